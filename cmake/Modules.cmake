@@ -1,0 +1,37 @@
+# Shared compile settings and the helpers that turn a folder into a library or a test program.
+add_library(offroad_options INTERFACE)
+target_compile_options(offroad_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_include_directories(offroad_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(OFFROAD_SANITIZE)
+  target_compile_options(offroad_options INTERFACE -fsanitize=address,undefined
+                                                   -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(offroad_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# offroad_folder_library(NAME DIR [EXCLUDE subdir...]): every .cpp under DIR becomes one static library.
+function(offroad_folder_library name dir)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;LINK" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${dir}/${ex}/")
+  endforeach()
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE offroad_options ${ARG_LINK})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC offroad_options ${ARG_LINK})
+endfunction()
+
+# offroad_test_program(DIR): every .cpp under tests/DIR becomes one GoogleTest program.
+function(offroad_test_program dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE "/" "_" name "test_${dir}")
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE offroad_testing GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

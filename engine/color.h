@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  bool operator==(const Color&) const = default;
+  static constexpr Color white() { return {1, 1, 1, 1}; }
+  static constexpr Color black() { return {0, 0, 0, 1}; }
+  static constexpr Color clear() { return {0, 0, 0, 0}; }
+};
+
+Color lerp(const Color& a, const Color& b, float t);
+
+}  // namespace engine

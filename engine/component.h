@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ref.h"
+#include "engine/scene_object.h"
+#include "engine/task.h"
+
+namespace engine {
+
+class Collider;
+
+// Behaviour attached to a scene object. The runtime calls the lifecycle callbacks below; a
+// callback that throws is logged with its object's name and the loop goes on.
+class Component : public Tracked {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  SceneObject& object() const { return *object_; }
+  Transform& transform() const { return object_->transform(); }
+  const std::string& name() const { return object_->name(); }
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  bool isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
+
+  // Named delayed calls, counted in scaled time. A repeating call first runs after `delay`.
+  void callLater(std::string name, float delay, std::function<void()> action);
+  void callRepeating(std::string name, float delay, float interval, std::function<void()> action);
+  void cancelCall(const std::string& name);
+  void cancelAllCalls();
+  bool isCallPending(const std::string& name) const;
+
+  // Resumable tasks live until they finish, until this component's object is deactivated or
+  // destroyed, or until stopped.
+  TaskHandle startTask(Task task);
+  void stopTask(const TaskHandle& task);
+  void stopAllTasks();
+
+  // Lifecycle, in plain words.
+  virtual void onCreated() {}
+  virtual void onStart() {}
+  virtual void onEnabled() {}
+  virtual void onDisabled() {}
+  virtual void onFrame() {}
+  virtual void onAfterFrame() {}
+  virtual void onPhysicsStep() {}
+  virtual void onTriggerContact(Collider& /*other*/) {}
+  virtual void onTriggerLeave(Collider& /*other*/) {}
+  virtual void onGuiPass() {}
+  virtual void onInverseKinematics(int /*layer*/) {}
+  virtual void onApplicationPause(bool /*paused*/) {}
+  virtual void onApplicationQuit() {}
+  virtual void onDestroyed() {}
+
+ private:
+  friend class SceneObject;
+  friend class Runtime;
+  SceneObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool live_ = false;  // created and enabled callbacks delivered while active
+  bool destroyed_ = false;
+};
+
+// Destroys an object (with its children) or a component at the end of the frame.
+void destroy(SceneObject& object);
+void destroy(Component& component);
+void destroy(SceneObject& object, float delay);
+
+}  // namespace engine

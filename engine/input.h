@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Key codes the game uses.
+namespace Keys {
+inline constexpr int kEscape = 27;
+inline constexpr int kSpace = 32;
+inline constexpr int kMouseSecondary = 324;
+}  // namespace Keys
+
+// The touch-controls package: named axes and held keys fed by on-screen controls, keyboard,
+// gamepad, mouse, scenarios and the autopilot.
+namespace Input {
+
+float axis(const std::string& name);
+void setAxis(const std::string& name, float value);
+bool key(int code);
+// True only in the frame the key went down.
+bool keyDown(int code);
+bool keyUp(int code);
+void setKey(int code, bool down);
+// The device back key, pressed this frame.
+bool backPressed();
+void pressBack();
+
+}  // namespace Input
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+// RGBA8 pixels in memory, top row first. Renderers upload them when `revision` changes.
+class Texture {
+ public:
+  Texture(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  std::vector<std::uint8_t>& pixels() { return pixels_; }
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  void resize(int width, int height);
+  // Decodes PNG or JPEG bytes into this texture, resizing it; false (texture unchanged) when
+  // the bytes are not an image.
+  bool loadImage(std::span<const std::uint8_t> encoded);
+  std::uint64_t revision() const { return revision_; }
+  void markChanged() { ++revision_; }
+  std::string name;
+
+ private:
+  int width_;
+  int height_;
+  std::vector<std::uint8_t> pixels_;
+  std::uint64_t revision_ = 0;
+};
+
+// A rectangle of a texture, shown by images.
+struct Sprite {
+  std::shared_ptr<Texture> texture;
+  Vec4 rect{0, 0, 0, 0};  // x, y, width, height in pixels
+  Vec2 pivot{0.5f, 0.5f};
+  std::string name;
+  static std::shared_ptr<Sprite> create(std::shared_ptr<Texture> texture, Vec4 rect,
+                                        Vec2 pivot = {0.5f, 0.5f});
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Where the preference store keeps its values. Writes are durable when they return.
+class PreferenceBackend {
+ public:
+  virtual ~PreferenceBackend() = default;
+  virtual std::optional<int> getInt(const std::string& key) = 0;
+  virtual std::optional<float> getFloat(const std::string& key) = 0;
+  virtual std::optional<std::string> getString(const std::string& key) = 0;
+  virtual void setInt(const std::string& key, int value) = 0;
+  virtual void setFloat(const std::string& key, float value) = 0;
+  virtual void setString(const std::string& key, const std::string& value) = 0;
+  virtual bool hasKey(const std::string& key) = 0;
+  virtual void deleteKey(const std::string& key) = 0;
+  virtual void flush() = 0;
+  // Every key and value, as one JSON object text.
+  virtual std::string dumpJson() = 0;
+};
+
+// The store in the persistent data folder ("preferences.sqlite3").
+std::unique_ptr<PreferenceBackend> openPreferenceStore(const std::filesystem::path& dataDir);
+
+}  // namespace engine
