@@ -25,8 +25,7 @@ class MemoryStore : public PreferenceBackend {
   template <class T>
   std::optional<T> get(const std::string& k) {
     auto it = values_.find(k);
-    if (it == values_.end() || !std::holds_alternative<T>(it->second))
-      return std::nullopt;
+    if (it == values_.end() || !std::holds_alternative<T>(it->second)) return std::nullopt;
     return std::get<T>(it->second);
   }
   std::map<std::string, std::variant<int, float, std::string>> values_;
