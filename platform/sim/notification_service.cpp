@@ -1,13 +1,12 @@
 #include <chrono>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/device.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/notifications.h"
 #include "platform/runtime.h"
-#include "platform/store/atomic_file.h"
 
 namespace engine::Notifications {
 
@@ -17,9 +16,9 @@ constexpr const char* kRecordFile = "notifications.json";
 // The stand-in keeps what a phone's service would hold in the data folder, so a later launch
 // and a test can read what was scheduled.
 nlohmann::json readRecord() {
-  std::ifstream in(Runtime::current().dataDir() / kRecordFile);
-  if (!in) return {{"channels", nlohmann::json::array()}, {"scheduled", nlohmann::json::array()}};
-  nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
+  const auto text = Files::readText(kRecordFile);
+  if (!text) return {{"channels", nlohmann::json::array()}, {"scheduled", nlohmann::json::array()}};
+  nlohmann::json record = nlohmann::json::parse(*text, nullptr, false);
   if (record.is_discarded() || !record.is_object()) {
     Log::warning("Notification record unreadable; starting a new one");
     return {{"channels", nlohmann::json::array()}, {"scheduled", nlohmann::json::array()}};
@@ -28,7 +27,7 @@ nlohmann::json readRecord() {
 }
 
 void writeRecord(const nlohmann::json& record) {
-  writeFileAtomically(Runtime::current().dataDir() / kRecordFile, record.dump(2));
+  Files::writeAtomically(kRecordFile, record.dump(2));
 }
 
 bool available() {
