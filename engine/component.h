@@ -64,6 +64,7 @@ class Component : public Tracked {
   bool started_ = false;
   bool live_ = false;  // created and enabled callbacks delivered while active
   bool destroyed_ = false;
+  std::size_t registryIndex_ = 0;
 };
 
 // Destroys an object (with its children) or a component at the end of the frame.

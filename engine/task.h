@@ -16,9 +16,9 @@ class Component;
 struct WaitCondition {
   enum class Kind { Nothing, NextFrame, ScaledTime, RealTime, Predicate };
   Kind kind = Kind::Nothing;
-  double until = 0;            // for the two time kinds
-  long long afterFrame = -1;   // resume only in a later frame than this one
-  std::function<bool()> ready; // for Predicate
+  double until = 0;             // for the two time kinds
+  long long afterFrame = -1;    // resume only in a later frame than this one
+  std::function<bool()> ready;  // for Predicate
 };
 
 // Shared between a running task, the scheduler and every handle to it.
@@ -39,7 +39,7 @@ struct TaskState {
 class Task {
  public:
   struct promise_type {
-    std::shared_ptr<TaskState> state = std::make_shared<TaskState>();
+    TaskState* state = nullptr;  // the state owns this frame, so it outlives the promise
     Task get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept {

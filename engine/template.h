@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Scene;
+
 // A named recipe that builds an object tree; placing a copy runs it on a fresh root object.
 struct Template {
   std::string name;
@@ -21,5 +23,8 @@ struct Template {
 SceneObject& placeCopy(const Template& recipe, const Vec3& position, const Quat& rotation,
                        SceneObject* parent = nullptr);
 SceneObject& placeCopy(const Template& recipe, SceneObject* parent = nullptr);
+// Places a copy in a given scene, such as one being staged by a scene recipe.
+SceneObject& placeCopyIn(Scene& scene, const Template& recipe, const Vec3& position,
+                         const Quat& rotation);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -96,6 +97,7 @@ class Runtime {
   }
 
   PreferenceBackend& preferences() { return *preferences_; }
+  std::mt19937_64& random() { return random_; }
 
   // Clock.
   struct Clock {
@@ -150,6 +152,7 @@ class Runtime {
   // Runs one lifecycle callback, logging what it throws with its object's name.
   template <class F>
   void guarded(Component& component, const char* what, F&& callback);
+  static void reportFailure(const Component& component, const char* what, const char* message);
 
  private:
   struct DelayedCall {
@@ -175,6 +178,10 @@ class Runtime {
   void deliverActivation(SceneObject& object);
   void deliverDeactivation(SceneObject& object);
   void teardownObject(SceneObject& object);
+  void teardownComponent(Component& component);
+  void teardownScene(Scene& scene);
+  void deleteObject(SceneObject& object);
+  void compactRegistry();
   void replaceActiveScene(std::unique_ptr<Scene> next);
   std::unique_ptr<Scene> buildScene(const std::string& name);
   void applicationQuit();
@@ -187,7 +194,8 @@ class Runtime {
   std::unique_ptr<Scene> kept_;
   std::string pendingLoad_;
   std::vector<std::shared_ptr<BackgroundLoad>> loads_;
-  std::vector<Component*> live_;
+  std::vector<Component*> registry_;  // every created component, in creation order
+  bool registryHasGaps_ = false;
   std::vector<Component*> pendingStarts_;
   std::vector<std::shared_ptr<TaskState>> tasks_;
   std::vector<DelayedCall> calls_;
@@ -205,9 +213,21 @@ class Runtime {
   DeviceState device_;
   InputState input_;
   std::unique_ptr<PreferenceBackend> preferences_;
+  std::mt19937_64 random_;
   std::unordered_map<std::type_index, std::size_t> serviceIndex_;
   std::vector<std::unique_ptr<Service>> services_;
   Runtime* previous_ = nullptr;
 };
+
+template <class F>
+void Runtime::guarded(Component& component, const char* what, F&& callback) {
+  try {
+    callback();
+  } catch (const std::exception& error) {
+    reportFailure(component, what, error.what());
+  } catch (...) {
+    reportFailure(component, what, "unknown exception");
+  }
+}
 
 }  // namespace engine

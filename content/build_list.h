@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene.h"
+
+namespace content {
+
+inline constexpr const char* kLaunchScene = "Splash";
+
+// The scenes of the game, the launch scene first.
+std::vector<engine::SceneRecipe> buildList();
+
+engine::SceneRecipe launchScene();
+engine::SceneRecipe mainMenuScene();
+
+}  // namespace content

@@ -1,0 +1,98 @@
+#include "engine/transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene_object.h"
+
+namespace engine {
+
+Transform* Transform::parent() const {
+  SceneObject* p = owner_.parent();
+  return p ? &p->transform() : nullptr;
+}
+
+Vec3 Transform::position() const {
+  const Transform* p = parent();
+  return p ? p->transformPoint(localPosition_) : localPosition_;
+}
+
+Quat Transform::rotation() const {
+  const Transform* p = parent();
+  return p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+  const Transform* p = parent();
+  return p ? p->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::setPosition(const Vec3& world) {
+  const Transform* p = parent();
+  localPosition_ = p ? p->inverseTransformPoint(world) : world;
+}
+
+void Transform::setRotation(const Quat& world) {
+  const Transform* p = parent();
+  localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+}
+
+void Transform::setPositionAndRotation(const Vec3& world, const Quat& rotation) {
+  setPosition(world);
+  setRotation(rotation);
+}
+
+Mat4 Transform::localToWorld() const {
+  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+               glm::scale(Mat4(1.0f), localScale_);
+  const Transform* p = parent();
+  return p ? p->localToWorld() * local : local;
+}
+
+Mat4 Transform::worldToLocal() const {
+  return glm::inverse(localToWorld());
+}
+
+Vec3 Transform::transformPoint(const Vec3& local) const {
+  Vec3 point = localPosition_ + localRotation_ * (localScale_ * local);
+  const Transform* p = parent();
+  return p ? p->transformPoint(point) : point;
+}
+
+Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
+  const Transform* p = parent();
+  const Vec3 inParent = p ? p->inverseTransformPoint(world) : world;
+  const Vec3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
+  return {localScale_.x != 0 ? unrotated.x / localScale_.x : 0.0f,
+          localScale_.y != 0 ? unrotated.y / localScale_.y : 0.0f,
+          localScale_.z != 0 ? unrotated.z / localScale_.z : 0.0f};
+}
+
+Vec3 Transform::inverseTransformDirection(const Vec3& world) const {
+  return glm::inverse(rotation()) * world;
+}
+
+void Transform::translate(const Vec3& delta, bool inWorldSpace) {
+  setPosition(position() + (inWorldSpace ? delta : rotation() * delta));
+}
+
+void Transform::rotate(const Vec3& eulerDegrees, bool inWorldSpace) {
+  const Quat by = fromEuler(eulerDegrees);
+  if (inWorldSpace) {
+    setRotation(by * rotation());
+  } else {
+    localRotation_ = glm::normalize(localRotation_ * by);
+  }
+}
+
+void Transform::rotateAround(const Vec3& point, const Vec3& axis, float degrees) {
+  const Quat by = angleAxis(degrees, axis);
+  setPosition(point + by * (position() - point));
+  setRotation(by * rotation());
+}
+
+void Transform::lookAt(const Vec3& target, const Vec3& up) {
+  const Vec3 direction = target - position();
+  if (glm::dot(direction, direction) > 1e-12f) setRotation(lookRotation(direction, up));
+}
+
+}  // namespace engine

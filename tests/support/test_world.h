@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
+#include "platform/runtime.h"
+
+// A headless engine for one test: null backends, a temporary data folder, a fixed frame.
+class TestWorld {
+ public:
+  explicit TestWorld(engine::RuntimeConfig config = {});
+  ~TestWorld();
+
+  engine::Runtime& runtime() { return *runtime_; }
+  engine::LogCapture& log() { return log_; }
+
+  // Adds a scene to the build list; the first one added is loaded by start().
+  void addScene(const std::string& name, std::function<void(engine::Scene&)> build);
+  void start(const std::string& scene = "");
+  // A scene with one empty root object, started at once: the quickest fixture.
+  engine::SceneObject& startWithObject(const std::string& name = "Root");
+
+  void runFrames(int count) { runtime_->runFrames(count); }
+  void runSeconds(double seconds) { runtime_->runSeconds(seconds); }
+  bool press(const std::string& path);
+  void setAxis(const std::string& name, float value);
+  void loadScene(const std::string& name);
+  std::string activeScene() const;
+  engine::SceneObject* find(const std::string& path) const;
+
+ private:
+  engine::LogCapture log_;
+  std::unique_ptr<engine::Runtime> runtime_;
+};
+
+// The game's real build list on a fresh data folder, as the executable boots it.
+std::unique_ptr<engine::Runtime> bootRealGame(engine::RuntimeConfig config = {});
