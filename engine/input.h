@@ -8,6 +8,7 @@ namespace engine {
 namespace Keys {
 inline constexpr int kEscape = 27;
 inline constexpr int kSpace = 32;
+inline constexpr int kDownArrow = 274;
 inline constexpr int kMouseSecondary = 324;
 }  // namespace Keys
 
