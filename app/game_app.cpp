@@ -8,6 +8,7 @@
 #include "content/build_list.h"
 #include "engine/log.h"
 #include "engine/scenes.h"
+#include "engine/settings.h"
 
 namespace {
 std::filesystem::path defaultDataDir() {
@@ -28,13 +29,19 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options) {
   config.platform = options.mobile ? engine::Platform::Android : engine::Platform::Desktop;
   config.headless = options.headless;
   config.settings = options.settings;
+  // A document handed over on the command line stands in for the remote settings cache.
+  if (!options.remoteSettings.empty())
+    config.settings.try_emplace("remoteSettings.file", options.remoteSettings);
   return config;
 }
 
 std::unique_ptr<engine::Runtime> bootGame(const AppOptions& options) {
   auto runtime = std::make_unique<engine::Runtime>(runtimeConfig(options));
   for (auto& recipe : content::buildList()) runtime->addScene(std::move(recipe));
-  runtime->start();
+  // Developers and scenarios may start at another scene of the build list, such as the ad
+  // test panel.
+  const std::string first = engine::Settings::get("app.startScene");
+  runtime->start(runtime->hasScene(first) ? first : "");
   return runtime;
 }
 
