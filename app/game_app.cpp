@@ -33,8 +33,7 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options) {
 
 std::unique_ptr<engine::Runtime> bootGame(const AppOptions& options) {
   auto runtime = std::make_unique<engine::Runtime>(runtimeConfig(options));
-  for (auto& recipe : content::buildList())
-    runtime->addScene(std::move(recipe));
+  for (auto& recipe : content::buildList()) runtime->addScene(std::move(recipe));
   runtime->start();
   return runtime;
 }

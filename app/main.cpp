@@ -6,8 +6,7 @@
 
 int main(int argc, char** argv) {
   ParsedOptions parsed = parseOptions(argc, argv);
-  if (parsed.exitCode)
-    return *parsed.exitCode;
+  if (parsed.exitCode) return *parsed.exitCode;
   try {
     return runGame(parsed.options);
   } catch (const std::exception& error) {

@@ -33,7 +33,6 @@ ParsedOptions parseOptions(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     parsed.exitCode = app.exit(error) == 0 ? 0 : 2;
   }
-  if (!o.scenario.empty())
-    o.headless = true;
+  if (!o.scenario.empty()) o.headless = true;
   return parsed;
 }

@@ -28,16 +28,14 @@ struct ScenarioError {
 std::vector<std::string> splitWords(const std::string& line) {
   std::vector<std::string> words;
   std::istringstream in(line);
-  for (std::string w; in >> w;)
-    words.push_back(w);
+  for (std::string w; in >> w;) words.push_back(w);
   return words;
 }
 
 double number(const std::string& text) {
   double value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size())
-    misuse("not a number: " + text);
+  if (error != std::errc() || end != text.data() + text.size()) misuse("not a number: " + text);
   return value;
 }
 
@@ -48,28 +46,24 @@ void needArgs(const std::vector<std::string>& words, std::size_t count) {
 
 engine::SceneObject& object(const std::string& path) {
   engine::SceneObject* found = engine::findByPath(path);
-  if (!found)
-    fail("no object at " + path);
+  if (!found) fail("no object at " + path);
   return *found;
 }
 
 std::string prefText(const std::string& key) {
   auto& store = engine::Runtime::current().preferences();
-  if (auto v = store.getInt(key))
-    return std::to_string(*v);
+  if (auto v = store.getInt(key)) return std::to_string(*v);
   if (auto v = store.getFloat(key)) {
     std::ostringstream out;
     out << *v;
     return out.str();
   }
-  if (auto v = store.getString(key))
-    return *v;
+  if (auto v = store.getString(key)) return *v;
   return "(missing)";
 }
 
 bool samePref(const std::string& found, const std::string& expected) {
-  if (found == expected)
-    return true;
+  if (found == expected) return true;
   double a = 0, b = 0;
   auto ra = std::from_chars(found.data(), found.data() + found.size(), a);
   auto rb = std::from_chars(expected.data(), expected.data() + expected.size(), b);
@@ -79,16 +73,14 @@ bool samePref(const std::string& found, const std::string& expected) {
 void press(const std::string& path) {
   engine::SceneObject& target = object(path);
   auto* button = target.component<engine::Button>();
-  if (!button)
-    fail(path + " is not a button");
+  if (!button) fail(path + " is not a button");
   if (!button->press())
     fail("button " + path + " cannot be pressed (inactive or not interactable)");
 }
 
 void slide(const std::string& path, float value) {
   auto* slider = object(path).component<engine::Slider>();
-  if (!slider)
-    fail(path + " is not a slider");
+  if (!slider) fail(path + " is not a slider");
   if (!slider->isActiveAndEnabled() || !slider->interactable)
     fail("slider " + path + " is not usable");
   slider->setValue(value);
@@ -119,8 +111,7 @@ int ScenarioRunner::runText(const std::string& text, const std::string& sourceNa
   for (std::string line; std::getline(in, line) && !quit_;) {
     ++lineNumber;
     const auto words = splitWords(line);
-    if (words.empty() || words[0].front() == '#')
-      continue;
+    if (words.empty() || words[0].front() == '#') continue;
     const auto restStart = line.find(words[0]) + words[0].size();
     std::string rest = line.substr(restStart);
     rest.erase(0, rest.find_first_not_of(" \t"));
@@ -153,16 +144,14 @@ std::string ScenarioRunner::runLine(const std::vector<std::string>& w, const std
     engine::Input::setAxis(w[1], static_cast<float>(number(w[2])));
   } else if (command == "key") {
     needArgs(w, 2);
-    if (w[2] != "down" && w[2] != "up")
-      misuse("key state must be down or up");
+    if (w[2] != "down" && w[2] != "up") misuse("key state must be down or up");
     engine::Input::setKey(static_cast<int>(number(w[1])), w[2] == "down");
   } else if (command == "back") {
     engine::Input::pressBack();
   } else if (command == "expect-scene") {
     needArgs(w, 1);
     const std::string found = engine::Scenes::activeSceneName();
-    if (found != w[1])
-      fail("expected scene " + w[1] + ", found " + found);
+    if (found != w[1]) fail("expected scene " + w[1] + ", found " + found);
   } else if (command == "expect-pref") {
     needArgs(w, 2);
     const std::string found = prefText(w[1]);
@@ -178,15 +167,13 @@ std::string ScenarioRunner::runLine(const std::vector<std::string>& w, const std
   } else if (command == "expect-text") {
     needArgs(w, 2);
     auto* label = object(w[1]).componentInChildren<engine::TextLabel>(true);
-    if (!label)
-      fail(w[1] + " has no text label");
+    if (!label) fail(w[1] + " has no text label");
     const std::string expected = rest.substr(w[1].size() + 1);
     if (label->text != expected)
       fail("expected text of " + w[1] + " \"" + expected + "\", found \"" + label->text + "\"");
   } else if (command == "expect-log") {
     needArgs(w, 1);
-    if (!log_.contains(rest))
-      fail("expected a log line containing \"" + rest + "\"");
+    if (!log_.contains(rest)) fail("expected a log line containing \"" + rest + "\"");
   } else if (command == "dump-scene") {
     std::fputs(dumpScene().c_str(), stdout);
   } else if (command == "dump-prefs") {
@@ -195,8 +182,7 @@ std::string ScenarioRunner::runLine(const std::vector<std::string>& w, const std
     quit_ = true;
   } else if (auto it = extra_.find(command); it != extra_.end()) {
     const std::string problem = it->second({w.begin() + 1, w.end()});
-    if (!problem.empty())
-      fail(problem);
+    if (!problem.empty()) fail(problem);
   } else {
     misuse("unknown command '" + command + "'");
   }

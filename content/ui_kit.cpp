@@ -15,8 +15,7 @@ SceneObject& canvas(engine::Scene& scene, const std::string& name, int sortOrder
 
 engine::UiRect& rect(SceneObject& object, Vec2 position, Vec2 size) {
   auto* r = object.component<engine::UiRect>();
-  if (!r)
-    r = &object.addComponent<engine::UiRect>();
+  if (!r) r = &object.addComponent<engine::UiRect>();
   r->anchoredPosition = position;
   r->size = size;
   return *r;
@@ -63,8 +62,7 @@ engine::Button& button(SceneObject& parent, const std::string& name, const std::
   rect(object, position, size);
   object.addComponent<engine::Image>().color = color;
   auto& b = object.addComponent<engine::Button>();
-  if (!text.empty())
-    label(object, "Text", text, {0, 0}, size, size.y * 0.45f, Color::white());
+  if (!text.empty()) label(object, "Text", text, {0, 0}, size, size.y * 0.45f, Color::white());
   return b;
 }
 

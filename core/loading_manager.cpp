@@ -12,14 +12,12 @@ void LoadingManager::LoadLevel(const std::string& LoadSceneName,
   startTask(LoadAsync(LoadSceneName));
   unloadSceneName = UnloadSceneName;
   loadingSceneName = LoadSceneName;
-  if (LoadingWindow)
-    LoadingWindow->setActive(true);
+  if (LoadingWindow) LoadingWindow->setActive(true);
   ShowRandomTip();
 }
 
 void LoadingManager::ShowRandomTip() {
-  if (TipStrings.empty() || !TipText)
-    return;
+  if (TipStrings.empty() || !TipText) return;
   const int index = engine::Random::range(0, static_cast<int>(TipStrings.size()));
   TipText->text = TipStrings[static_cast<std::size_t>(index)];
 }
@@ -29,17 +27,14 @@ engine::Task LoadingManager::LoadAsync(std::string sceneName) {
   const auto load = operation;
   while (!load->isDone()) {
     // Activation is held back, so progress stops at 0.9: the bar reads full exactly then.
-    if (loadingBar)
-      loadingBar->fillAmount = engine::clamp01(load->progress() / 0.9f);
-    if (load->progress() >= 0.9f && LoadButton)
-      LoadButton->interactable = true;
+    if (loadingBar) loadingBar->fillAmount = engine::clamp01(load->progress() / 0.9f);
+    if (load->progress() >= 0.9f && LoadButton) LoadButton->interactable = true;
     co_await engine::nextFrame();
   }
 }
 
 void LoadingManager::SwitchScene() {
-  if (operation)
-    operation->allowActivation(true);
+  if (operation) operation->allowActivation(true);
 }
 
 void LoadingManager::CancelOperation() {

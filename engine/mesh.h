@@ -12,6 +12,8 @@
 namespace engine {
 
 // Triangles in the object's local space. Renderers upload them when `revision` changes.
+// Front faces wind so that cross(b - a, c - a) points out of them; uv (0, 0) is the bottom-left
+// corner of a texture.
 struct Mesh {
   std::string name;
   std::vector<Vec3> positions;

@@ -31,8 +31,7 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) : target_(target) {
-    if (target)
-      token_ = target->liveToken();
+    if (target) token_ = target->liveToken();
   }
   Ref(T& target) : Ref(&target) {}
   template <class U>

@@ -59,18 +59,15 @@ class SceneObject : public Tracked {
   template <class T>
   T* component() const {
     for (auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get()))
-        return typed;
+      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
     return nullptr;
   }
   template <class T>
   T* componentInChildren(bool includeInactive = false) {
     if ((includeInactive || activeInHierarchy_))
-      if (auto* own = component<T>())
-        return own;
+      if (auto* own = component<T>()) return own;
     for (auto& c : children_)
-      if (auto* found = c->componentInChildren<T>(includeInactive))
-        return found;
+      if (auto* found = c->componentInChildren<T>(includeInactive)) return found;
     return nullptr;
   }
   template <class T>
@@ -82,8 +79,7 @@ class SceneObject : public Tracked {
   template <class T>
   T* componentInParent() {
     for (SceneObject* o = this; o; o = o->parent_)
-      if (auto* found = o->component<T>())
-        return found;
+      if (auto* found = o->component<T>()) return found;
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -98,13 +94,10 @@ class SceneObject : public Tracked {
   friend class Component;
   template <class T>
   void collect(std::vector<T*>& out, bool includeInactive) {
-    if (!includeInactive && !activeInHierarchy_)
-      return;
+    if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get()))
-        out.push_back(typed);
-    for (auto& c : children_)
-      c->collect<T>(out, includeInactive);
+      if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+    for (auto& c : children_) c->collect<T>(out, includeInactive);
   }
   void attach(std::unique_ptr<Component> component);
   void refreshActiveInHierarchy(bool parentActive);

@@ -22,8 +22,7 @@ bool isAllowedLink(const std::string& url) {
     if (url.starts_with(scheme) && url.size() > std::string_view(scheme).size()) {
       // Control characters never belong in a link and could confuse the opener.
       for (unsigned char ch : url)
-        if (ch < 0x20 || ch == 0x7f)
-          return false;
+        if (ch < 0x20 || ch == 0x7f) return false;
       return true;
     }
   return false;
@@ -76,8 +75,7 @@ bool openLink(const std::string& url) {
   }
   state().openedLinks.push_back(url);
   Log::info("Opening link: " + url);
-  if (!Runtime::current().config().headless)
-    openOnDesktop(url);
+  if (!Runtime::current().config().headless) openOnDesktop(url);
   return true;
 }
 

@@ -37,8 +37,7 @@ bool keyUp(int code) {
 }
 
 void setKey(int code, bool down) {
-  if (key(code) == down)
-    return;
+  if (key(code) == down) return;
   state().held[code] = down;
   (down ? state().wentDown : state().wentUp).push_back(code);
 }

@@ -16,8 +16,7 @@ bool g_echo = true;
 
 void write(LogLevel level, std::string_view text) {
   deliverToCaptures(level, text);
-  if (!g_echo)
-    return;
+  if (!g_echo) return;
   static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
   std::FILE* stream = level == LogLevel::Error ? stderr : stdout;
   std::fprintf(stream, "%s%.*s\n", kPrefix[static_cast<int>(level)], static_cast<int>(text.size()),
@@ -31,8 +30,7 @@ void setLogEcho(bool echo) {
 }
 
 void deliverToCaptures(LogLevel level, std::string_view text) {
-  for (LogCapture* c : captures())
-    c->lines_.push_back({level, std::string(text)});
+  for (LogCapture* c : captures()) c->lines_.push_back({level, std::string(text)});
 }
 
 LogCapture::LogCapture() {

@@ -9,8 +9,7 @@ void seed(std::uint64_t value) {
 }
 
 int range(int minInclusive, int maxExclusive) {
-  if (maxExclusive <= minInclusive)
-    return minInclusive;
+  if (maxExclusive <= minInclusive) return minInclusive;
   const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) -
                                                static_cast<std::int64_t>(minInclusive));
   return static_cast<int>(minInclusive +

@@ -15,8 +15,7 @@ constexpr int kMaxPhysicsStepsPerFrame = 16;
 
 std::filesystem::path makeTemporaryDataDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "offroad-XXXXXX").string();
-  if (!mkdtemp(pattern.data()))
-    throw std::runtime_error("cannot create a temporary data folder");
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary data folder");
   return pattern;
 }
 }  // namespace
@@ -39,8 +38,7 @@ Runtime::Runtime(RuntimeConfig config)
 Runtime::~Runtime() {
   applicationQuit();
   loads_.clear();
-  if (active_)
-    teardownScene(*active_);
+  if (active_) teardownScene(*active_);
   teardownScene(*kept_);
   active_.reset();
   kept_.reset();
@@ -56,8 +54,7 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::current() {
-  if (!g_current)
-    throw std::logic_error("no engine runtime is running");
+  if (!g_current) throw std::logic_error("no engine runtime is running");
   return *g_current;
 }
 
@@ -87,14 +84,12 @@ bool Runtime::hasScene(const std::string& name) const {
 
 std::vector<std::string> Runtime::buildList() const {
   std::vector<std::string> names;
-  for (const auto& r : buildList_)
-    names.push_back(r.name);
+  for (const auto& r : buildList_) names.push_back(r.name);
   return names;
 }
 
 void Runtime::start(const std::string& firstScene) {
-  if (buildList_.empty())
-    throw std::logic_error("the build list is empty");
+  if (buildList_.empty()) throw std::logic_error("the build list is empty");
   loadNow(firstScene.empty() ? buildList_.front().name : firstScene);
   processLoads();
 }
@@ -115,24 +110,19 @@ void Runtime::frame(float realDuration) {
   forEachLive(&Component::onGuiPass, "GUI pass");
   processLoads();
   processDestroys();
-  for (auto& s : services_)
-    s->endOfFrame();
+  for (auto& s : services_) s->endOfFrame();
   endInputFrame();
-  if (registryHasGaps_)
-    compactRegistry();
-  if (quitRequested_)
-    applicationQuit();
+  if (registryHasGaps_) compactRegistry();
+  if (quitRequested_) applicationQuit();
 }
 
 void Runtime::runFrames(int count) {
-  for (int i = 0; i < count && !quitRequested_; ++i)
-    frame();
+  for (int i = 0; i < count && !quitRequested_; ++i) frame();
 }
 
 void Runtime::runSeconds(double seconds) {
   const double end = clock_.realTime + seconds - 1e-9;
-  while (clock_.realTime < end && !quitRequested_)
-    frame();
+  while (clock_.realTime < end && !quitRequested_) frame();
 }
 
 void Runtime::quitApplication() {
@@ -140,13 +130,11 @@ void Runtime::quitApplication() {
 }
 
 void Runtime::applicationQuit() {
-  if (quitDelivered_)
-    return;
+  if (quitDelivered_) return;
   quitDelivered_ = true;
   for (std::size_t i = 0; i < registry_.size(); ++i) {
     Component* c = registry_[i];
-    if (c && !c->destroyed_)
-      guarded(*c, "quit callback", [c] { c->onApplicationQuit(); });
+    if (c && !c->destroyed_) guarded(*c, "quit callback", [c] { c->onApplicationQuit(); });
   }
 }
 
@@ -156,8 +144,7 @@ void Runtime::beginFrame(float realDuration) {
   clock_.frameDuration = realDuration * clock_.timeScale;
   clock_.realTime += realDuration;
   clock_.scaledTime += clock_.frameDuration;
-  for (auto& s : services_)
-    s->beginFrame();
+  for (auto& s : services_) s->beginFrame();
 }
 
 void Runtime::runPhysics() {
@@ -182,8 +169,7 @@ void Runtime::forEachLive(void (Component::*callback)(), const char* what) {
   const std::size_t count = registry_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = registry_[i];
-    if (c && c->live_ && c->started_)
-      guarded(*c, what, [c, callback] { (c->*callback)(); });
+    if (c && c->live_ && c->started_) guarded(*c, what, [c, callback] { (c->*callback)(); });
   }
 }
 
@@ -192,8 +178,7 @@ void Runtime::runPendingStarts() {
     std::vector<Component*> batch;
     batch.swap(pendingStarts_);
     for (Component* c : batch) {
-      if (!c->live_ || c->started_)
-        continue;
+      if (!c->live_ || c->started_) continue;
       c->started_ = true;
       guarded(*c, "start", [c] { c->onStart(); });
     }
@@ -209,8 +194,7 @@ void Runtime::endInputFrame() {
 void Runtime::compactRegistry() {
   std::size_t next = 0;
   for (Component* c : registry_) {
-    if (!c)
-      continue;
+    if (!c) continue;
     c->registryIndex_ = next;
     registry_[next++] = c;
   }

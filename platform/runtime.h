@@ -83,8 +83,7 @@ class Runtime {
   template <class T>
   T& service() {
     auto it = serviceIndex_.find(typeid(T));
-    if (it != serviceIndex_.end())
-      return static_cast<T&>(*services_[it->second]);
+    if (it != serviceIndex_.end()) return static_cast<T&>(*services_[it->second]);
     auto created = std::make_unique<T>(*this);
     T& ref = *created;
     serviceIndex_.emplace(typeid(T), services_.size());

@@ -16,8 +16,7 @@ const std::string* find(const std::string& key) {
 template <class T>
 T parse(const std::string& key, T fallback) {
   const std::string* text = find(key);
-  if (!text)
-    return fallback;
+  if (!text) return fallback;
   T value{};
   auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
   return error == std::errc() && end == text->data() + text->size() ? value : fallback;

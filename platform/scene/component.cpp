@@ -7,8 +7,7 @@ namespace engine {
 Component::~Component() = default;
 
 void Component::setEnabled(bool enabled) {
-  if (enabled_ == enabled)
-    return;
+  if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (created_ && object_->scene().isLive() && Runtime::exists())
     Runtime::current().enabledChanged(*this);

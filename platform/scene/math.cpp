@@ -19,8 +19,7 @@ float inverseLerp(float a, float b, float value) {
 }
 
 float moveTowards(float current, float target, float maxDelta) {
-  if (std::fabs(target - current) <= maxDelta)
-    return target;
+  if (std::fabs(target - current) <= maxDelta) return target;
   return current + sign(target - current) * maxDelta;
 }
 
@@ -35,8 +34,7 @@ float pingPong(float t, float length) {
 
 float deltaAngle(float from, float to) {
   float delta = repeat(to - from, 360.0f);
-  if (delta > 180.0f)
-    delta -= 360.0f;
+  if (delta > 180.0f) delta -= 360.0f;
   return delta;
 }
 
@@ -80,8 +78,7 @@ Vec3 lerp(const Vec3& a, const Vec3& b, float t) {
 Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDistance) {
   const Vec3 delta = target - current;
   const float distance = glm::length(delta);
-  if (distance <= maxDistance || distance == 0.0f)
-    return target;
+  if (distance <= maxDistance || distance == 0.0f) return target;
   return current + delta / distance * maxDistance;
 }
 
@@ -92,15 +89,13 @@ Vec3 clampMagnitude(const Vec3& v, float maxLength) {
 
 Vec3 projectOnPlane(const Vec3& v, const Vec3& normal) {
   const float lengthSquared = glm::dot(normal, normal);
-  if (lengthSquared < 1e-12f)
-    return v;
+  if (lengthSquared < 1e-12f) return v;
   return v - normal * (glm::dot(v, normal) / lengthSquared);
 }
 
 float angleBetween(const Vec3& a, const Vec3& b) {
   const float denominator = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-  if (denominator < 1e-15f)
-    return 0.0f;
+  if (denominator < 1e-15f) return 0.0f;
   return std::acos(clamp(glm::dot(a, b) / denominator, -1.0f, 1.0f)) * kRadToDeg;
 }
 
@@ -124,8 +119,7 @@ Quat fromEuler(float x, float y, float z) {
 namespace {
 float wrap360(float degrees) {
   float wrapped = std::fmod(degrees, 360.0f);
-  if (wrapped < 0.0f)
-    wrapped += 360.0f;
+  if (wrapped < 0.0f) wrapped += 360.0f;
   return wrapped >= 360.0f ? 0.0f : wrapped;
 }
 }  // namespace
@@ -147,8 +141,7 @@ Vec3 toEuler(const Quat& q) {
 }
 
 Quat lookRotation(const Vec3& forward, const Vec3& up) {
-  if (glm::dot(forward, forward) < 1e-12f)
-    return kIdentity;
+  if (glm::dot(forward, forward) < 1e-12f) return kIdentity;
   const Vec3 f = glm::normalize(forward);
   Vec3 r = glm::cross(up, f);
   if (glm::dot(r, r) < 1e-12f) {
@@ -199,8 +192,7 @@ float angleBetween(const Quat& a, const Quat& b) {
 
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
   const float angle = angleBetween(from, to);
-  if (angle == 0.0f)
-    return to;
+  if (angle == 0.0f) return to;
   return glm::slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
@@ -208,12 +200,10 @@ Quat fromToRotation(const Vec3& from, const Vec3& to) {
   const Vec3 f = glm::normalize(from);
   const Vec3 t = glm::normalize(to);
   const float d = glm::dot(f, t);
-  if (d >= 1.0f - 1e-6f)
-    return kIdentity;
+  if (d >= 1.0f - 1e-6f) return kIdentity;
   if (d <= -1.0f + 1e-6f) {
     Vec3 axis = glm::cross(kRight, f);
-    if (glm::dot(axis, axis) < 1e-6f)
-      axis = glm::cross(kUp, f);
+    if (glm::dot(axis, axis) < 1e-6f) axis = glm::cross(kUp, f);
     return angleAxis(180.0f, axis);
   }
   const Vec3 axis = glm::cross(f, t);

@@ -6,10 +6,8 @@
 namespace engine {
 
 void Runtime::componentAttached(Component& component) {
-  if (holdActivation_ > 0)
-    return;
-  if (component.object().activeInHierarchy())
-    createAndEnable(component);
+  if (holdActivation_ > 0) return;
+  if (component.object().activeInHierarchy()) createAndEnable(component);
 }
 
 void Runtime::buildHeld(const std::function<void()>& build) {
@@ -24,13 +22,11 @@ void Runtime::buildHeld(const std::function<void()>& build) {
 }
 
 void Runtime::activateTree(SceneObject& root) {
-  if (holdActivation_ == 0)
-    deliverActivation(root);
+  if (holdActivation_ == 0) deliverActivation(root);
 }
 
 void Runtime::activeChanged(SceneObject& object) {
-  if (holdActivation_ > 0)
-    return;
+  if (holdActivation_ > 0) return;
   if (object.activeInHierarchy()) {
     deliverActivation(object);
   } else {
@@ -39,13 +35,11 @@ void Runtime::activeChanged(SceneObject& object) {
 }
 
 void Runtime::enabledChanged(Component& c) {
-  if (c.destroyed_)
-    return;
+  if (c.destroyed_) return;
   if (c.enabled_ && c.object().activeInHierarchy() && !c.live_) {
     c.live_ = true;
     guarded(c, "enabled callback", [&c] { c.onEnabled(); });
-    if (!c.started_)
-      pendingStarts_.push_back(&c);
+    if (!c.started_) pendingStarts_.push_back(&c);
   } else if (!c.enabled_ && c.live_) {
     c.live_ = false;
     guarded(c, "disabled callback", [&c] { c.onDisabled(); });
@@ -53,20 +47,17 @@ void Runtime::enabledChanged(Component& c) {
 }
 
 void Runtime::createAndEnable(Component& c) {
-  if (c.destroyed_)
-    return;
+  if (c.destroyed_) return;
   if (!c.created_) {
     c.created_ = true;
     c.registryIndex_ = registry_.size();
     registry_.push_back(&c);
     guarded(c, "created callback", [&c] { c.onCreated(); });
   }
-  if (c.destroyed_ || c.live_ || !c.enabled_ || !c.object().activeInHierarchy())
-    return;
+  if (c.destroyed_ || c.live_ || !c.enabled_ || !c.object().activeInHierarchy()) return;
   c.live_ = true;
   guarded(c, "enabled callback", [&c] { c.onEnabled(); });
-  if (!c.started_)
-    pendingStarts_.push_back(&c);
+  if (!c.started_) pendingStarts_.push_back(&c);
 }
 
 void Runtime::deliverActivation(SceneObject& object) {
@@ -80,8 +71,7 @@ void Runtime::deliverActivation(SceneObject& object) {
 void Runtime::deliverDeactivation(SceneObject& object) {
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& c = *object.components_[i];
-    if (!c.live_)
-      continue;
+    if (!c.live_) continue;
     c.live_ = false;
     guarded(c, "disabled callback", [&c] { c.onDisabled(); });
     stopTasksOf(c);
@@ -91,10 +81,8 @@ void Runtime::deliverDeactivation(SceneObject& object) {
 }
 
 void Runtime::requestDestroy(SceneObject& object, double delay) {
-  if (object.pendingDestroy_)
-    return;
-  if (delay <= 0)
-    object.pendingDestroy_ = true;
+  if (object.pendingDestroy_) return;
+  if (delay <= 0) object.pendingDestroy_ = true;
   destroys_.push_back({Ref<SceneObject>(object), nullptr, clock_.scaledTime + delay});
 }
 
@@ -105,8 +93,7 @@ void Runtime::requestDestroy(Component& component) {
 void Runtime::processDestroys() {
   std::vector<PendingDestroy> later;
   std::vector<PendingDestroy> now;
-  for (auto& d : destroys_)
-    (d.due <= clock_.scaledTime + 1e-9 ? now : later).push_back(d);
+  for (auto& d : destroys_) (d.due <= clock_.scaledTime + 1e-9 ? now : later).push_back(d);
   destroys_ = std::move(later);
   for (auto& d : now) {
     if (SceneObject* o = d.object.get()) {
@@ -122,8 +109,7 @@ void Runtime::processDestroys() {
 }
 
 void Runtime::teardownComponent(Component& c) {
-  if (c.destroyed_)
-    return;
+  if (c.destroyed_) return;
   c.destroyed_ = true;
   if (c.live_) {
     c.live_ = false;
@@ -146,8 +132,7 @@ void Runtime::teardownObject(SceneObject& object) {
   object.pendingDestroy_ = true;
   for (std::size_t i = 0; i < object.components_.size(); ++i)
     teardownComponent(*object.components_[i]);
-  for (std::size_t i = 0; i < object.children_.size(); ++i)
-    teardownObject(*object.children_[i]);
+  for (std::size_t i = 0; i < object.children_.size(); ++i) teardownObject(*object.children_[i]);
 }
 
 void Runtime::deleteObject(SceneObject& object) {
@@ -157,15 +142,12 @@ void Runtime::deleteObject(SceneObject& object) {
   }
   auto& roots = object.scene_->roots_;
   auto it = std::find_if(roots.begin(), roots.end(), [&](auto& r) { return r.get() == &object; });
-  if (it != roots.end())
-    roots.erase(it);
+  if (it != roots.end()) roots.erase(it);
 }
 
 void Runtime::teardownScene(Scene& scene) {
-  for (auto& s : services_)
-    s->sceneUnloading(scene);
-  for (std::size_t i = 0; i < scene.roots_.size(); ++i)
-    teardownObject(*scene.roots_[i]);
+  for (auto& s : services_) s->sceneUnloading(scene);
+  for (std::size_t i = 0; i < scene.roots_.size(); ++i) teardownObject(*scene.roots_[i]);
   scene.roots_.clear();
 }
 

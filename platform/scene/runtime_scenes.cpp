@@ -11,14 +11,11 @@ class BackgroundLoad : public SceneLoad {
  public:
   BackgroundLoad(const SceneRecipe* recipe, std::string name, bool allow)
       : recipe_(recipe), name_(std::move(name)), allow_(allow) {
-    if (recipe_)
-      staged_ = std::make_unique<Scene>(name_);
+    if (recipe_) staged_ = std::make_unique<Scene>(name_);
   }
   float progress() const override {
-    if (done_)
-      return 1.0f;
-    if (!recipe_ || recipe_->steps.empty())
-      return 0.9f;
+    if (done_) return 1.0f;
+    if (staged()) return 0.9f;  // exactly: callers compare against the ready point
     return 0.9f * static_cast<float>(step_) / static_cast<float>(recipe_->steps.size());
   }
   bool isDone() const override { return done_; }
@@ -49,8 +46,7 @@ class BackgroundLoad : public SceneLoad {
 namespace {
 const SceneRecipe* findRecipe(const std::vector<SceneRecipe>& list, const std::string& name) {
   for (const auto& r : list)
-    if (r.name == name)
-      return &r;
+    if (r.name == name) return &r;
   return nullptr;
 }
 }  // namespace
@@ -65,18 +61,15 @@ void Runtime::loadNow(const std::string& name) {
 
 std::shared_ptr<SceneLoad> Runtime::loadInBackground(const std::string& name, bool allow) {
   const SceneRecipe* recipe = findRecipe(buildList_, name);
-  if (!recipe)
-    Log::error("Scene '" + name + "' is not in the build list");
+  if (!recipe) Log::error("Scene '" + name + "' is not in the build list");
   auto load = std::make_shared<BackgroundLoad>(recipe, name, allow);
-  if (recipe)
-    loads_.push_back(load);
+  if (recipe) loads_.push_back(load);
   return load;
 }
 
 std::shared_ptr<SceneLoad> Runtime::unloadInBackground(const std::string& name) {
   for (auto& load : loads_)
-    if (load->sceneName() == name && !load->isDone())
-      load->abandon();
+    if (load->sceneName() == name && !load->isDone()) load->abandon();
   auto handle = std::make_shared<BackgroundLoad>(nullptr, name, true);
   handle->finish();
   return handle;
@@ -84,19 +77,16 @@ std::shared_ptr<SceneLoad> Runtime::unloadInBackground(const std::string& name) 
 
 std::unique_ptr<Scene> Runtime::buildScene(const std::string& name) {
   auto scene = std::make_unique<Scene>(name);
-  for (const auto& step : findRecipe(buildList_, name)->steps)
-    step(*scene);
+  for (const auto& step : findRecipe(buildList_, name)->steps) step(*scene);
   return scene;
 }
 
 void Runtime::replaceActiveScene(std::unique_ptr<Scene> next) {
-  if (active_)
-    teardownScene(*active_);
+  if (active_) teardownScene(*active_);
   active_ = std::move(next);
   active_->live_ = true;
   Log::info("Scene " + active_->name() + " is active");
-  for (std::size_t i = 0; i < active_->roots_.size(); ++i)
-    activateTree(*active_->roots_[i]);
+  for (std::size_t i = 0; i < active_->roots_.size(); ++i) activateTree(*active_->roots_[i]);
 }
 
 void Runtime::processLoads() {
@@ -107,8 +97,7 @@ void Runtime::processLoads() {
   }
   bool activated = false;
   for (auto& load : loads_) {
-    if (load->abandoned() || load->isDone())
-      continue;
+    if (load->abandoned() || load->isDone()) continue;
     if (!load->staged()) {
       load->stageNextStep();
     } else if (load->activationAllowed() && !activated) {
@@ -123,33 +112,26 @@ void Runtime::processLoads() {
 std::vector<SceneObject*> Runtime::rootObjects() const {
   std::vector<SceneObject*> roots;
   if (active_)
-    for (auto& r : active_->roots_)
-      roots.push_back(r.get());
-  for (auto& r : kept_->roots_)
-    roots.push_back(r.get());
+    for (auto& r : active_->roots_) roots.push_back(r.get());
+  for (auto& r : kept_->roots_) roots.push_back(r.get());
   return roots;
 }
 
 namespace {
 template <class Visit>
 SceneObject* depthFirst(SceneObject& object, bool includeInactive, const Visit& visit) {
-  if (object.isPendingDestroy())
-    return nullptr;
-  if (!includeInactive && !object.activeInHierarchy())
-    return nullptr;
-  if (visit(object))
-    return &object;
+  if (object.isPendingDestroy()) return nullptr;
+  if (!includeInactive && !object.activeInHierarchy()) return nullptr;
+  if (visit(object)) return &object;
   for (std::size_t i = 0; i < object.childCount(); ++i)
-    if (SceneObject* found = depthFirst(object.child(i), includeInactive, visit))
-      return found;
+    if (SceneObject* found = depthFirst(object.child(i), includeInactive, visit)) return found;
   return nullptr;
 }
 
 template <class Visit>
 SceneObject* searchAll(bool includeInactive, const Visit& visit) {
   for (SceneObject* root : Runtime::current().rootObjects())
-    if (SceneObject* found = depthFirst(*root, includeInactive, visit))
-      return found;
+    if (SceneObject* found = depthFirst(*root, includeInactive, visit)) return found;
   return nullptr;
 }
 }  // namespace
@@ -161,8 +143,7 @@ SceneObject* findWithTag(const std::string& tag) {
 std::vector<SceneObject*> findAllWithTag(const std::string& tag) {
   std::vector<SceneObject*> all;
   searchAll(false, [&](SceneObject& o) {
-    if (o.tag() == tag)
-      all.push_back(&o);
+    if (o.tag() == tag) all.push_back(&o);
     return false;
   });
   return all;
@@ -172,7 +153,14 @@ SceneObject* findByName(const std::string& name) {
   return searchAll(false, [&](SceneObject& o) { return o.name() == name; });
 }
 
-SceneObject* findByPath(const std::string& path) {
+namespace {
+bool pendingInChain(const SceneObject* object) {
+  for (; object; object = object->parent())
+    if (object->isPendingDestroy()) return true;
+  return false;
+}
+
+SceneObject* findByPathIncludingPending(const std::string& path) {
   if (path.starts_with("//")) {
     const std::string name = path.substr(2);
     return searchAll(true, [&](SceneObject& o) { return o.name() == name; });
@@ -181,14 +169,17 @@ SceneObject* findByPath(const std::string& path) {
   const auto slash = trimmed.find('/');
   const std::string rootName = trimmed.substr(0, slash);
   for (SceneObject* root : Runtime::current().rootObjects()) {
-    if (root->name() != rootName || root->isPendingDestroy())
-      continue;
-    if (slash == std::string::npos)
-      return root;
-    if (SceneObject* found = root->findPath(trimmed.substr(slash + 1)))
-      return found;
+    if (root->name() != rootName || root->isPendingDestroy()) continue;
+    if (slash == std::string::npos) return root;
+    if (SceneObject* found = root->findPath(trimmed.substr(slash + 1))) return found;
   }
   return nullptr;
+}
+}  // namespace
+
+SceneObject* findByPath(const std::string& path) {
+  SceneObject* found = findByPathIncludingPending(path);
+  return pendingInChain(found) ? nullptr : found;
 }
 
 namespace {
@@ -199,11 +190,9 @@ SceneObject& placeCopyAt(Scene& scene, SceneObject* parent, const Template& reci
   runtime.buildHeld([&] {
     root = parent ? &parent->createChild(recipe.name) : &scene.createObject(recipe.name);
     root->transform().setPositionAndRotation(position, rotation);
-    if (recipe.build)
-      recipe.build(*root);
+    if (recipe.build) recipe.build(*root);
   });
-  if (scene.isLive() && root->activeInHierarchy())
-    runtime.activateTree(*root);
+  if (scene.isLive() && root->activeInHierarchy()) runtime.activateTree(*root);
   return *root;
 }
 }  // namespace

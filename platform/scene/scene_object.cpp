@@ -22,8 +22,7 @@ SceneObject::~SceneObject() {
 }
 
 void SceneObject::setActive(bool active) {
-  if (activeSelf_ == active)
-    return;
+  if (activeSelf_ == active) return;
   activeSelf_ = active;
   const bool before = activeInHierarchy_;
   refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
@@ -33,14 +32,12 @@ void SceneObject::setActive(bool active) {
 
 void SceneObject::refreshActiveInHierarchy(bool parentActive) {
   activeInHierarchy_ = parentActive && activeSelf_;
-  for (auto& child : children_)
-    child->refreshActiveInHierarchy(activeInHierarchy_);
+  for (auto& child : children_) child->refreshActiveInHierarchy(activeInHierarchy_);
 }
 
 SceneObject* SceneObject::findChild(std::string_view name) const {
   for (auto& child : children_)
-    if (child->name_ == name)
-      return child.get();
+    if (child->name_ == name) return child.get();
   return nullptr;
 }
 
@@ -50,8 +47,7 @@ SceneObject* SceneObject::findPath(std::string_view path) {
     const auto slash = path.find('/');
     const std::string_view part = path.substr(0, slash);
     at = at->findChild(part);
-    if (slash == std::string_view::npos)
-      break;
+    if (slash == std::string_view::npos) break;
     path.remove_prefix(slash + 1);
   }
   return at;
@@ -60,8 +56,7 @@ SceneObject* SceneObject::findPath(std::string_view path) {
 std::size_t SceneObject::siblingIndex() const {
   const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
   for (std::size_t i = 0; i < siblings.size(); ++i)
-    if (siblings[i].get() == this)
-      return i;
+    if (siblings[i].get() == this) return i;
   return 0;
 }
 
@@ -80,8 +75,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
 std::unique_ptr<SceneObject> SceneObject::release(SceneObject& child) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [&](const auto& c) { return c.get() == &child; });
-  if (it == children_.end())
-    return nullptr;
+  if (it == children_.end()) return nullptr;
   auto owned = std::move(*it);
   children_.erase(it);
   return owned;
@@ -93,8 +87,7 @@ void SceneObject::adopt(std::unique_ptr<SceneObject> child) {
 }
 
 void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
-  if (parent == parent_ || parent == this)
-    return;
+  if (parent == parent_ || parent == this) return;
   const Vec3 position = transform_.position();
   const Quat rotation = transform_.rotation();
   std::unique_ptr<SceneObject> self;
@@ -112,8 +105,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     parent_ = nullptr;
     scene_->roots_.push_back(std::move(self));
   }
-  if (keepWorldPose)
-    transform_.setPositionAndRotation(position, rotation);
+  if (keepWorldPose) transform_.setPositionAndRotation(position, rotation);
   const bool before = activeInHierarchy_;
   refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
   if (before != activeInHierarchy_ && scene_->isLive() && Runtime::exists())
@@ -122,17 +114,13 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
 
 void SceneObject::keepAcrossSceneLoads() {
   SceneObject* root = this;
-  while (root->parent_)
-    root = root->parent_;
-  if (!Runtime::exists())
-    return;
+  while (root->parent_) root = root->parent_;
+  if (!Runtime::exists()) return;
   Scene& kept = Runtime::current().keptScene();
-  if (root->scene_ == &kept)
-    return;
+  if (root->scene_ == &kept) return;
   auto& roots = root->scene_->roots_;
   auto it = std::find_if(roots.begin(), roots.end(), [&](auto& r) { return r.get() == root; });
-  if (it == roots.end())
-    return;
+  if (it == roots.end()) return;
   auto owned = std::move(*it);
   roots.erase(it);
   std::vector<SceneObject*> stack{root};
@@ -140,8 +128,7 @@ void SceneObject::keepAcrossSceneLoads() {
     SceneObject* o = stack.back();
     stack.pop_back();
     o->scene_ = &kept;
-    for (auto& c : o->children_)
-      stack.push_back(c.get());
+    for (auto& c : o->children_) stack.push_back(c.get());
   }
   kept.roots_.push_back(std::move(owned));
 }

@@ -92,8 +92,7 @@ void Transform::rotateAround(const Vec3& point, const Vec3& axis, float degrees)
 
 void Transform::lookAt(const Vec3& target, const Vec3& up) {
   const Vec3 direction = target - position();
-  if (glm::dot(direction, direction) > 1e-12f)
-    setRotation(lookRotation(direction, up));
+  if (glm::dot(direction, direction) > 1e-12f) setRotation(lookRotation(direction, up));
 }
 
 }  // namespace engine

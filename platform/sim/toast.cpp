@@ -41,7 +41,9 @@ void show(const std::string& text, float seconds) {
   Log::info("Toast: " + text);
   Runtime::current().service<ToastService>().show(text, seconds);
 }
-std::vector<std::string> visible() { return Runtime::current().service<ToastService>().visible(); }
+std::vector<std::string> visible() {
+  return Runtime::current().service<ToastService>().visible();
+}
 const std::vector<std::string>& history() {
   return Runtime::current().service<ToastService>().history();
 }

@@ -7,8 +7,7 @@ namespace engine {
 
 namespace {
 bool isReady(const WaitCondition& wait, const Runtime::Clock& clock) {
-  if (clock.frameCount <= wait.afterFrame)
-    return false;
+  if (clock.frameCount <= wait.afterFrame) return false;
   switch (wait.kind) {
     case WaitCondition::Kind::Nothing:
     case WaitCondition::Kind::NextFrame:
@@ -26,8 +25,7 @@ bool isReady(const WaitCondition& wait, const Runtime::Clock& clock) {
 
 TaskHandle Runtime::startTask(Component& owner, Task task) {
   std::shared_ptr<TaskState> state = task.state();
-  if (!state || state->done())
-    return TaskHandle(state);
+  if (!state || state->done()) return TaskHandle(state);
   if (!owner.object().activeInHierarchy() || owner.destroyed_) {
     Log::warning("Task not started: " + owner.name() + " is inactive");
     state->stopped = true;
@@ -53,8 +51,7 @@ TaskHandle Runtime::startTask(Component& owner, Task task) {
 void Runtime::runTasks() {
   for (std::size_t i = 0; i < tasks_.size(); ++i) {
     std::shared_ptr<TaskState> state = tasks_[i];
-    if (state->done() || !isReady(state->wait, clock_))
-      continue;
+    if (state->done() || !isReady(state->wait, clock_)) continue;
     state->wait = {};
     state->handle.resume();
     if (state->error) {
@@ -73,13 +70,11 @@ void Runtime::runTasks() {
 
 void Runtime::stopTasksOf(const Component& owner) {
   for (auto& state : tasks_)
-    if (state->owner == &owner)
-      state->stopped = true;
+    if (state->owner == &owner) state->stopped = true;
 }
 
 void Runtime::stopTask(const TaskHandle& handle) {
-  if (handle.state())
-    handle.state()->stopped = true;
+  if (handle.state()) handle.state()->stopped = true;
 }
 
 void Runtime::addDelayedCall(Component& owner, std::string name, double delay, double interval,
@@ -106,14 +101,12 @@ bool Runtime::hasDelayedCall(const Component& owner, const std::string& name) co
 void Runtime::runDelayedCalls() {
   std::vector<std::pair<double, std::uint64_t>> due;
   for (const auto& c : calls_)
-    if (c.due <= clock_.scaledTime + 1e-9)
-      due.emplace_back(c.due, c.order);
+    if (c.due <= clock_.scaledTime + 1e-9) due.emplace_back(c.due, c.order);
   std::sort(due.begin(), due.end());
   for (const auto& [when, order] : due) {
     auto it = std::find_if(calls_.begin(), calls_.end(),
                            [order = order](const DelayedCall& c) { return c.order == order; });
-    if (it == calls_.end())
-      continue;  // cancelled by an earlier call this frame
+    if (it == calls_.end()) continue;  // cancelled by an earlier call this frame
     Component* owner = it->owner.get();
     std::function<void()> action = it->action;
     if (!owner || it->interval < 0) {
@@ -121,8 +114,7 @@ void Runtime::runDelayedCalls() {
     } else {
       it->due += std::max(it->interval, 1e-6);
     }
-    if (owner)
-      guarded(*owner, "delayed call", action);
+    if (owner) guarded(*owner, "delayed call", action);
   }
 }
 

@@ -6,8 +6,7 @@
 namespace engine {
 
 TaskState::~TaskState() {
-  if (handle)
-    handle.destroy();
+  if (handle) handle.destroy();
 }
 
 Task Task::promise_type::get_return_object() {
@@ -46,8 +45,7 @@ void setWait(TaskState& state, WaitCondition wait) {
 }
 
 TaskHandle startChild(TaskState& parent, Task child) {
-  if (!parent.owner)
-    return TaskHandle(child.state());
+  if (!parent.owner) return TaskHandle(child.state());
   return Runtime::current().startTask(*parent.owner, std::move(child));
 }
 

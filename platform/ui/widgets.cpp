@@ -50,8 +50,7 @@ bool Button::press() {
   Ui::setSelected(&object());
   // Listeners may rebind the button while we run them.
   const auto listeners = listeners_;
-  for (const auto& listener : listeners)
-    listener();
+  for (const auto& listener : listeners) listener();
   return true;
 }
 
@@ -62,12 +61,10 @@ float Slider::clampValue(float v) const {
 
 void Slider::setValue(float value) {
   const float next = clampValue(value);
-  if (next == value_)
-    return;
+  if (next == value_) return;
   value_ = next;
   const auto listeners = listeners_;
-  for (const auto& listener : listeners)
-    listener(value_);
+  for (const auto& listener : listeners) listener(value_);
 }
 
 void Slider::setValueWithoutNotify(float value) {
@@ -84,8 +81,7 @@ void setSelected(SceneObject* object) {
 
 bool interactableInHierarchy(const SceneObject& object) {
   for (const SceneObject* o = &object; o; o = o->parent())
-    if (auto* group = o->component<GroupOpacity>(); group && !group->interactable)
-      return false;
+    if (auto* group = o->component<GroupOpacity>(); group && !group->interactable) return false;
   return true;
 }
 }  // namespace Ui

@@ -62,8 +62,7 @@ engine::SceneObject* TestWorld::find(const std::string& path) const {
 std::unique_ptr<engine::Runtime> bootRealGame(engine::RuntimeConfig config) {
   engine::setLogEcho(echoWanted());
   auto runtime = std::make_unique<engine::Runtime>(std::move(config));
-  for (auto& recipe : content::buildList())
-    runtime->addScene(std::move(recipe));
+  for (auto& recipe : content::buildList()) runtime->addScene(std::move(recipe));
   runtime->start();
   return runtime;
 }
