@@ -14,8 +14,7 @@ struct Garage : ::testing::Test {
   Menu_Manager& menu() { return *fixture.menu; }
   bool shown(const char* path) { return fixture.active("Garage/" + std::string(path)); }
   void browseTo(int index) {
-    while (menu().GunCounter < index)
-      menu().Rightbtn();
+    while (menu().GunCounter < index) menu().Rightbtn();
   }
 };
 }  // namespace
@@ -48,8 +47,7 @@ TEST_F(Garage, BrowsingStopsAtBothEnds) {
 
   // Back to vehicle 0: select only, whatever its stored flag says.
   prefs::setInt("GunObj1", 0);
-  while (menu().GunCounter > 0)
-    menu().LeftBtn();
+  while (menu().GunCounter > 0) menu().LeftBtn();
   EXPECT_TRUE(shown("Select"));
   EXPECT_FALSE(shown("Buy"));
   EXPECT_FALSE(shown("Lock"));
@@ -96,8 +94,7 @@ TEST_F(Garage, CurrencyFollowsTheIndexNotTheBalance) {
     prefs::setInt("coins", c.coins);
     prefs::setInt("Diamond", c.diamonds);
     browseTo(c.vehicle);
-    while (menu().GunCounter > c.vehicle)
-      menu().LeftBtn();
+    while (menu().GunCounter > c.vehicle) menu().LeftBtn();
     fixture.find("Garage/ConfirmCoins").setActive(false);
     fixture.find("Garage/ConfirmDiamonds").setActive(false);
     menu().BuyBtnFunc();
@@ -157,8 +154,7 @@ TEST(GarageCamera, ViewpointsAreClampedAndEachPressRestartsTheMove) {
   engine::SceneObject& root = world.startWithObject();
   engine::SceneObject& points = root.createChild("Viewpoints");
   const engine::Vec3 positions[] = {{0, 2, -6}, {6, 2, 0}, {0, 5, 6}};
-  for (const auto& p : positions)
-    points.createChild("Point").transform().setPosition(p);
+  for (const auto& p : positions) points.createChild("Point").transform().setPosition(p);
   engine::SceneObject& camera = root.createChild("GarageCamera");
   camera.transform().setPosition({0, 2, -6});
   auto& cam = camera.addComponent<CamLerp>();
@@ -169,8 +165,7 @@ TEST(GarageCamera, ViewpointsAreClampedAndEachPressRestartsTheMove) {
 
   cam.OnPrevious();
   EXPECT_EQ(cam.num, 0);
-  for (int i = 0; i < 4; ++i)
-    cam.OnNext();
+  for (int i = 0; i < 4; ++i) cam.OnNext();
   EXPECT_EQ(cam.num, 2);
   EXPECT_EQ(cam.t, 0);
   const float start = glm::distance(camera.transform().position(), positions[2]);

@@ -1,6 +1,7 @@
 #include "tests/menu/menu_fixture.h"
 
 #include "content/loading_window.h"
+#include "engine/audio.h"
 #include "engine/scenes.h"
 #include "uifx/rotate_ui_object.h"
 
@@ -70,7 +71,10 @@ void addSettings(SceneObject& root, Menu_Manager& menu) {
 void buildMenu(engine::Scene& scene, MenuFixture& fixture) {
   SceneObject& root = scene.createObject("Menu");
   auto& menu = root.addComponent<Menu_Manager>();
+  root.addComponent<engine::AudioSource>();  // becomes the click sound at start
   fixture.menu = &menu;
+  menu.MenuMusic = &root.createChild("Music").addComponent<engine::AudioSource>();
+  menu.oceansound = &root.createChild("Ocean").addComponent<engine::AudioSource>();
   addLevels(root, menu, fixture.levelButtons);
   addGarage(root, menu, fixture.vehicles);
   addSettings(root, menu);
@@ -101,8 +105,7 @@ void MenuFixture::start() {
 
 engine::SceneObject& MenuFixture::find(const std::string& path) const {
   engine::SceneObject* found = world.find("Menu/" + path);
-  if (!found)
-    throw std::runtime_error("fixture has no " + path);
+  if (!found) throw std::runtime_error("fixture has no " + path);
   return *found;
 }
 

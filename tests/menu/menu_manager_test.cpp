@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/input.h"
 #include "engine/preferences.h"
@@ -27,6 +28,9 @@ TEST(MenuStartUp, FirstStartWritesTheInitialStateAndLaterStartsWriteNothing) {
   EXPECT_TRUE(first.active("Settings/Arrows"));
   EXPECT_FALSE(first.active("Settings/Steering"));
   EXPECT_TRUE(first.active("Settings/MusicOff"));
+  EXPECT_FALSE(first.menu->MenuMusic->mute);
+  EXPECT_EQ(first.menu->clicksoundaudio.get(),
+            first.world.find("Menu")->component<engine::AudioSource>());
   EXPECT_EQ(first.find("Coins").component<engine::TextLabel>()->text, "200");
   EXPECT_EQ(first.find("Diamonds").component<engine::TextLabel>()->text, "0");
   EXPECT_FALSE(first.active("LevelSelectionPanel"));
@@ -54,6 +58,12 @@ TEST(MenuStartUp, FirstStartWritesTheInitialStateAndLaterStartsWriteNothing) {
   EXPECT_TRUE(later.active("Settings/MusicOn"));
   EXPECT_FALSE(later.active("Settings/MusicOff"));
   EXPECT_TRUE(later.active("Settings/SoundOn"));
+  EXPECT_TRUE(later.menu->MenuMusic->mute);
+  EXPECT_TRUE(later.menu->clicksoundaudio->mute);
+  EXPECT_TRUE(later.menu->oceansound->mute);
+  later.menu->GameSoundON();
+  EXPECT_FALSE(later.menu->oceansound->mute);
+  EXPECT_EQ(prefs::getInt("GameSound"), 0);
   EXPECT_EQ(later.find("ShopCoins").component<engine::TextLabel>()->text, "55");
 }
 
