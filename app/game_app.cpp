@@ -6,6 +6,7 @@
 
 #include "app/scenario.h"
 #include "content/build_list.h"
+#include "content/data_files.h"
 #include "engine/log.h"
 #include "engine/scenes.h"
 
@@ -28,6 +29,8 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options) {
   config.platform = options.mobile ? engine::Platform::Android : engine::Platform::Desktop;
   config.headless = options.headless;
   config.settings = options.settings;
+  // The content's settings file gives every setting its default; the command line wins.
+  for (auto& [key, value] : content::defaultSettings()) config.settings.emplace(key, value);
   return config;
 }
 
