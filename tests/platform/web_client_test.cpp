@@ -13,7 +13,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string bigBody(std::size_t size) { return std::string(size, 'x'); }
+std::string bigBody(std::size_t size) {
+  return std::string(size, 'x');
+}
 
 class WebClientTest : public ::testing::Test {
  protected:
