@@ -86,7 +86,11 @@ void Runtime::replaceActiveScene(std::unique_ptr<Scene> next) {
   active_ = std::move(next);
   active_->live_ = true;
   Log::info("Scene " + active_->name() + " is active");
-  for (std::size_t i = 0; i < active_->roots_.size(); ++i) activateTree(*active_->roots_[i]);
+  // A root may leave for the kept objects while it comes to life (an orchestrator that
+  // survives scene loads), so walk the roots as they stood before the first callback.
+  std::vector<SceneObject*> roots;
+  for (auto& root : active_->roots_) roots.push_back(root.get());
+  for (SceneObject* root : roots) activateTree(*root);
 }
 
 void Runtime::processLoads() {
