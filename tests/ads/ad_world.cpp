@@ -59,6 +59,8 @@ AdWorld::AdWorld(Options options) {
   world_->start("Ads");
   // Long enough for the Vexo Ads SDK to initialise and every first load to answer.
   world_->runSeconds(1.5);
+  startupLines_ = debugLines();
+  clearDebug();
 }
 
 std::vector<std::string> AdWorld::debugLines() const {

@@ -45,8 +45,10 @@ class AdWorld {
   TestWorld& world() { return *world_; }
   AdsLoader& loader() { return *AdsLoader::instance; }
   engine::sim::AdSimulator& sim() { return engine::sim::AdSimulator::get(); }
-  // Lines the ad components wrote to the debug panel, in order.
+  // Lines the ad components wrote to the debug panel, in order, since start-up; those of the
+  // start-up itself.
   std::vector<std::string> debugLines() const;
+  const std::vector<std::string>& startupLines() const { return startupLines_; }
   void clearDebug();
   void run(double seconds) { world_->runSeconds(seconds); }
   // Which network showed how many ads of a kind since start.
@@ -56,6 +58,7 @@ class AdWorld {
   TemporaryFolder folder_;
   std::unique_ptr<TestWorld> world_;
   engine::Ref<TestCalling> panel_;
+  std::vector<std::string> startupLines_;
 };
 
 // The objects of the ad layer, as a scene carries them.
