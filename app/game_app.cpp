@@ -7,6 +7,7 @@
 #include "app/scenario.h"
 #include "app/screenshots.h"
 #include "content/build_list.h"
+#include "content/data_files.h"
 #include "engine/log.h"
 #include "engine/scenes.h"
 #include "engine/settings.h"
@@ -43,6 +44,8 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options) {
   // A document handed over on the command line stands in for the remote settings cache.
   if (!options.remoteSettings.empty())
     config.settings.try_emplace("remoteSettings.file", options.remoteSettings);
+  // The content's settings file gives every setting its default; the command line wins.
+  for (auto& [key, value] : content::defaultSettings()) config.settings.emplace(key, value);
   return config;
 }
 
