@@ -9,6 +9,7 @@
 #include "content/build_list.h"
 #include "engine/log.h"
 #include "engine/scenes.h"
+#include "engine/settings.h"
 #include "platform/desktop/gl_window.h"
 #include "platform/desktop/pose_history.h"
 #include "platform/desktop/windowed_game.h"
@@ -39,6 +40,9 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options) {
   config.platform = options.mobile ? engine::Platform::Android : engine::Platform::Desktop;
   config.headless = !wantsWindow(options);
   config.settings = options.settings;
+  // A document handed over on the command line stands in for the remote settings cache.
+  if (!options.remoteSettings.empty())
+    config.settings.try_emplace("remoteSettings.file", options.remoteSettings);
   return config;
 }
 
@@ -47,7 +51,10 @@ std::unique_ptr<engine::Runtime> bootGame(const AppOptions& options) {
   // Before any scene can make the physics world, so it hears each step ahead of the world.
   runtime->service<desktop::PoseHistory>();
   for (auto& recipe : content::buildList()) runtime->addScene(std::move(recipe));
-  runtime->start();
+  // Developers and scenarios may start at another scene of the build list, such as the ad
+  // test panel.
+  const std::string first = engine::Settings::get("app.startScene");
+  runtime->start(runtime->hasScene(first) ? first : "");
   return runtime;
 }
 

@@ -38,6 +38,7 @@ struct Sprite {
   std::shared_ptr<Texture> texture;
   Vec4 rect{0, 0, 0, 0};  // x, y, width, height in pixels
   Vec2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = 100;  // texture pixels per world unit
   std::string name;
   static std::shared_ptr<Sprite> create(std::shared_ptr<Texture> texture, Vec4 rect,
                                         Vec2 pivot = {0.5f, 0.5f});

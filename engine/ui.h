@@ -43,6 +43,9 @@ class TextLabel : public Component {
   TextAlign align = TextAlign::Center;
   // A localization key; when set, the label shows the current language's text for it.
   std::string localizationKey;
+  // Shows the current language's text for the key; a key without a text leaves the label as is.
+  void applyLocalization();
+  void onCreated() override { applyLocalization(); }
 };
 
 class Image : public Component {

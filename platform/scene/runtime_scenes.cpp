@@ -15,7 +15,7 @@ class BackgroundLoad : public SceneLoad {
   }
   float progress() const override {
     if (done_) return 1.0f;
-    if (!recipe_ || recipe_->steps.empty()) return 0.9f;
+    if (staged()) return 0.9f;  // exactly: callers compare against the ready point
     return 0.9f * static_cast<float>(step_) / static_cast<float>(recipe_->steps.size());
   }
   bool isDone() const override { return done_; }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/localization.h"
 #include "engine/ui.h"
 #include "platform/runtime.h"
 
@@ -34,6 +35,13 @@ Vec4 UiRect::screenRect() const {
   const Vec2 pivotPoint = anchorPoint + anchoredPosition;
   const Vec2 bottomLeft = pivotPoint - finalSize * pivot;
   return {bottomLeft.x, bottomLeft.y, finalSize.x, finalSize.y};
+}
+
+void TextLabel::applyLocalization() {
+  if (localizationKey.empty())
+    return;
+  if (auto localized = Localization::text(localizationKey))
+    text = *localized;
 }
 
 bool Button::press() {

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/ref.h"
+
+class GoogleMobileAdsDemoScript;
+class UAnalytical;
+
+// Four network numbers tried in rotation by one placement: 0 AdMob, 1 AppLovin, 2 Vexo Ads,
+// 3 ironSource; any other number is a network that never has an ad.
+using AdSequence = std::array<std::int32_t, 4>;
+
+// The one orchestrator every screen asks for full-screen ads. It survives scene loads; a copy
+// brought along by a reloaded scene removes itself so counters carry on from the first.
+class AdsLoader : public engine::Component {
+ public:
+  static inline engine::Ref<AdsLoader> instance;
+
+  engine::Ref<UAnalytical> Analyticals;
+  std::vector<std::string> NotificationStrings = std::vector<std::string>(7);
+  bool DebugPackage = false;
+  bool SendNotifications = false;
+
+  const std::string DefaultAdsSequenceTemplete =
+      "0,1,2,3,0,2,1,3,1,2,0,3,0,1,2,3,1,2,0,3,2,0,1,3,0,2,1,3,0,1,2,3";
+  std::string RemoteSettingSequence;
+  std::vector<std::int32_t> intSequence;
+  std::vector<std::string> splitstr;
+
+  AdSequence MainMenuSequence{};
+  AdSequence PauseMenuSequence{};
+  AdSequence PauseRestartSequence{};
+  AdSequence PauseHomeSequence{};
+  AdSequence GameOverHomeSequence{};
+  AdSequence GameOverNextSequence{};
+  AdSequence GameOverRestartSequence{};
+  AdSequence FreeCashSequence{};
+
+  std::int32_t MainMenu_Ads_Counter = 0;
+  std::int32_t PauseMenuAds_Counter = 0;
+  std::int32_t Pause_RestartAds_Counter = 0;
+  std::int32_t Pause_HomeAds_Counter = 0;
+  std::int32_t GameOver_HomeAds_Counter = 0;
+  std::int32_t GameOver_NextAds_Counter = 0;
+  std::int32_t GameOver_RestartAds_Counter = 0;
+  std::int32_t FreeCash_Counter = 0;
+
+  float TotalGamePlayTime = 0;
+
+  void onCreated() override;
+  void onStart() override;
+  void onAfterFrame() override;
+
+  // Placements: nothing is returned and nobody waits for the ad.
+  void MainMenu_Ads();
+  void PauseMenuAds();
+  void Pause_RestartAds();
+  void Pause_HomeAds();
+  void GameOver_HomeAds();
+  void GameOver_NextAds();
+  void GameOver_RestartAds();
+  void FreeCash();
+  void DoubleDailyReward();
+
+  // Internal steps, public so that scenes and tests can drive them.
+  void ParseSequences();
+  void RequestAdSequence(const AdSequence& adsequence, std::string_view type);
+  void RunIntertitialSequence(const AdSequence& adsequence, std::int32_t counter);
+  void RunVideoAdSequence(const AdSequence& adsequence, std::int32_t counter);
+  bool RequestInterstitialAd(std::int32_t adid);
+  bool RequestVideoAd(std::int32_t adid);
+
+  // The AdMob banner, switched by the remote "AdsAmount".
+  void ShowBanner_Top();
+  void ShowBanner_TopLeft();
+  void ShowBanner_TopRight();
+  void ShowBanner_Bottom();
+  void ShowBanner_BottomLeft();
+  void ShowBanner_BottomRight();
+  void ShowBanner_Center();
+  void HideBanner();
+  void DestroyBanners();
+
+  // Direct shows for buttons bound in a scene: no sequence, no counter.
+  void ShowVexo_VideoAd();
+  void ShowVexo_RewardedVideo();
+  void ShowAdmob_Onnly();
+  void ShowAdmob_Rewarded();
+  void ShowApplovinBannerAd();
+  void ShowApplovinInterstitialAd();
+  void ShowApplovinRewarded();
+  void ShowIronSourceInterstitial();
+  void ShowIronSourceRewarded();
+
+  // The shared on-screen debug log of the ad, reward and notification components.
+  void Log(const std::string& lg);
+  // Writes through the orchestrator's log when there is one.
+  static void LogToPanel(const std::string& lg);
+
+  // Social SDK callbacks.
+  void OnInitComplete();
+  void OnHideVexo(bool isGameShown);
+
+  // Analytics events: a custom event through `Analyticals` plus a social app event.
+  void GameQuitLogEvent();
+  void OpenGarageEventLog();
+  void OpenShopEventLog();
+  void MissionOrLevelStartedEventLog(int MissionNumber);
+  void MissionResultEventLog(int LevelScore, bool IsMissionSuccessful);
+  void ItemPurchaseEventLog(const std::string& ItemName, int ItemPrice);
+  void PauseEventLog();
+  void BackToMenuFromPauseEventLog();
+  void BackToMenuFromMissionResultEventLog();
+  void NextFromMissionResultEventLog();
+  static std::string ConvertToTime(float Seconds);
+
+ private:
+  void GuardedPlacement(const AdSequence& sequence, const char* label);
+  std::array<AdSequence*, 8> Sequences();
+  std::int32_t* CounterOf(std::string_view type);
+  void ForwardToBanner(void (GoogleMobileAdsDemoScript::*operation)());
+  void SendEvent(const std::string& customEvent, const char* appEvent, float valueToSum,
+                 const char* parameter, const char* description);
+};

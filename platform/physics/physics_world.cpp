@@ -1,0 +1,186 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+
+namespace engine::physics_detail {
+
+namespace {
+template <class State, class Owner>
+void eraseState(std::vector<std::unique_ptr<State>>& list, Owner* owner) {
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [owner](const auto& s) { return s->component == owner; }),
+             list.end());
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Runtime& /*runtime*/)
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), configuration_.get())) {
+  world_->setGravity(btVector3(0, -9.81f, 0));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& c : colliders_) {
+    if (c->standalone)
+      world_->removeCollisionObject(c->standalone.get());
+    ColliderState::of(*c->component) = nullptr;
+  }
+  for (auto& b : bodies_) {
+    if (b->inWorld)
+      world_->removeRigidBody(b->body.get());
+    BodyState::of(*b->component) = nullptr;
+  }
+  for (auto& w : wheels_)
+    WheelState::of(*w->component) = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::find() {
+  return Runtime::exists() ? Runtime::current().findService<PhysicsWorld>() : nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::get() {
+  return Runtime::current().service<PhysicsWorld>();
+}
+
+void PhysicsWorld::addBody(RigidBody& component) {
+  if (BodyState::of(component))
+    return;
+  auto state = std::make_unique<BodyState>();
+  state->component = &component;
+  state->empty = std::make_unique<btEmptyShape>();
+  state->compound = std::make_unique<btCompoundShape>(false);
+  btRigidBody::btRigidBodyConstructionInfo info(component.mass(), nullptr, state->empty.get());
+  state->body = std::make_unique<btRigidBody>(info);
+  state->body->setUserIndex(kBodyCompound);
+  state->body->setUserPointer(state.get());
+  BodyState::of(component) = state.get();
+  bodies_.push_back(std::move(state));
+  ownersDirty_ = true;
+}
+
+void PhysicsWorld::removeBody(RigidBody& component) {
+  BodyState* state = BodyState::of(component);
+  if (!state)
+    return;
+  if (state->inWorld)
+    world_->removeRigidBody(state->body.get());
+  for (ColliderState* c : state->colliders)
+    c->body = nullptr;
+  for (auto& w : wheels_)
+    if (w->body == state)
+      w->body = nullptr;
+  BodyState::of(component) = nullptr;
+  eraseState(bodies_, &component);
+  ownersDirty_ = true;
+}
+
+void PhysicsWorld::addCollider(Collider& component) {
+  if (ColliderState::of(component))
+    return;
+  auto state = std::make_unique<ColliderState>();
+  state->component = &component;
+  ColliderState::of(component) = state.get();
+  colliders_.push_back(std::move(state));
+  ownersDirty_ = true;
+}
+
+void PhysicsWorld::removeCollider(Collider& component) {
+  ColliderState* state = ColliderState::of(component);
+  if (!state)
+    return;
+  if (state->standalone)
+    world_->removeCollisionObject(state->standalone.get());
+  if (state->body)
+    state->body->shapeDirty = true;
+  for (auto it = touching_.begin(); it != touching_.end();)
+    it = (it->first == &component || it->second == &component) ? touching_.erase(it) : ++it;
+  ColliderState::of(component) = nullptr;
+  eraseState(colliders_, &component);
+  ownersDirty_ = true;
+}
+
+void PhysicsWorld::addWheel(WheelCollider& component) {
+  if (WheelState::of(component))
+    return;
+  auto state = std::make_unique<WheelState>();
+  state->component = &component;
+  WheelState::of(component) = state.get();
+  wheels_.push_back(std::move(state));
+  ownersDirty_ = true;
+}
+
+void PhysicsWorld::removeWheel(WheelCollider& component) {
+  if (!WheelState::of(component))
+    return;
+  WheelState::of(component) = nullptr;
+  eraseState(wheels_, &component);
+  ownersDirty_ = true;
+}
+
+void PhysicsWorld::assignOwners() {
+  for (auto& b : bodies_) {
+    b->colliders.clear();
+    b->wheels = 0;
+    b->shapeDirty = true;
+  }
+  for (auto& c : colliders_) {
+    RigidBody* owner = c->component->object().componentInParent<RigidBody>();
+    BodyState* body = owner ? BodyState::of(*owner) : nullptr;
+    const bool solidChild = body && !c->component->isTrigger();
+    if (solidChild && c->standalone) {
+      world_->removeCollisionObject(c->standalone.get());
+      c->standalone.reset();
+    }
+    c->body = solidChild ? body : nullptr;
+    if (c->body)
+      body->colliders.push_back(c.get());
+  }
+  for (auto& w : wheels_) {
+    RigidBody* owner = w->component->object().componentInParent<RigidBody>();
+    w->body = owner ? BodyState::of(*owner) : nullptr;
+    if (w->body)
+      ++w->body->wheels;
+  }
+  ownersDirty_ = false;
+}
+
+void PhysicsWorld::refresh() {
+  if (ownersDirty_)
+    assignOwners();
+  for (auto& c : colliders_)
+    refreshCollider(*c);
+  for (auto& b : bodies_) {
+    if (b->shapeDirty || !b->inWorld)
+      rebuildBody(*b);
+    syncBodyFromTransform(*b, false);
+  }
+}
+
+void PhysicsWorld::physicsStep(float step) {
+  refresh();
+  solveWheels(*this, wheels_, step);
+  world_->stepSimulation(step, 0, step);
+  writeBodyPoses();
+  updateTriggers();
+}
+
+void PhysicsWorld::writeBodyPoses() {
+  for (auto& b : bodies_) {
+    if (b->component->isKinematic() || !b->inWorld)
+      continue;
+    const btTransform& t = b->body->getWorldTransform();
+    const Quat rotation = fromBt(t.getRotation());
+    const Vec3 position = fromBt(t.getOrigin()) - rotation * b->com;
+    Transform& transform = b->component->transform();
+    transform.setPositionAndRotation(position, rotation);
+    b->writtenPosition = transform.localPosition();
+    b->writtenRotation = transform.localRotation();
+    b->written = true;
+  }
+}
+
+}  // namespace engine::physics_detail

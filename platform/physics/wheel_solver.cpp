@@ -1,0 +1,193 @@
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/physics_world.h"
+
+namespace engine::physics_detail {
+
+namespace {
+
+float signOf(float x) {
+  return x < 0 ? -1.0f : 1.0f;
+}
+
+// Mass the body shows to a push at a point along a direction.
+float effectiveMass(const btRigidBody& body, const btVector3& point, const btVector3& direction) {
+  const btVector3 arm = (point - body.getCenterOfMassPosition()).cross(direction);
+  const float inverse = body.getInvMass() + arm.dot(body.getInvInertiaTensorWorld() * arm);
+  return inverse > 1e-9f ? 1.0f / inverse : 0.0f;
+}
+
+btVector3 groundVelocity(const WheelState& w, const btVector3& point) {
+  return w.groundBody ? w.groundBody->getVelocityInLocalPoint(
+                            point - w.groundBody->getCenterOfMassPosition())
+                      : btVector3(0, 0, 0);
+}
+
+// Spin after one step with a friction torque (brake, rolling) that can hold the wheel still
+// but never turn it backwards. `push` is the momentum-like sum of what drives the spin.
+float resolveSpin(float push, float friction, float denominator) {
+  if (std::abs(push) <= friction)
+    return 0.0f;
+  return (push - signOf(push) * friction) / denominator;
+}
+
+void castWheel(PhysicsWorld& world, WheelState& w) {
+  WheelCollider& c = *w.component;
+  const Transform& t = c.transform();
+  w.frame = t.rotation();
+  w.mount = t.position();
+  const Vec3 up = w.frame * kUp;
+  const float length = c.suspensionDistance + c.radius();
+  const btCollisionObject* own = w.body ? w.body->body.get() : nullptr;
+  w.groundBody = nullptr;
+  RaycastHit hit;
+  w.grounded =
+      world.raycast(toBt(w.mount), toBt(w.mount - up * length), &hit, false, own, &w.groundBody);
+  if (w.groundBody && (w.groundBody->isStaticOrKinematicObject() || w.groundBody == own))
+    w.groundBody = nullptr;
+  if (w.grounded) {
+    w.hitDistance = hit.distance;
+    w.hit.point = hit.point;
+    w.hit.normal = hit.normal;
+    w.hit.collider = hit.collider;
+    if (w.body)
+      ++w.body->groundedWheels;
+  } else {
+    w.hit = WheelHit{};
+  }
+}
+
+struct TyreForces {
+  float suspension = 0;
+  float longitudinal = 0;
+  float lateral = 0;
+};
+
+float suspensionForce(const WheelState& w, btRigidBody& body, const Vec3& up, float step,
+                      int share) {
+  const WheelCollider& c = *w.component;
+  const float travel = std::clamp(w.hitDistance - c.radius(), 0.0f, c.suspensionDistance);
+  const float compression = c.suspensionDistance - travel;
+  const btVector3 mount = toBt(w.mount);
+  const btVector3 relative = body.getVelocityInLocalPoint(mount - body.getCenterOfMassPosition()) -
+                             groundVelocity(w, toBt(w.hit.point));
+  const float closing = -relative.dot(toBt(up));
+  const float mass = effectiveMass(body, mount, toBt(up)) / static_cast<float>(share);
+  // A damper can at most stop the closing motion within the step, never throw it back.
+  const float damping = std::clamp(c.damper * closing, -mass * std::abs(closing) / step,
+                                   mass * std::abs(closing) / step);
+  float force = c.spring * compression + damping;
+  if (w.hitDistance < c.radius() && closing > 0)
+    force += mass * closing / step;  // bump stop: the tyre bottoms out
+  return std::max(0.0f, force);
+}
+
+TyreForces tyreForces(WheelState& w, btRigidBody& body, const Vec3& up, const Vec3& forward,
+                      float step) {
+  WheelCollider& c = *w.component;
+  const int share = std::max(1, w.body->groundedWheels);
+  TyreForces f;
+  f.suspension = suspensionForce(w, body, up, step, share);
+  const float load = f.suspension;
+  const Vec3 normal = w.hit.normal;
+  Vec3 along = forward - normal * glm::dot(forward, normal);
+  along = glm::length(along) > 1e-6f ? glm::normalize(along) : forward;
+  const Vec3 side = glm::normalize(glm::cross(normal, along));
+  const btVector3 point = toBt(w.hit.point);
+  const btVector3 velocity = body.getVelocityInLocalPoint(point - body.getCenterOfMassPosition()) -
+                             groundVelocity(w, point);
+  const float vLong = velocity.dot(toBt(along));
+  const float vLat = velocity.dot(toBt(side));
+
+  const float latCap = effectiveMass(body, point, toBt(side)) / (step * share);
+  f.lateral =
+      -signOf(vLat) * std::min(latCap * std::abs(vLat), c.sidewaysFriction.evaluate(vLat) * load);
+
+  const float r = c.radius();
+  const float inertia = std::max(0.5f * c.mass * r * r, 1e-3f);
+  const WheelFrictionCurve& fc = c.forwardFriction;
+  const float slope = fc.peakSlip > 0 ? fc.peakValue * fc.stiffness / fc.peakSlip : 0.0f;
+  const float gripK =
+      std::min(slope * load, effectiveMass(body, point, toBt(along)) / (step * share));
+  const float friction = std::max(c.brakeTorque, 0.0f) + c.rollingResistance * load * r;
+  const float push = inertia * w.omega / step + c.motorTorque + gripK * r * vLong;
+  float omega = resolveSpin(push, friction, inertia / step + gripK * r * r);
+  float slip = omega * r - vLong;
+  f.longitudinal = gripK * slip;
+  const float limit = fc.evaluate(slip) * load;
+  if (std::abs(f.longitudinal) > limit) {
+    // The tyre slides: the ground takes only what the curve allows and the spin runs free.
+    f.longitudinal = signOf(slip) * limit;
+    const float freePush = inertia * w.omega / step + c.motorTorque - f.longitudinal * r;
+    omega = resolveSpin(freePush, friction, inertia / step);
+    slip = omega * r - vLong;
+  }
+  w.omega = omega;
+  const float circle = std::max(fc.peakValue * fc.stiffness,
+                                c.sidewaysFriction.peakValue * c.sidewaysFriction.stiffness) *
+                       load;
+  const float total = std::hypot(f.longitudinal, f.lateral);
+  if (total > circle && total > 0) {
+    f.longitudinal *= circle / total;
+    f.lateral *= circle / total;
+  }
+  w.hit.forwardDir = along;
+  w.hit.sidewaysDir = side;
+  w.hit.force = load;
+  w.hit.forwardSlip = slip;
+  w.hit.sidewaysSlip = vLat;
+  return f;
+}
+
+void applyWheel(WheelState& w, float step) {
+  WheelCollider& c = *w.component;
+  const Vec3 up = w.frame * kUp;
+  const Quat steer = angleAxis(c.steerAngle, kUp);
+  const Vec3 forward = w.frame * steer * kForward;
+  btRigidBody* body = w.body ? w.body->body.get() : nullptr;
+  const bool dynamic = body && w.body->inWorld && !w.body->component->isKinematic();
+  if (w.grounded) {
+    const float travel = std::clamp(w.hitDistance - c.radius(), 0.0f, c.suspensionDistance);
+    w.center = w.mount - up * travel;
+  } else {
+    w.center = w.mount - up * c.suspensionDistance;
+  }
+  if (dynamic && w.grounded) {
+    const TyreForces f = tyreForces(w, *body, up, forward, step);
+    const btVector3 com = body->getCenterOfMassPosition();
+    const btVector3 suspension = toBt(up * f.suspension);
+    const btVector3 tyre = toBt(w.hit.forwardDir * f.longitudinal + w.hit.sidewaysDir * f.lateral);
+    body->applyForce(suspension, toBt(w.mount) - com);
+    body->applyForce(tyre, toBt(w.center) - com);
+    if (w.groundBody)
+      w.groundBody->applyForce(-(suspension + tyre),
+                               toBt(w.hit.point) - w.groundBody->getCenterOfMassPosition());
+  } else if (dynamic || !body) {
+    const float inertia = std::max(0.5f * c.mass * c.radius() * c.radius(), 1e-3f);
+    w.omega = resolveSpin(inertia * w.omega / step + c.motorTorque, std::max(c.brakeTorque, 0.0f),
+                          inertia / step);
+  } else {
+    w.omega = 0;  // a frozen vehicle's wheels stand still
+  }
+  w.spinDeg = std::fmod(w.spinDeg + w.omega * step * kRadToDeg, 360.0f);
+  w.rotation = w.frame * steer * angleAxis(w.spinDeg, kRight);
+  w.simulated = true;
+}
+
+}  // namespace
+
+void solveWheels(PhysicsWorld& world, std::vector<std::unique_ptr<WheelState>>& wheels,
+                 float step) {
+  for (auto& w : wheels)
+    if (w->body)
+      w->body->groundedWheels = 0;
+  for (auto& w : wheels)
+    if (w->component->isActiveAndEnabled())
+      castWheel(world, *w);
+  for (auto& w : wheels)
+    if (w->component->isActiveAndEnabled())
+      applyWheel(*w, step);
+}
+
+}  // namespace engine::physics_detail

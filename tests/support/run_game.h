@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Runs the built `offroad` executable and collects what it printed.
+struct GameRun {
+  int exitCode = -1;
+  std::string output;  // standard output and standard error, interleaved
+};
+
+GameRun runOffroad(const std::vector<std::string>& arguments);
+// Writes a scenario into a fresh temporary file and runs it headless with a fresh data folder
+// (or the given one).
+GameRun runScenario(const std::string& scenario, const std::vector<std::string>& extra = {},
+                    const std::filesystem::path& dataDir = {});
+
+// A temporary folder removed with its contents when the object goes.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/ui.h"
+
+// A breathing pulse: every `BubbleSpeed` seconds the widget shrinks by 5 % and grows back by 5 %.
+class BubbleFast : public engine::Component {
+ public:
+  float BubbleSpeed = 1.2f;
+  engine::Ref<engine::UiRect> _thisRect;
+
+  void onEnabled() override;
+  void onDisabled() override;
+  void StartBubbleEffect();
+  void StopBubbleEffect();
+  void RepeatMethod();
+};
