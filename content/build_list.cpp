@@ -3,7 +3,7 @@
 namespace content {
 
 std::vector<engine::SceneRecipe> buildList() {
-  return {launchScene(), mainMenuScene()};
+  return {launchScene(), mainMenuScene(), promoDemoScene()};
 }
 
 }  // namespace content

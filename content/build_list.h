@@ -13,5 +13,6 @@ std::vector<engine::SceneRecipe> buildList();
 
 engine::SceneRecipe launchScene();
 engine::SceneRecipe mainMenuScene();
+engine::SceneRecipe promoDemoScene();
 
 }  // namespace content
