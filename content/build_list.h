@@ -17,5 +17,6 @@ engine::SceneRecipe trackScene();
 // The ad test panel "Test" and the ad demonstration screens; no game scene leads to them.
 engine::SceneRecipe adsTestScene();
 std::vector<engine::SceneRecipe> adsDemoScenes();
+engine::SceneRecipe promoDemoScene();
 
 }  // namespace content
