@@ -63,7 +63,7 @@ void addLevelSelection(Build& build) {
   slideIn.time = 0.4f;
   menu.Levelbtnnextbtn = &next.object();
   menuButton(build, screen, "LevelBack", "common.back", {-480, -300}, {240, 80},
-             {show(screen, false)}, kGrey);
+             {show(screen, false), call(menu, &Menu_Manager::playbtnfunc)}, kGrey);
 
   SceneObject& locked = dialog(screen, "LockedLevelDialog", "levels.title", {640, 300});
   localizedLabel(locked, "Text", "levels.locked", {0, 10}, {580, 100}, 26);

@@ -84,7 +84,7 @@ void addModePanel(Build& build) {
         });
   bindButton(*build.mainPanel, "PlayButton", show(modes, true));
   menuButton(build, modes, "ModePlayButton", "common.next", {420, -260}, {260, 80},
-             {call(menu, &Menu_Manager::ModePlay)}, kGreen);
+             {call(menu, &Menu_Manager::ModePlay), call(menu, &Menu_Manager::levelback)}, kGreen);
   menuButton(build, modes, "ModeBackButton", "common.back", {-420, -260}, {260, 80},
              {show(modes, false), show(*build.mainPanel, true)}, kGrey);
 }

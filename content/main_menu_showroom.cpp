@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/mesh.h"
+#include "gameplay/offroad_camera_controller.h"
 #include "menu/cam_lerp.h"
 
 namespace content::main_menu {
@@ -63,6 +64,13 @@ void addShowroom(Build& build) {
   camera.setTag("MainCamera");
   camera.addComponent<engine::Camera>();
   camera.addComponent<engine::AudioListener>();
+  // Turns slowly around the vehicle on show until a screen switches it off.
+  auto& orbit = camera.addComponent<OffroadCameraController>();
+  orbit.camType = CamType::Rotating;
+  orbit.MinDistance = 6;
+  orbit.MaxDistance = 9;
+  orbit.DistanceCam = 8;
+  orbit.rotY = 15;
   build.mainCamera = &camera;
   addViewpoints(build);
 }
