@@ -12,7 +12,8 @@ using engine::SceneObject;
 using engine::Vec3;
 
 namespace {
-const Vec3 kTarget{0, 1, 0};
+// Below the vehicle's middle, so the vehicle sits above the menu's buttons on screen.
+const Vec3 kTarget{0, 0.3f, 0};
 
 SceneObject& lookingAt(SceneObject& o, Vec3 position) {
   o.transform().setPosition(position);
