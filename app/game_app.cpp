@@ -11,7 +11,9 @@
 #include "engine/log.h"
 #include "engine/scenes.h"
 #include "engine/settings.h"
+#include "platform/audio/audio_backend.h"
 #include "platform/desktop/gl_window.h"
+#include "platform/desktop/openal_backend.h"
 #include "platform/desktop/pose_history.h"
 #include "platform/desktop/windowed_game.h"
 
@@ -50,6 +52,9 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options) {
 }
 
 std::unique_ptr<engine::Runtime> bootGame(const AppOptions& options) {
+  // Sound for a person at the screen; runs without one stay silent and deterministic.
+  engine::setAudioBackendFactory(wantsWindow(options) ? &desktop::makeDesktopAudioBackend
+                                                      : &engine::makeNullAudioBackend);
   auto runtime = std::make_unique<engine::Runtime>(runtimeConfig(options));
   // Before any scene can make the physics world, so it hears each step ahead of the world.
   runtime->service<desktop::PoseHistory>();
