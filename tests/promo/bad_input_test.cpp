@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
-#include <regex>
+#include <string_view>
 
 #include "content/promo_widgets.h"
 #include "content/ui_kit.h"
@@ -14,11 +15,30 @@ namespace {
 
 using namespace PromoTest;
 
-// What a promotion may leave in the data folder: its own caches, by index, and the store.
-const std::regex kAllowedFile(
-    R"((Brindle_SelfCrossPromo|Brindle_NativeAds|VideoCrossPromotion)\.json|)"
-    R"((SelfCrossPromo_|NativeAds_|Icon_|Promo_)\d+\.png|VideoCrossPromo_\d+\.mp4|)"
-    R"(preferences\.sqlite3.*)");
+// What a promotion may leave in the data folder: its own caches, named by index, and the store.
+bool isAllowedFile(const std::string& name) {
+  for (const char* cache :
+       {"Brindle_SelfCrossPromo.json", "Brindle_NativeAds.json", "VideoCrossPromotion.json"})
+    if (name == cache) return true;
+  if (name.starts_with("preferences.sqlite3")) return true;
+  struct Indexed {
+    const char* prefix;
+    const char* suffix;
+  } const indexed[] = {{"SelfCrossPromo_", ".png"},
+                       {"NativeAds_", ".png"},
+                       {"Icon_", ".png"},
+                       {"Promo_", ".png"},
+                       {"VideoCrossPromo_", ".mp4"}};
+  for (const Indexed& kind : indexed) {
+    if (!name.starts_with(kind.prefix) || !name.ends_with(kind.suffix)) continue;
+    const std::string_view digits(
+        name.data() + std::strlen(kind.prefix),
+        name.size() - std::strlen(kind.prefix) - std::strlen(kind.suffix));
+    if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos)
+      return true;
+  }
+  return false;
+}
 
 // The same bad descriptor served to all three promotions at once.
 class BadInputTest : public ::testing::Test {
@@ -111,7 +131,7 @@ TEST_F(BadInputTest, HostileDescriptorsNeverCrashWriteOutsideTheDataFolderOrRunA
     SCOPED_TRACE(c.name);
     const Run run = serve(c.body);
     for (const auto& text : c.logged) EXPECT_NE(run.log.find(text), std::string::npos) << text;
-    for (const auto& name : run.files) EXPECT_TRUE(std::regex_match(name, kAllowedFile)) << name;
+    for (const auto& name : run.files) EXPECT_TRUE(isAllowedFile(name)) << name;
     for (const auto& link : run.links) EXPECT_TRUE(link.starts_with("market://")) << link;
   }
 }
@@ -125,7 +145,7 @@ TEST_F(BadInputTest, PicturesThatRedirectElsewhereOrAreTooBigAreRefused) {
     const Run run = serve(descriptor(1, {appWith("IconUrl", server.url(path))}));
     EXPECT_FALSE(run.errors.empty());
     EXPECT_NE(run.log.find("SelfCrossPromo: "), std::string::npos);
-    for (const auto& name : run.files) EXPECT_TRUE(std::regex_match(name, kAllowedFile)) << name;
+    for (const auto& name : run.files) EXPECT_TRUE(isAllowedFile(name)) << name;
   }
   EXPECT_NE(serve(descriptor(1, {appWith("IconUrl", server.url("/big.png"))}))
                 .log.find("response larger than 1000 bytes"),
