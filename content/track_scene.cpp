@@ -1,0 +1,27 @@
+#include <memory>
+
+#include "content/hud/track_hud.h"
+#include "content/level_scenes.h"
+#include "content/level_stage.h"
+#include "gameplay/track_game_controller.h"
+
+namespace content {
+
+engine::SceneRecipe trackScene(TrackContent content) {
+  auto shared = std::make_shared<TrackContent>(std::move(content));
+  return {kTrackScene,
+          {[](engine::Scene& scene) {
+             addSun(scene);
+             addMainCamera(scene);
+           },
+           [](engine::Scene& scene) { addTrackHud(scene, mainCameraOf(scene)); },
+           [shared](engine::Scene& scene) {
+             auto& controller =
+                 scene.createObject("GameController").addComponent<_TrackGameController>();
+             controller.Levels = shared->levels;
+             controller.LevelTime = shared->times;
+             controller.Vehicles = shared->vehicles;
+           }}};
+}
+
+}  // namespace content
