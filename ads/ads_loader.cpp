@@ -1,67 +1,400 @@
 #include "ads/ads_loader.h"
 
+#include <exception>
+
+#include "ads/ad_sequence_text.h"
+#include "ads/analytics_text.h"
+#include "ads/applovin_controller.h"
+#include "ads/files_ads_manager.h"
+#include "ads/google_mobile_ads_demo_script.h"
+#include "ads/play_time_text.h"
+#include "ads/test_calling.h"
+#include "ads/u_analytical.h"
+#include "ads/vexo_ads_helper.h"
+#include "core/pref_keys.h"
+#include "engine/ad_networks.h"
+#include "engine/device.h"
+#include "engine/log.h"
+#include "engine/preferences.h"
+#include "engine/remote_settings.h"
+#include "engine/scenes.h"
+#include "engine/social.h"
+#include "engine/time.h"
+
+namespace {
+constexpr const char* kRewardedLabel = "Rewarded";
+constexpr const char* kContentView = "fb_mobile_content_view";
+constexpr const char* kDescription = "fb_description";
+constexpr const char* kFromResultScreen = "back to menu from mission or level complete screen";
+
+// Which position of a sequence each try uses, by counter. Rewarded videos walk backwards from
+// the last position.
+constexpr std::int32_t kInterstitialOrder[4][4] = {
+    {0, 1, 2, 3}, {1, 2, 3, 0}, {2, 3, 0, 1}, {3, 0, 1, 2}};
+constexpr std::int32_t kVideoOrder[4][4] = {{0, 1, 2, 3}, {1, 2, 3, 0}, {2, 3, 0, 1}, {3, 2, 1, 0}};
+
+std::int32_t advanced(std::int32_t counter) {
+  return counter <= 2 ? counter + 1 : 0;
+}
+
+const char* flag(bool value) {
+  return value ? "True" : "False";
+}
+
+std::string sequenceLine(const char* name, const AdSequence& sequence) {
+  std::string line = std::string(name) + ": ";
+  for (std::int32_t entry : sequence) line += std::to_string(entry) + " ";
+  return line;
+}
+
+// The networks exist only on a phone; everywhere else ads are simply absent.
+bool onPhone() {
+  return engine::Device::platform() == engine::Platform::Android;
+}
+
+bool bannerAllowed() {
+  return onPhone() && engine::RemoteSettings::getInt("AdsAmount", 0) != 0;
+}
+
+GoogleMobileAdsDemoScript* admob() {
+  return GoogleMobileAdsDemoScript::instance.get();
+}
+}  // namespace
+
 void AdsLoader::onCreated() {
-  if (!instance)
+  if (!instance) {
     instance = this;
-}
-void AdsLoader::onStart() {}
-void AdsLoader::onAfterFrame() {}
-
-void AdsLoader::MainMenu_Ads() {}
-void AdsLoader::PauseMenuAds() {}
-void AdsLoader::Pause_RestartAds() {}
-void AdsLoader::Pause_HomeAds() {}
-void AdsLoader::GameOver_HomeAds() {}
-void AdsLoader::GameOver_NextAds() {}
-void AdsLoader::GameOver_RestartAds() {}
-void AdsLoader::FreeCash() {}
-void AdsLoader::DoubleDailyReward() {}
-
-void AdsLoader::ParseSequences() {}
-void AdsLoader::RequestAdSequence(const AdSequence&, std::string_view) {}
-void AdsLoader::RunIntertitialSequence(const AdSequence&, std::int32_t) {}
-void AdsLoader::RunVideoAdSequence(const AdSequence&, std::int32_t) {}
-bool AdsLoader::RequestInterstitialAd(std::int32_t) {
-  return false;
-}
-bool AdsLoader::RequestVideoAd(std::int32_t) {
-  return false;
+  } else {
+    engine::destroy(object());
+  }
+  object().keepAcrossSceneLoads();
 }
 
-void AdsLoader::ShowBanner_Top() {}
-void AdsLoader::ShowBanner_TopLeft() {}
-void AdsLoader::ShowBanner_TopRight() {}
-void AdsLoader::ShowBanner_Bottom() {}
-void AdsLoader::ShowBanner_BottomLeft() {}
-void AdsLoader::ShowBanner_BottomRight() {}
-void AdsLoader::ShowBanner_Center() {}
-void AdsLoader::HideBanner() {}
-void AdsLoader::DestroyBanners() {}
+void AdsLoader::onStart() {
+  engine::Device::setSleepTimeout(engine::Device::kNeverSleep);
+  ParseSequences();
+  engine::Ref<AdsLoader> self(this);
+  engine::Social::init(
+      [self] {
+        if (self) self->OnInitComplete();
+      },
+      [self](bool isGameShown) {
+        if (self) self->OnHideVexo(isGameShown);
+      });
+}
 
-void AdsLoader::ShowVexo_VideoAd() {}
-void AdsLoader::ShowVexo_RewardedVideo() {}
-void AdsLoader::ShowAdmob_Onnly() {}
-void AdsLoader::ShowAdmob_Rewarded() {}
-void AdsLoader::ShowApplovinBannerAd() {}
-void AdsLoader::ShowApplovinInterstitialAd() {}
-void AdsLoader::ShowApplovinRewarded() {}
-void AdsLoader::ShowIronSourceInterstitial() {}
-void AdsLoader::ShowIronSourceRewarded() {}
+void AdsLoader::onAfterFrame() {
+  TotalGamePlayTime += engine::Time::frameDuration();
+}
 
-void AdsLoader::Log(const std::string&) {}
-void AdsLoader::OnInitComplete() {}
-void AdsLoader::OnHideVexo(bool) {}
+// Placements.
 
-void AdsLoader::GameQuitLogEvent() {}
-void AdsLoader::OpenGarageEventLog() {}
-void AdsLoader::OpenShopEventLog() {}
-void AdsLoader::MissionOrLevelStartedEventLog(int) {}
-void AdsLoader::MissionResultEventLog(int, bool) {}
-void AdsLoader::ItemPurchaseEventLog(const std::string&, int) {}
-void AdsLoader::PauseEventLog() {}
-void AdsLoader::BackToMenuFromPauseEventLog() {}
-void AdsLoader::BackToMenuFromMissionResultEventLog() {}
-void AdsLoader::NextFromMissionResultEventLog() {}
-std::string AdsLoader::ConvertToTime(float) {
-  return "0:0:0";
+void AdsLoader::MainMenu_Ads() {
+  GuardedPlacement(MainMenuSequence, "MainMenu_Ads");
+}
+void AdsLoader::PauseMenuAds() {
+  GuardedPlacement(PauseMenuSequence, "PauseMenuAds");
+}
+void AdsLoader::Pause_RestartAds() {
+  GuardedPlacement(PauseRestartSequence, "Pause_RestartAds");
+}
+void AdsLoader::Pause_HomeAds() {
+  GuardedPlacement(PauseHomeSequence, "Pause_HomeAds");
+}
+void AdsLoader::GameOver_HomeAds() {
+  GuardedPlacement(GameOverHomeSequence, "GameOver_HomeAds");
+}
+void AdsLoader::GameOver_NextAds() {
+  GuardedPlacement(GameOverNextSequence, "GameOver_NextAds");
+}
+void AdsLoader::GameOver_RestartAds() {
+  GuardedPlacement(GameOverRestartSequence, "GameOver_RestartAds");
+}
+
+void AdsLoader::FreeCash() {
+  try {
+    engine::Preferences::setString(PrefKeys::kIsFreeCash, "Yes");
+    engine::Preferences::setInt(PrefKeys::kFreeCash, 1);
+    RequestAdSequence(FreeCashSequence, kRewardedLabel);
+  } catch (const std::exception& error) {
+    engine::Log::error(std::string("FreeCash placement failed: ") + error.what());
+  }
+}
+
+// Unguarded on purpose: its caller hears the error, and the flag is then not raised.
+void AdsLoader::DoubleDailyReward() {
+  RequestAdSequence(FreeCashSequence, kRewardedLabel);
+  engine::Preferences::setInt(PrefKeys::kDoubleDailyReward, 1);
+}
+
+void AdsLoader::GuardedPlacement(const AdSequence& sequence, const char* label) {
+  try {
+    RequestAdSequence(sequence, label);
+  } catch (const std::exception& error) {
+    engine::Log::error(std::string(label) + " placement failed: " + error.what());
+  }
+}
+
+// Sequence parse.
+
+std::array<AdSequence*, 8> AdsLoader::Sequences() {
+  return {&MainMenuSequence,        &PauseMenuSequence,    &PauseRestartSequence,
+          &PauseHomeSequence,       &GameOverHomeSequence, &GameOverNextSequence,
+          &GameOverRestartSequence, &FreeCashSequence};
+}
+
+void AdsLoader::ParseSequences() {
+  RemoteSettingSequence =
+      engine::RemoteSettings::getString("AdsSequence", DefaultAdsSequenceTemplete);
+  splitstr = AdSequenceText::Split(RemoteSettingSequence);
+  intSequence.assign(splitstr.size(), 0);
+  const auto sequences = Sequences();
+  for (std::size_t i = 0; i < splitstr.size(); ++i) {
+    const auto entry = AdSequenceText::ParseEntry(splitstr[i]);
+    if (!entry) break;
+    intSequence[i] = *entry;
+    if (i < sequences.size() * 4) (*sequences[i / 4])[i % 4] = *entry;
+  }
+  static constexpr const char* kNames[] = {"MainMenuSequence",        "PauseMenuSequence",
+                                           "PauseRestartSequence",    "PauseHomeSequence",
+                                           "GameOverHomeSequence",    "GameOverNextSequence",
+                                           "GameOverRestartSequence", "FreeCashSequence"};
+  for (std::size_t g = 0; g < sequences.size(); ++g)
+    engine::Log::info(sequenceLine(kNames[g], *sequences[g]));
+}
+
+// Running a placement.
+
+std::int32_t* AdsLoader::CounterOf(std::string_view type) {
+  struct Entry {
+    const char* label;
+    std::int32_t AdsLoader::*counter;
+  };
+  static constexpr Entry kCounters[] = {
+      {"MainMenu_Ads", &AdsLoader::MainMenu_Ads_Counter},
+      {"PauseMenuAds", &AdsLoader::PauseMenuAds_Counter},
+      {"Pause_RestartAds", &AdsLoader::Pause_RestartAds_Counter},
+      {"Pause_HomeAds", &AdsLoader::Pause_HomeAds_Counter},
+      {"GameOver_HomeAds", &AdsLoader::GameOver_HomeAds_Counter},
+      {"GameOver_NextAds", &AdsLoader::GameOver_NextAds_Counter},
+      {"GameOver_RestartAds", &AdsLoader::GameOver_RestartAds_Counter},
+  };
+  for (const Entry& e : kCounters)
+    if (type == e.label) return &(this->*e.counter);
+  return nullptr;
+}
+
+void AdsLoader::RequestAdSequence(const AdSequence& adsequence, std::string_view type) {
+  if (!onPhone()) return;
+  if (std::int32_t* counter = CounterOf(type)) {
+    const std::int32_t c = *counter;
+    Log(std::string(type) + " counter: " + std::to_string(c));
+    RunIntertitialSequence(adsequence, c);
+    *counter = advanced(c);
+  } else if (type == kRewardedLabel) {
+    const std::int32_t c = FreeCash_Counter;
+    Log("Free Cash counter: " + std::to_string(c));
+    RunVideoAdSequence(adsequence, c);
+    FreeCash_Counter = advanced(c);
+  }
+}
+
+void AdsLoader::RunIntertitialSequence(const AdSequence& adsequence, std::int32_t counter) {
+  if (counter < 0 || counter > 3) return;
+  for (std::int32_t position : kInterstitialOrder[counter])
+    if (RequestInterstitialAd(adsequence[position])) return;
+  engine::Log::info("No Ad");
+}
+
+void AdsLoader::RunVideoAdSequence(const AdSequence& adsequence, std::int32_t counter) {
+  if (counter < 0 || counter > 3) return;
+  for (std::int32_t position : kVideoOrder[counter])
+    if (RequestVideoAd(adsequence[position])) return;
+  engine::Log::info("No Ad");
+}
+
+bool AdsLoader::RequestInterstitialAd(std::int32_t adid) {
+  switch (adid) {
+    case 0:
+      return admob() && admob()->_ShowInterstitial();
+    case 1:
+      return ApplovinController::instance && ApplovinController::instance->_ShowInterstitial();
+    case 2:
+      return VexoAdsHelper::_ShowAd("video");
+    case 3:
+      return FilesAdsManager::instance && FilesAdsManager::instance->_showInterstitialAd();
+    default:
+      return false;
+  }
+}
+
+bool AdsLoader::RequestVideoAd(std::int32_t adid) {
+  switch (adid) {
+    case 0:
+      return admob() && admob()->_ShowRewardBasedVideo();
+    case 1:
+      return ApplovinController::instance &&
+             ApplovinController::instance->_ShowRewardedInterstitial();
+    case 2:
+      return VexoAdsHelper::_ShowAd("rewardedVideo");
+    case 3:
+      return FilesAdsManager::instance && FilesAdsManager::instance->_showRewardedVideoAd();
+    default:
+      return false;
+  }
+}
+
+// Banner.
+
+void AdsLoader::ForwardToBanner(void (GoogleMobileAdsDemoScript::*operation)()) {
+  if (bannerAllowed() && admob()) (admob()->*operation)();
+}
+
+void AdsLoader::ShowBanner_Top() {
+  ForwardToBanner(&GoogleMobileAdsDemoScript::ShowBanner_Top);
+}
+void AdsLoader::ShowBanner_TopLeft() {
+  ForwardToBanner(&GoogleMobileAdsDemoScript::ShowBanner_TopLeft);
+}
+void AdsLoader::ShowBanner_TopRight() {
+  ForwardToBanner(&GoogleMobileAdsDemoScript::ShowBanner_TopRight);
+}
+void AdsLoader::ShowBanner_Bottom() {
+  ForwardToBanner(&GoogleMobileAdsDemoScript::ShowBanner_Bottom);
+}
+void AdsLoader::ShowBanner_BottomLeft() {
+  ForwardToBanner(&GoogleMobileAdsDemoScript::ShowBanner_BottomLeft);
+}
+void AdsLoader::ShowBanner_BottomRight() {
+  ForwardToBanner(&GoogleMobileAdsDemoScript::ShowBanner_BottomRight);
+}
+void AdsLoader::ShowBanner_Center() {
+  ForwardToBanner(&GoogleMobileAdsDemoScript::ShowBanner_Center);
+}
+void AdsLoader::HideBanner() {
+  ForwardToBanner(&GoogleMobileAdsDemoScript::HideBanner);
+}
+void AdsLoader::DestroyBanners() {
+  if (admob()) admob()->DestroyBanner();
+}
+
+// Direct shows.
+
+void AdsLoader::ShowVexo_VideoAd() {
+  if (onPhone()) VexoAdsHelper::_ShowAd("video");
+}
+void AdsLoader::ShowVexo_RewardedVideo() {
+  if (onPhone()) VexoAdsHelper::_ShowAd("rewardedVideo");
+}
+void AdsLoader::ShowAdmob_Onnly() {
+  if (onPhone() && !(admob() && admob()->_ShowInterstitial()))
+    engine::Log::info("Ad not available");
+}
+void AdsLoader::ShowAdmob_Rewarded() {
+  if (onPhone() && admob()) admob()->_ShowRewardBasedVideo();
+}
+void AdsLoader::ShowApplovinBannerAd() {
+  if (!onPhone()) return;
+  try {
+    engine::AppLovin::showBanner(engine::AppLovin::kCenter, engine::AppLovin::kBottom);
+  } catch (const std::exception& error) {
+    engine::Log::error(std::string("AppLovin banner: ") + error.what());
+  }
+}
+void AdsLoader::ShowApplovinInterstitialAd() {
+  if (onPhone() && ApplovinController::instance) ApplovinController::instance->_ShowInterstitial();
+}
+void AdsLoader::ShowApplovinRewarded() {
+  if (onPhone() && ApplovinController::instance)
+    ApplovinController::instance->_ShowRewardedInterstitial();
+}
+void AdsLoader::ShowIronSourceInterstitial() {
+  if (onPhone() && FilesAdsManager::instance) FilesAdsManager::instance->_showInterstitialAd();
+}
+void AdsLoader::ShowIronSourceRewarded() {
+  if (onPhone() && FilesAdsManager::instance) FilesAdsManager::instance->_showRewardedVideoAd();
+}
+
+// Debug log and social callbacks.
+
+void AdsLoader::Log(const std::string& lg) {
+  if (!DebugPackage) return;
+  for (engine::SceneObject* root : engine::Scenes::rootObjects()) {
+    auto* panel = root->componentInChildren<TestCalling>();
+    if (panel && panel->DebugText) {
+      panel->DebugText->text += "\n" + lg;
+      return;
+    }
+  }
+}
+
+void AdsLoader::LogToPanel(const std::string& lg) {
+  if (AdsLoader* loader = instance.get()) loader->Log(lg);
+}
+
+void AdsLoader::OnInitComplete() {
+  Log("Success - Check log for details");
+  Log("Success Response: OnInitComplete Called\n");
+  Log(std::string("OnInitCompleteCalled IsLoggedIn='") + flag(engine::Social::isLoggedIn()) +
+      "' IsInitialized='" + flag(engine::Social::isInitialized()) + "'");
+}
+
+void AdsLoader::OnHideVexo(bool isGameShown) {
+  Log("Success - Check log for details");
+  Log(std::string("Success Response: OnHideVexo Called ") + flag(isGameShown) + "\n");
+  Log(std::string("Is game shown: ") + flag(isGameShown));
+}
+
+// Analytics events.
+
+void AdsLoader::SendEvent(const std::string& customEvent, const char* appEvent, float valueToSum,
+                          const char* parameter, const char* description) {
+  if (!Analyticals) return;
+  Analyticals->LogEvent(customEvent);
+  if (appEvent) engine::Social::logAppEvent(appEvent, valueToSum, {{parameter, description}});
+}
+
+std::string AdsLoader::ConvertToTime(float Seconds) {
+  return PlayTimeText::Format(Seconds);
+}
+
+void AdsLoader::GameQuitLogEvent() {
+  SendEvent("GameQuit_GameplayTime: " + ConvertToTime(TotalGamePlayTime), nullptr, 0, "", "");
+}
+void AdsLoader::OpenGarageEventLog() {
+  SendEvent("GarageOpened" + ConvertToTime(TotalGamePlayTime), kContentView, TotalGamePlayTime,
+            kDescription, "Garage Opened");
+}
+void AdsLoader::OpenShopEventLog() {
+  SendEvent("ShopOpened:" + ConvertToTime(TotalGamePlayTime), kContentView, TotalGamePlayTime,
+            kDescription, "Shop Opened");
+}
+void AdsLoader::MissionOrLevelStartedEventLog(int /*MissionNumber*/) {
+  SendEvent("MissionStarted" + ConvertToTime(TotalGamePlayTime), kContentView, TotalGamePlayTime,
+            "fb_level", "Mission or Level Started");
+}
+void AdsLoader::MissionResultEventLog(int LevelScore, bool IsMissionSuccessful) {
+  SendEvent(AnalyticsText::MissionResult(LevelScore, IsMissionSuccessful),
+            "fb_mobile_level_achieved", static_cast<float>(LevelScore), kDescription,
+            "Mission or Level Complete");
+}
+void AdsLoader::ItemPurchaseEventLog(const std::string& ItemName, int ItemPrice) {
+  SendEvent(AnalyticsText::ItemPurchase(ItemName, ItemPrice), "fb_mobile_purchase",
+            static_cast<float>(ItemPrice), kDescription, "Item or feature Purchased");
+}
+void AdsLoader::PauseEventLog() {
+  SendEvent("GamePaused_AtGameTime:" + ConvertToTime(TotalGamePlayTime), kContentView,
+            TotalGamePlayTime, kDescription, "Game Paused");
+}
+void AdsLoader::BackToMenuFromPauseEventLog() {
+  SendEvent("BackToMenuFromPause_GameTime:" + ConvertToTime(TotalGamePlayTime), kContentView,
+            TotalGamePlayTime, kDescription, "Left game play from pause");
+}
+void AdsLoader::BackToMenuFromMissionResultEventLog() {
+  SendEvent("BackToMenuFromMission_GameTime:" + ConvertToTime(TotalGamePlayTime), kContentView,
+            TotalGamePlayTime, kDescription, kFromResultScreen);
+}
+void AdsLoader::NextFromMissionResultEventLog() {
+  SendEvent("NextMissionFromGameOver_GameTime" + ConvertToTime(TotalGamePlayTime), kContentView,
+            TotalGamePlayTime, kDescription, kFromResultScreen);
 }

@@ -9,6 +9,7 @@
 #include "engine/component.h"
 #include "engine/ref.h"
 
+class GoogleMobileAdsDemoScript;
 class UAnalytical;
 
 // Four network numbers tried in rotation by one placement: 0 AdMob, 1 AppLovin, 2 Vexo Ads,
@@ -99,6 +100,8 @@ class AdsLoader : public engine::Component {
 
   // The shared on-screen debug log of the ad, reward and notification components.
   void Log(const std::string& lg);
+  // Writes through the orchestrator's log when there is one.
+  static void LogToPanel(const std::string& lg);
 
   // Social SDK callbacks.
   void OnInitComplete();
@@ -116,4 +119,12 @@ class AdsLoader : public engine::Component {
   void BackToMenuFromMissionResultEventLog();
   void NextFromMissionResultEventLog();
   static std::string ConvertToTime(float Seconds);
+
+ private:
+  void GuardedPlacement(const AdSequence& sequence, const char* label);
+  std::array<AdSequence*, 8> Sequences();
+  std::int32_t* CounterOf(std::string_view type);
+  void ForwardToBanner(void (GoogleMobileAdsDemoScript::*operation)());
+  void SendEvent(const std::string& customEvent, const char* appEvent, float valueToSum,
+                 const char* parameter, const char* description);
 };

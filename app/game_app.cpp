@@ -5,9 +5,14 @@
 #include <filesystem>
 
 #include "app/scenario.h"
+#include "app/screenshots.h"
 #include "content/build_list.h"
 #include "engine/log.h"
 #include "engine/scenes.h"
+#include "engine/settings.h"
+#include "platform/desktop/gl_window.h"
+#include "platform/desktop/pose_history.h"
+#include "platform/desktop/windowed_game.h"
 
 namespace {
 std::filesystem::path defaultDataDir() {
@@ -16,6 +21,13 @@ std::filesystem::path defaultDataDir() {
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local/share/offroad";
   return std::filesystem::current_path() / "offroad-data";
+}
+
+// A window when a person can see one: not for scenarios, autoplay or pictures, and only
+// when a display is there.
+bool wantsWindow(const AppOptions& options) {
+  return !options.headless && options.scenario.empty() && !options.autoplay &&
+         options.screenshot.empty() && desktop::GlWindow::displayAvailable();
 }
 }  // namespace
 
@@ -26,15 +38,23 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options) {
   config.dataDir =
       options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
   config.platform = options.mobile ? engine::Platform::Android : engine::Platform::Desktop;
-  config.headless = options.headless;
+  config.headless = !wantsWindow(options);
   config.settings = options.settings;
+  // A document handed over on the command line stands in for the remote settings cache.
+  if (!options.remoteSettings.empty())
+    config.settings.try_emplace("remoteSettings.file", options.remoteSettings);
   return config;
 }
 
 std::unique_ptr<engine::Runtime> bootGame(const AppOptions& options) {
   auto runtime = std::make_unique<engine::Runtime>(runtimeConfig(options));
+  // Before any scene can make the physics world, so it hears each step ahead of the world.
+  runtime->service<desktop::PoseHistory>();
   for (auto& recipe : content::buildList()) runtime->addScene(std::move(recipe));
-  runtime->start();
+  // Developers and scenarios may start at another scene of the build list, such as the ad
+  // test panel.
+  const std::string first = engine::Settings::get("app.startScene");
+  runtime->start(runtime->hasScene(first) ? first : "");
   return runtime;
 }
 
@@ -58,7 +78,15 @@ int runGame(const AppOptions& options) {
   auto runtime = bootGame(options);
   if (!options.scenario.empty()) {
     ScenarioRunner runner(*runtime);
+    addScreenshotCommand(runner, *runtime);
     return runner.runFile(options.scenario);
   }
+  if (!options.screenshot.empty()) {
+    const int reached = runHeadlessStartUp(*runtime);
+    const std::string problem = saveScreenshot(*runtime, options.screenshot);
+    if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
+    return problem.empty() ? reached : 1;
+  }
+  if (wantsWindow(options)) return desktop::runWindowed(*runtime, {});
   return runHeadlessStartUp(*runtime);
 }

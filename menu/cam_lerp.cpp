@@ -15,8 +15,7 @@ int CamLerp::viewpointCount() const {
 void CamLerp::onFrame() {
   // A zero travel time means arriving at once rather than dividing by zero.
   t = time2reach > 0 ? t + engine::Time::frameDuration() / time2reach : 1.0f;
-  if (num < 0 || num >= viewpointCount())
-    return;
+  if (num < 0 || num >= viewpointCount()) return;
   const engine::Transform& target = parent->child(static_cast<std::size_t>(num)).transform();
   const float fraction = engine::clamp01(t);
   transform().setPosition(engine::slerp(transform().position(), target.position(), fraction));
@@ -35,10 +34,8 @@ void CamLerp::OnPrevious() {
 
 engine::Transform* CamLerp::GetNextPosition() {
   const int count = viewpointCount();
-  if (count == 0)
-    return nullptr;
-  if (num >= count - 1)
-    num = 0;
+  if (count == 0) return nullptr;
+  if (num >= count - 1) num = 0;
   t = 0;
   return &parent->child(static_cast<std::size_t>(num)).transform();
 }

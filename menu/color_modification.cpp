@@ -10,8 +10,7 @@
 namespace {
 template <class T>
 const T* entry(const std::vector<T>& list, int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= list.size())
-    return nullptr;
+  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
   return &list[static_cast<std::size_t>(index)];
 }
 }  // namespace

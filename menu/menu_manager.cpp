@@ -1,6 +1,8 @@
 #include "menu/menu_manager.h"
 
+#include "ads/ads_loader.h"
 #include "core/pref_keys.h"
+#include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/input.h"
 #include "engine/preferences.h"
@@ -19,6 +21,8 @@ void Menu_Manager::onCreated() {
 
 void Menu_Manager::onStart() {
   engine::Time::setTimeScale(1);
+  engine::Audio::setMasterVolume(1);
+  clicksoundaudio = object().component<engine::AudioSource>();
   StartFunctionCall();
   restoreSettings();
   const int unlockLevel = prefs::getInt(kUnlockLevel);
@@ -34,11 +38,11 @@ void Menu_Manager::onStart() {
     SteeringFunction();
   else
     ButtonFuction();
+  if (AdsLoader::instance) AdsLoader::instance->HideBanner();
 }
 
 void Menu_Manager::StartFunctionCall() {
-  if (prefs::getInt(kPrivacyPolicyCheck) == 0)
-    MenuWidgets::show(PrivacyPolicyDialog, true);
+  if (prefs::getInt(kPrivacyPolicyCheck) == 0) MenuWidgets::show(PrivacyPolicyDialog, true);
   if (prefs::getInt(kOnetime) == 0) {
     prefs::setInt(kQualityHover, 1);
     prefs::setInt(kCoins, 200);
@@ -54,26 +58,33 @@ void Menu_Manager::StartFunctionCall() {
 }
 
 void Menu_Manager::restoreSettings() {
-  if (prefs::getInt(kMenuSound) == 1) {
+  const bool musicOff = prefs::getInt(kMenuSound) == 1;
+  if (musicOff) {
     MenuWidgets::show(MenuSoundOff, false);
     MenuWidgets::show(MenuSoundOn, true);
   }
-  if (prefs::getInt(kGameSound) == 1) {
+  if (MenuMusic) MenuMusic->mute = musicOff;
+  const bool effectsOff = prefs::getInt(kGameSound) == 1;
+  if (effectsOff) {
     MenuWidgets::show(GameSoundOff, false);
     MenuWidgets::show(GameSoundOn, true);
   }
+  muteEffects(effectsOff);
+}
+
+void Menu_Manager::muteEffects(bool muted) {
+  if (clicksoundaudio) clicksoundaudio->mute = muted;
+  if (oceansound) oceansound->mute = muted;
 }
 
 void Menu_Manager::markCurrentLevel(int unlockLevel) {
   const int level = MenuWidgets::levelToMark(unlockLevel, static_cast<int>(LevelBtn.size()));
-  if (level < 1)
-    return;
+  if (level < 1) return;
   const Object& button = LevelBtn[static_cast<std::size_t>(level - 1)];
   MenuWidgets::show(MenuWidgets::child(button, MenuWidgets::kLevelMarker), true);
   MenuWidgets::show(MenuWidgets::child(button, MenuWidgets::kLevelCurrent), true);
   if (engine::SceneObject* spinner = MenuWidgets::child(button, MenuWidgets::kLevelSpinner))
-    if (auto* rotate = spinner->component<RotateUIObject>())
-      rotate->setEnabled(true);
+    if (auto* rotate = spinner->component<RotateUIObject>()) rotate->setEnabled(true);
 }
 
 void Menu_Manager::onFrame() {
@@ -84,8 +95,7 @@ void Menu_Manager::onFrame() {
 }
 
 void Menu_Manager::handleBackKey() {
-  if (!engine::Input::backPressed())
-    return;
+  if (!engine::Input::backPressed()) return;
   if (exitcheck) {
     Quityes();
     return;

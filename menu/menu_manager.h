@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/ui.h"
 
@@ -35,11 +36,14 @@ class Menu_Manager : public engine::Component {
   Object PrivacyPolicyDialog;
   Object BuyConfirmationDialog;
   Object BuyConfirmationDialog1;
+  Ref<engine::AudioSource> MenuMusic;
+  Ref<engine::AudioSource> clicksoundaudio;
   Object levelcontest;
   Object StoreRightbtn;
   Object StoreLeftbtn;
   Object LevelSelectionPanel;
   Ref<engine::TextLabel> shoppanelearning;
+  Ref<engine::AudioSource> oceansound;
   Object nativeadsdia;
   Ref<engine::TextLabel> DiamondTxt;
   std::vector<Object> QualityHower;
@@ -70,11 +74,17 @@ class Menu_Manager : public engine::Component {
   void SteeringFunction();
   void ButtonFuction();
   void Qualitybtn(int i);
+  void MenusoundOFF();
+  void MenusoundOn();
+  void GameSoundOFF();
+  void GameSoundON();
+  void ClickSound();
   void PrivacyPolicyAcceptbtn();
   void privacypolicyBtn();
   void MoreGameBtn();
   void RateUSBtn();
   void Coins_Reward();
+  void ShowRewardedVideo();
   void LoadingOff();
   void waitfor3secexit();
   void Quityes();
@@ -91,9 +101,11 @@ class Menu_Manager : public engine::Component {
   void SelectionBtn();
   void Nocashwait();
   void storebackbtn();
+  void StoreNextads();
 
  private:
   void restoreSettings();
+  void muteEffects(bool muted);
   void markCurrentLevel(int unlockLevel);
   void handleBackKey();
   void showStoreEntry(int index);

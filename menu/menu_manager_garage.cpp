@@ -1,3 +1,4 @@
+#include "ads/ads_loader.h"
 #include "core/loading_manager.h"
 #include "core/pref_keys.h"
 #include "engine/log.h"
@@ -24,22 +25,18 @@ engine::TextLabel* Menu_Manager::priceLabel(int index) const {
 }
 
 void Menu_Manager::showStoreEntry(int index) {
-  for (const auto& model : StoreObject)
-    MenuWidgets::show(model, false);
-  for (const auto& panel : InfoPanel)
-    MenuWidgets::show(panel, false);
+  for (const auto& model : StoreObject) MenuWidgets::show(model, false);
+  for (const auto& panel : InfoPanel) MenuWidgets::show(panel, false);
   MenuWidgets::show(MenuWidgets::at(StoreObject, index), true);
   MenuWidgets::show(MenuWidgets::at(InfoPanel, index), true);
 }
 
 void Menu_Manager::showOwnership() {
   engine::SceneObject* panel = MenuWidgets::at(InfoPanel, GunCounter);
-  if (!panel)
-    return;
+  if (!panel) return;
   if (prefs::getInt(panel->name()) != 0) {
     BuyText = MenuWidgets::child(panel, MenuWidgets::kPriceLabel);
-    if (engine::TextLabel* label = priceLabel(GunCounter))
-      label->text = kOwnText;
+    if (engine::TextLabel* label = priceLabel(GunCounter)) label->text = kOwnText;
     MenuWidgets::show(SelectBtn, true);
   } else {
     MenuWidgets::show(Lock, true);
@@ -56,8 +53,7 @@ void Menu_Manager::LeftBtn() {
     --GunCounter;
     showStoreEntry(GunCounter);
     showOwnership();
-    if (GunCounter != 0)
-      return;
+    if (GunCounter != 0) return;
   }
   // The first vehicle is always available, whatever its stored flag says.
   MenuWidgets::show(StoreLeftbtn, false);
@@ -79,8 +75,7 @@ void Menu_Manager::Rightbtn() {
       engine::Log::info(panel->name() + " " + std::to_string(prefs::getInt(panel->name())));
     showOwnership();
   }
-  if (GunCounter > count - 2)
-    MenuWidgets::show(StoreRightbtn, false);
+  if (GunCounter > count - 2) MenuWidgets::show(StoreRightbtn, false);
 }
 
 void Menu_Manager::BuyBtnFunc() {
@@ -93,8 +88,7 @@ void Menu_Manager::BuyBtnFunc() {
   }
   price = *parsed;
   if (pricedInDiamonds(GunCounter)) {
-    if (prefs::getInt(kDiamond) >= price)
-      MenuWidgets::show(BuyConfirmationDialog1, true);
+    if (prefs::getInt(kDiamond) >= price) MenuWidgets::show(BuyConfirmationDialog1, true);
   } else if (prefs::getInt(kCoins) >= price) {
     MenuWidgets::show(BuyConfirmationDialog, true);
   }
@@ -103,8 +97,7 @@ void Menu_Manager::BuyBtnFunc() {
 void Menu_Manager::confirmPurchase(const char* balanceKey, Ref<engine::TextLabel>& balanceLabel,
                                    Object& dialog) {
   engine::SceneObject* panel = MenuWidgets::at(InfoPanel, GunCounter);
-  if (!panel)
-    return;
+  if (!panel) return;
   prefs::setInt(panel->name(), 1);
   const int balance = prefs::getInt(balanceKey) - price;
   prefs::setInt(balanceKey, balance);
@@ -113,8 +106,7 @@ void Menu_Manager::confirmPurchase(const char* balanceKey, Ref<engine::TextLabel
   MenuWidgets::show(Buybtn, false);
   MenuWidgets::show(SelectBtn, true);
   MenuWidgets::show(dialog, false);
-  if (engine::TextLabel* label = priceLabel(GunCounter))
-    label->text = kOwnText;
+  if (engine::TextLabel* label = priceLabel(GunCounter)) label->text = kOwnText;
 }
 
 void Menu_Manager::BuyConfirm() {
@@ -136,6 +128,9 @@ void Menu_Manager::Nocashwait() {
 void Menu_Manager::storebackbtn() {
   MenuWidgets::show(Loading, true);
   const std::string scene = engine::Scenes::activeSceneName();
-  if (LoadingManager::instance)
-    LoadingManager::instance->LoadLevel(scene, scene);
+  if (LoadingManager::instance) LoadingManager::instance->LoadLevel(scene, scene);
+}
+
+void Menu_Manager::StoreNextads() {
+  if (AdsLoader::instance) AdsLoader::instance->MainMenu_Ads();
 }

@@ -1,3 +1,4 @@
+#include "ads/ads_loader.h"
 #include "core/loading_manager.h"
 #include "core/pref_keys.h"
 #include "engine/device.h"
@@ -89,11 +90,34 @@ void Menu_Manager::ButtonFuction() {
 }
 
 void Menu_Manager::Qualitybtn(int i) {
-  for (int q = 0; q < 3; ++q)
-    MenuWidgets::show(MenuWidgets::at(QualityHower, q), false);
+  for (int q = 0; q < 3; ++q) MenuWidgets::show(MenuWidgets::at(QualityHower, q), false);
   MenuWidgets::show(MenuWidgets::at(QualityHower, i), true);
   engine::Device::setQualityLevel(i);
   prefs::setInt(kQualityHover, i);
+}
+
+void Menu_Manager::MenusoundOFF() {
+  prefs::setInt(kMenuSound, 1);
+  if (MenuMusic) MenuMusic->mute = true;
+}
+
+void Menu_Manager::MenusoundOn() {
+  prefs::setInt(kMenuSound, 0);
+  if (MenuMusic) MenuMusic->mute = false;
+}
+
+void Menu_Manager::GameSoundOFF() {
+  prefs::setInt(kGameSound, 1);
+  muteEffects(true);
+}
+
+void Menu_Manager::GameSoundON() {
+  prefs::setInt(kGameSound, 0);
+  muteEffects(false);
+}
+
+void Menu_Manager::ClickSound() {
+  if (clicksoundaudio) clicksoundaudio->play();
 }
 
 void Menu_Manager::PrivacyPolicyAcceptbtn() {
@@ -115,6 +139,10 @@ void Menu_Manager::RateUSBtn() {
 
 void Menu_Manager::Coins_Reward() {
   prefs::setInt(kCoins, prefs::getInt(kCoins) + 100);
+}
+
+void Menu_Manager::ShowRewardedVideo() {
+  if (AdsLoader::instance) AdsLoader::instance->FreeCash();
 }
 
 // Their buttons act only through their bindings in the scene.

@@ -14,8 +14,7 @@ void RateUs::onCreated() {
 }
 
 void RateUs::OpenRateUs() {
-  if (prefs::getInt(PrefKeys::kRateUs, 0) != 0)
-    return;
+  if (prefs::getInt(PrefKeys::kRateUs, 0) != 0) return;
   MenuWidgets::show(MainPanel, true);
   showStars(static_cast<int>(Stars.size()));
   offerSubmit(true);

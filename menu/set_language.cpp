@@ -33,7 +33,6 @@ void SetLanguage::ChangeLanguage(int LanguageID) {
 }
 
 void SetLanguage::tick(int index) {
-  for (const auto& each : Ticks)
-    MenuWidgets::show(each, false);
+  for (const auto& each : Ticks) MenuWidgets::show(each, false);
   MenuWidgets::show(MenuWidgets::at(Ticks, index), true);
 }

@@ -156,14 +156,12 @@ Vec3 slerp(const Vec3& a, const Vec3& b, float t) {
   t = clamp01(t);
   const float lengthA = glm::length(a);
   const float lengthB = glm::length(b);
-  if (lengthA < 1e-6f || lengthB < 1e-6f)
-    return lerp(a, b, t);
+  if (lengthA < 1e-6f || lengthB < 1e-6f) return lerp(a, b, t);
   const Vec3 from = a / lengthA;
   const Vec3 to = b / lengthB;
   const float cosine = clamp(glm::dot(from, to), -1.0f, 1.0f);
   const float length = lengthA + (lengthB - lengthA) * t;
-  if (cosine > 0.9999f)
-    return glm::normalize(from + (to - from) * t) * length;
+  if (cosine > 0.9999f) return glm::normalize(from + (to - from) * t) * length;
   Vec3 across = to - from * cosine;
   if (glm::length(across) < 1e-6f) {
     // Opposite directions: any perpendicular turns the shortest way.

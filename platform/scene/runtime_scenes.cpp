@@ -86,7 +86,9 @@ void Runtime::replaceActiveScene(std::unique_ptr<Scene> next) {
   active_ = std::move(next);
   active_->live_ = true;
   Log::info("Scene " + active_->name() + " is active");
-  for (std::size_t i = 0; i < active_->roots_.size(); ++i) activateTree(*active_->roots_[i]);
+  // A root may leave for the kept scene while we walk (keepAcrossSceneLoads when created).
+  for (const Ref<SceneObject>& root : childrenOf(active_->roots_))
+    if (root) activateTree(*root);
 }
 
 void Runtime::processLoads() {

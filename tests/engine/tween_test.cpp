@@ -40,8 +40,7 @@ TEST(Easing, NumbersFollowThePennerOrder) {
       {31, 0.3f, tweeny::easing::bounceInOut.run(0.3f, 0.0f, 1.0f)},  // in-out bounce
       {99, 0.5f, 0.75f},                                              // unknown: default
   };
-  for (const auto& c : cases)
-    EXPECT_NEAR(apply(c.curve, c.t), c.expected, 1e-6f) << c.curve;
+  for (const auto& c : cases) EXPECT_NEAR(apply(c.curve, c.t), c.expected, 1e-6f) << c.curve;
   EXPECT_LT(apply(engine::Easing::kOutBack, 0.9f), 1.1f);
   EXPECT_GT(apply(engine::Easing::kOutBack, 0.7f), 1.0f);  // back overshoots
 }

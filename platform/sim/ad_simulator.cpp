@@ -1,0 +1,256 @@
+#include "platform/sim/ad_simulator.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/log.h"
+#include "engine/settings.h"
+#include "engine/ui.h"
+
+namespace engine::sim {
+
+namespace {
+std::string key(std::string_view network, std::string_view kind, std::string_view what) {
+  std::string k = "ads.";
+  k.append(network).append(".");
+  if (!kind.empty()) k.append(kind).append(".");
+  return k.append(what);
+}
+
+// The kind's own setting first, then the network's, then the built-in value.
+std::string setting(std::string_view network, std::string_view kind, std::string_view what,
+                    const std::string& fallback) {
+  return Settings::get(key(network, kind, what), Settings::get(key(network, "", what), fallback));
+}
+
+float number(std::string_view network, std::string_view kind, std::string_view what,
+             float fallback) {
+  const std::string text = setting(network, kind, what, "");
+  try {
+    return text.empty() ? fallback : std::stof(text);
+  } catch (const std::exception&) {
+    return fallback;
+  }
+}
+
+AdOutcome outcomeOf(const std::string& text) {
+  if (text == "skipped") return AdOutcome::Skipped;
+  if (text == "failed") return AdOutcome::Failed;
+  return AdOutcome::Completed;
+}
+
+Vec2 bannerAnchor(int position) {
+  switch (position) {
+    case 0:
+      return {0.5f, 1};
+    case 2:
+      return {0, 1};
+    case 3:
+      return {1, 1};
+    case 4:
+      return {0, 0};
+    case 5:
+      return {1, 0};
+    case 6:
+      return {0.5f, 0.5f};
+    default:
+      return {0.5f, 0};
+  }
+}
+
+std::string counterKey(std::string_view network, std::string_view kind) {
+  return std::string(network) + "." + std::string(kind);
+}
+}  // namespace
+
+AdProfile adProfile(std::string_view network, std::string_view kind) {
+  AdProfile p;
+  const bool onPhone = Runtime::current().config().platform == Platform::Android;
+  p.available = setting(network, kind, "enabled", onPhone ? "1" : "0") == "1";
+  p.fill = std::clamp(number(network, kind, "fill", 1.0f), 0.0f, 1.0f);
+  p.latency = std::max(0.0f, number(network, kind, "latency", 0.5f));
+  p.error = setting(network, kind, "error", "No fill");
+  p.showSeconds = std::max(0.0f, number(network, kind, "showSeconds", 3.0f));
+  p.outcome = outcomeOf(setting(network, kind, "outcome", "completed"));
+  p.throws = setting(network, kind, "throws", "0") == "1";
+  return p;
+}
+
+void throwIfAsked(const AdProfile& profile, std::string_view what) {
+  if (profile.throws) throw std::runtime_error("simulated SDK failure in " + std::string(what));
+}
+
+AdSimulator::AdSimulator(Runtime& runtime)
+    : runtime_(runtime), random_(runtime.config().seed ^ 0xad5eed) {
+  reportFromThread_ = Settings::get("ads.callbackThread") == "1";
+  if (reportFromThread_) worker_ = std::thread([this] { runWorker(); });
+}
+
+AdSimulator::~AdSimulator() {
+  if (worker_.joinable()) {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    outboxReady_.notify_all();
+    worker_.join();
+  }
+}
+
+AdSimulator& AdSimulator::get() {
+  return Runtime::current().service<AdSimulator>();
+}
+
+void AdSimulator::post(std::function<void()> event) {
+  handOver(std::move(event));
+}
+
+void AdSimulator::after(double seconds, std::function<void()> event) {
+  timed_.push_back({runtime_.clock().realTime + seconds, order_++, std::move(event)});
+}
+
+bool AdSimulator::roll(float chance) {
+  if (chance >= 1.0f) return true;
+  if (chance <= 0.0f) return false;
+  return std::uniform_real_distribution<float>(0.0f, 1.0f)(random_) < chance;
+}
+
+void AdSimulator::load(std::string_view network, std::string_view kind,
+                       std::function<void(bool, const std::string&)> answered) {
+  ++loads_[counterKey(network, kind)];
+  const AdProfile profile = adProfile(network, kind);
+  const bool filled = profile.available && roll(profile.fill);
+  const std::string error =
+      profile.available ? profile.error : "Ads are not available on this platform";
+  after(profile.latency, [answered = std::move(answered), filled, error] {
+    answered(filled, filled ? std::string() : error);
+  });
+}
+
+void AdSimulator::show(std::string_view network, std::string_view kind, const std::string& title,
+                       std::function<void(AdOutcome)> finished) {
+  ++shows_[counterKey(network, kind)];
+  const AdProfile profile = adProfile(network, kind);
+  ++covering_;
+  coverTitle_ = title;
+  refreshOverlay();
+  Log::info("Simulated ad on screen: " + title);
+  after(profile.showSeconds, [this, finished = std::move(finished), outcome = profile.outcome] {
+    covering_ = std::max(0, covering_ - 1);
+    refreshOverlay();
+    finished(outcome);
+  });
+}
+
+void AdSimulator::showBanner(const std::string& title, int position) {
+  bannerVisible_ = true;
+  bannerPosition_ = position;
+  bannerTitle_ = title;
+  refreshOverlay();
+}
+
+void AdSimulator::hideBanner() {
+  bannerVisible_ = false;
+  refreshOverlay();
+}
+
+int AdSimulator::loads(std::string_view network, std::string_view kind) const {
+  auto it = loads_.find(counterKey(network, kind));
+  return it == loads_.end() ? 0 : it->second;
+}
+
+int AdSimulator::shows(std::string_view network, std::string_view kind) const {
+  auto it = shows_.find(counterKey(network, kind));
+  return it == shows_.end() ? 0 : it->second;
+}
+
+void AdSimulator::beginFrame() {
+  deliverDue();
+  std::vector<std::function<void()>> ready;
+  {
+    std::lock_guard lock(mutex_);
+    ready.swap(posted_);
+  }
+  for (auto& event : ready) {
+    try {
+      event();
+    } catch (const std::exception& error) {
+      Log::error(std::string("Ad network listener failed: ") + error.what());
+    }
+  }
+}
+
+void AdSimulator::deliverDue() {
+  const double now = runtime_.clock().realTime + 1e-9;
+  std::vector<Timed> due;
+  for (auto it = timed_.begin(); it != timed_.end();) {
+    if (it->due <= now) {
+      due.push_back(std::move(*it));
+      it = timed_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::sort(due.begin(), due.end(), [](const Timed& a, const Timed& b) {
+    return a.due != b.due ? a.due < b.due : a.order < b.order;
+  });
+  for (auto& t : due) handOver(std::move(t.event));
+}
+
+void AdSimulator::handOver(std::function<void()> event) {
+  std::lock_guard lock(mutex_);
+  if (reportFromThread_) {
+    outbox_.push_back(std::move(event));
+    outboxReady_.notify_one();
+  } else {
+    posted_.push_back(std::move(event));
+  }
+}
+
+void AdSimulator::runWorker() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    outboxReady_.wait(lock, [this] { return stopping_ || !outbox_.empty(); });
+    if (stopping_) return;
+    posted_.push_back(std::move(outbox_.front()));
+    outbox_.pop_front();
+  }
+}
+
+SceneObject& AdSimulator::overlayRoot() {
+  if (SceneObject* existing = overlay_.get()) return *existing;
+  SceneObject& root = runtime_.keptScene().createObject("SimulatedAds");
+  root.addComponent<Canvas>().sortOrder = 1000;
+  auto& area = root.addComponent<UiRect>();
+  area.anchorMin = {0, 0};
+  area.anchorMax = {1, 1};
+  area.size = {0, 0};
+  SceneObject& cover = root.createChild("Cover");
+  auto& coverRect = cover.addComponent<UiRect>();
+  coverRect.anchorMin = {0, 0};
+  coverRect.anchorMax = {1, 1};
+  coverRect.size = {0, 0};
+  cover.addComponent<Image>().color = {0.02f, 0.02f, 0.05f, 0.96f};
+  cover.createChild("Title").addComponent<TextLabel>().fontSize = 40;
+  SceneObject& banner = root.createChild("Banner");
+  banner.addComponent<UiRect>().size = {640, 100};
+  banner.addComponent<Image>().color = {0.9f, 0.9f, 0.9f, 1};
+  auto& bannerText = banner.createChild("Text").addComponent<TextLabel>();
+  bannerText.color = Color::black();
+  overlay_ = root;
+  return root;
+}
+
+void AdSimulator::refreshOverlay() {
+  SceneObject& root = overlayRoot();
+  SceneObject& cover = *root.findChild("Cover");
+  SceneObject& banner = *root.findChild("Banner");
+  cover.findChild("Title")->component<TextLabel>()->text = coverTitle_;
+  cover.setActive(covering_ > 0);
+  banner.findChild("Text")->component<TextLabel>()->text = bannerTitle_;
+  auto* strip = banner.component<UiRect>();
+  strip->anchorMin = strip->anchorMax = strip->pivot = bannerAnchor(bannerPosition_);
+  banner.setActive(bannerVisible_);
+}
+
+}  // namespace engine::sim

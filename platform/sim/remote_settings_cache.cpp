@@ -1,0 +1,69 @@
+#include "platform/sim/remote_settings_cache.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/log.h"
+#include "engine/settings.h"
+
+namespace engine::sim {
+
+RemoteSettingsCache::RemoteSettingsCache(Runtime& runtime)
+    : cachePath_(runtime.dataDir() / kCacheName) {
+  const std::string file = Settings::get("remoteSettings.file");
+  loadSnapshot(file.empty() ? cachePath_ : std::filesystem::path(file));
+}
+
+RemoteSettingsCache& RemoteSettingsCache::get() {
+  return Runtime::current().service<RemoteSettingsCache>();
+}
+
+void RemoteSettingsCache::loadSnapshot(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error || size > kMaxDocumentBytes) {
+    Log::warning("Remote settings ignored: the document is missing or too large");
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (auto document = parse(text.str()))
+    snapshot_ = std::move(*document);
+  else
+    Log::warning("Remote settings ignored: the document is not a JSON object");
+}
+
+std::optional<nlohmann::json> RemoteSettingsCache::parse(const std::string& text) {
+  if (text.size() > kMaxDocumentBytes) return std::nullopt;
+  auto document = nlohmann::json::parse(text, nullptr, false);
+  if (document.is_discarded() || !document.is_object()) return std::nullopt;
+  return document;
+}
+
+const nlohmann::json* RemoteSettingsCache::find(const std::string& key) const {
+  auto it = snapshot_.find(key);
+  return it == snapshot_.end() ? nullptr : &*it;
+}
+
+bool RemoteSettingsCache::store(const std::string& text) {
+  if (!parse(text)) return false;
+  const auto temporary = std::filesystem::path(cachePath_).concat(".tmp");
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, cachePath_, error);
+  if (error) {
+    std::filesystem::remove(temporary, error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine::sim

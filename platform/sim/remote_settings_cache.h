@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime.h"
+
+namespace engine::sim {
+
+// The remote settings of one run: the document named by the setting "remoteSettings.file"
+// when there is one, otherwise the cache "RemoteSettings.json" of the data folder as it stood
+// when the run first asked. Refreshing the cache never changes what this run reads.
+class RemoteSettingsCache : public Service {
+ public:
+  static constexpr const char* kCacheName = "RemoteSettings.json";
+  static constexpr std::size_t kMaxDocumentBytes = 256 * 1024;
+
+  explicit RemoteSettingsCache(Runtime& runtime);
+  static RemoteSettingsCache& get();
+
+  const nlohmann::json* find(const std::string& key) const;
+  // Replaces the cache for the next run, atomically; false (cache unchanged) when the text is
+  // not a JSON object of a sane size.
+  bool store(const std::string& text);
+  const std::filesystem::path& cachePath() const { return cachePath_; }
+
+ private:
+  static std::optional<nlohmann::json> parse(const std::string& text);
+  void loadSnapshot(const std::filesystem::path& path);
+
+  std::filesystem::path cachePath_;
+  nlohmann::json snapshot_ = nlohmann::json::object();
+};
+
+}  // namespace engine::sim
