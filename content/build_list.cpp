@@ -3,7 +3,10 @@
 namespace content {
 
 std::vector<engine::SceneRecipe> buildList() {
-  return {launchScene(), mainMenuScene()};
+  std::vector<engine::SceneRecipe> list{launchScene(), mainMenuScene()};
+  list.push_back(adsTestScene());
+  for (auto& demo : adsDemoScenes()) list.push_back(std::move(demo));
+  return list;
 }
 
 }  // namespace content

@@ -13,5 +13,8 @@ std::vector<engine::SceneRecipe> buildList();
 
 engine::SceneRecipe launchScene();
 engine::SceneRecipe mainMenuScene();
+// The ad test panel "Test" and the ad demonstration screens; no game scene leads to them.
+engine::SceneRecipe adsTestScene();
+std::vector<engine::SceneRecipe> adsDemoScenes();
 
 }  // namespace content
