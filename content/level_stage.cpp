@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/mesh.h"
+#include "gameplay/offroad_camera_controller.h"
 
 namespace content {
 
@@ -18,6 +19,11 @@ engine::SceneObject& addMainCamera(engine::Scene& scene) {
   camera.transform().setPosition({0, 6, -12});
   camera.addComponent<engine::Camera>();
   camera.addComponent<engine::AudioListener>();
+  // Follow mode, trailing the vehicle close enough to read the ground ahead.
+  auto& chase = camera.addComponent<OffroadCameraController>();
+  chase.CustomCamera = true;
+  chase.distance = 8.0f;
+  chase.height = 3.2f;
   return camera;
 }
 

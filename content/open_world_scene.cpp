@@ -19,7 +19,9 @@ engine::SceneRecipe openWorldScene(OpenWorldContent content) {
        [shared](engine::Scene& scene) {
          engine::placeCopyIn(scene, shared->world, shared->world.position, shared->world.rotation);
        },
-       [](engine::Scene& scene) { addOpenWorldHud(scene, mainCameraOf(scene)); },
+       [shared](engine::Scene& scene) {
+         addOpenWorldHud(scene, mainCameraOf(scene), shared->vehicles);
+       },
        [shared](engine::Scene& scene) {
          scene.createObject("GameController").addComponent<_OpenWorldGameController>().Vehicles =
              shared->vehicles;

@@ -14,7 +14,9 @@ engine::SceneRecipe trackScene(TrackContent content) {
              addSun(scene);
              addMainCamera(scene);
            },
-           [](engine::Scene& scene) { addTrackHud(scene, mainCameraOf(scene)); },
+           [shared](engine::Scene& scene) {
+             addTrackHud(scene, mainCameraOf(scene), shared->vehicles);
+           },
            [shared](engine::Scene& scene) {
              auto& controller =
                  scene.createObject("GameController").addComponent<_TrackGameController>();

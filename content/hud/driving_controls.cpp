@@ -1,6 +1,7 @@
 #include "content/hud/driving_controls.h"
 
 #include "content/ui_kit.h"
+#include "engine/touch_controls.h"
 
 namespace content {
 
@@ -19,6 +20,15 @@ SceneObject& group(SceneObject& parent, const std::string& name) {
   return object;
 }
 
+// Held, it drives the axis towards `value`; let go, the axis reads 0.
+void axisButton(SceneObject& parent, const std::string& name, engine::Vec2 position,
+                engine::Vec2 size, engine::Color color, const char* axis, float value) {
+  auto& touch =
+      image(parent, name, position, size, color).object().addComponent<engine::TouchAxisButton>();
+  touch.axis = axis;
+  touch.value = value;
+}
+
 // Steering on one side, centred at x: the arrow-button pair and the steering wheel.
 struct SteeringNames {
   const char* arrows;
@@ -30,15 +40,17 @@ void addSteering(SceneObject& side, const SteeringNames& names, float x, SceneOb
                  SceneObject*& wheel) {
   const std::string suffix = names.suffix;
   arrows = &group(side, names.arrows);
-  image(*arrows, "SteerLeft" + suffix, {x - 85, -250}, {140, 140}, kControl);
-  image(*arrows, "SteerRight" + suffix, {x + 85, -250}, {140, 140}, kControl);
+  axisButton(*arrows, "SteerLeft" + suffix, {x - 85, -250}, {140, 140}, kControl, "Horizontal", -1);
+  axisButton(*arrows, "SteerRight" + suffix, {x + 85, -250}, {140, 140}, kControl, "Horizontal", 1);
   wheel = &group(side, names.wheel);
-  image(*wheel, "SteeringWheel" + suffix, {x, -210}, {250, 250}, kControl);
+  image(*wheel, "SteeringWheel" + suffix, {x, -210}, {250, 250}, kControl)
+      .object()
+      .addComponent<engine::TouchSteeringWheel>();
 }
 
 void addPedals(SceneObject& side, const std::string& suffix, float x) {
-  image(side, "BrakePedal" + suffix, {x - 80, -245}, {120, 170}, kBrake);
-  image(side, "GasPedal" + suffix, {x + 80, -230}, {120, 200}, kGas);
+  axisButton(side, "BrakePedal" + suffix, {x - 80, -245}, {120, 170}, kBrake, "Vertical", -1);
+  axisButton(side, "GasPedal" + suffix, {x + 80, -230}, {120, 200}, kGas, "Vertical", 1);
 }
 }  // namespace
 
@@ -55,7 +67,10 @@ DrivingControls addDrivingControls(SceneObject& canvas) {
   addPedals(*c.leftPedals, "L", -470);
   c.rightPedals = &group(*c.dialog, "RightAcelaration");
   addPedals(*c.rightPedals, "R", 470);
-  image(*c.dialog, "HandBrake", {0, -290}, {160, 80}, {0.9f, 0.7f, 0.2f, 0.5f});
+  image(*c.dialog, "HandBrake", {0, -290}, {160, 80}, {0.9f, 0.7f, 0.2f, 0.5f})
+      .object()
+      .addComponent<engine::TouchKeyButton>()
+      .key = engine::Keys::kSpace;
   c.pause = &button(*c.dialog, "PauseBtn", "II", {590, 310}, {80, 80});
   return c;
 }

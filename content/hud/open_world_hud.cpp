@@ -1,12 +1,14 @@
 #include "content/hud/open_world_hud.h"
 
 #include "content/hud/level_hud.h"
+#include "content/hud/tuning_panel.h"
 #include "content/loading_window.h"
 #include "content/ui_kit.h"
 
 namespace content {
 
-_OpenWorldUIManager& addOpenWorldHud(engine::Scene& scene, engine::SceneObject& mainCamera) {
+_OpenWorldUIManager& addOpenWorldHud(engine::Scene& scene, engine::SceneObject& mainCamera,
+                                     const std::vector<engine::Template>& vehicles) {
   engine::SceneObject& root = canvas(scene, "HUD");
   auto& hud = root.addComponent<_OpenWorldUIManager>();
   hud.mainCamera = &mainCamera;
@@ -15,6 +17,7 @@ _OpenWorldUIManager& addOpenWorldHud(engine::Scene& scene, engine::SceneObject& 
   const DrivingControls controls = addDrivingControls(root);
   const PauseDialog pause = addPauseDialog(root);
   wireLevelHud(hud, controls, pause, sounds);
+  addLevelTuningPanel(scene, root, vehicles, pause);
   hud.Loading = &fullPanel(root, "Loading", {0, 0, 0, 0.8f}, false);
   addLoadingWindow(root);
   return hud;

@@ -1,6 +1,7 @@
 #include "content/hud/track_hud.h"
 
 #include "content/hud/level_hud.h"
+#include "content/hud/tuning_panel.h"
 #include "content/loading_window.h"
 #include "content/ui_kit.h"
 #include "uifx/bubble_fast.h"
@@ -77,7 +78,8 @@ void addFailedDialog(SceneObject& canvas, _T_UIManager& hud) {
 }
 }  // namespace
 
-_T_UIManager& addTrackHud(engine::Scene& scene, SceneObject& mainCamera) {
+_T_UIManager& addTrackHud(engine::Scene& scene, SceneObject& mainCamera,
+                          const std::vector<engine::Template>& vehicles) {
   SceneObject& root = canvas(scene, "HUD");
   auto& hud = root.addComponent<_T_UIManager>();
   hud.mainCamera = &mainCamera;
@@ -89,6 +91,7 @@ _T_UIManager& addTrackHud(engine::Scene& scene, SceneObject& mainCamera) {
   addFailedDialog(root, hud);
   const PauseDialog pause = addPauseDialog(root);
   wireLevelHud(hud, controls, pause, sounds);
+  addLevelTuningPanel(scene, root, vehicles, pause);
   hud.Loading = &fullPanel(root, "Loading", {0, 0, 0, 0.8f}, false);
   addLoadingWindow(root);
   return hud;

@@ -2,9 +2,11 @@
 
 #include "content/loading_window.h"
 #include "content/ui_kit.h"
+#include "content/vehicles/test_vehicle.h"
 #include "core/pref_keys.h"
 #include "engine/preferences.h"
 #include "gameplay/open_world_game_controller.h"
+#include "gameplay/t_player_controller.h"
 #include "gameplay/track_game_controller.h"
 
 namespace fixture {
@@ -37,21 +39,33 @@ engine::Template boxVehicle(const std::string& name) {
             root.addComponent<engine::BoxCollider>().setSize({2, 1, 4});
             auto& body = root.addComponent<engine::RigidBody>();
             body.setMass(1200);
+            root.addComponent<_T_PlayerController>();
             root.createChild("CameraTarget").setTag("CameraPoint1");
           }};
 }
 
-content::TrackContent trackContent(std::vector<int> times) {
+engine::Template rigVehicle(const std::string& name) {
+  engine::Template vehicle = content::testVehicle();
+  vehicle.name = name;
+  vehicle.build = [inner = vehicle.build](engine::SceneObject& root) {
+    inner(root);
+    root.addComponent<_T_PlayerController>();
+  };
+  return vehicle;
+}
+
+content::TrackContent trackContent(std::vector<int> times, std::vector<engine::Template> vehicles) {
   content::TrackContent c;
   for (std::size_t i = 0; i < times.size(); ++i)
     c.levels.push_back(flatLevel(static_cast<int>(i) + 1));
   c.times = std::move(times);
-  c.vehicles = {boxVehicle("Vehicle0"), boxVehicle("Vehicle1")};
+  c.vehicles = std::move(vehicles);
   return c;
 }
 
-LevelWorld::LevelWorld(std::vector<int> times, int levelNo) {
-  content::TrackContent track = trackContent(std::move(times));
+LevelWorld::LevelWorld(std::vector<int> times, int levelNo,
+                       std::vector<engine::Template> vehicles) {
+  content::TrackContent track = trackContent(std::move(times), std::move(vehicles));
   world.runtime().addScene(content::trackScene(track));
   world.runtime().addScene(content::openWorldScene({flatLevel(0), track.vehicles}));
   world.addScene("MainMenu", [](engine::Scene& scene) {
