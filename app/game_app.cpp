@@ -7,10 +7,13 @@
 #include "app/scenario.h"
 #include "app/screenshots.h"
 #include "content/build_list.h"
+#include "content/data_files.h"
 #include "engine/log.h"
 #include "engine/scenes.h"
 #include "engine/settings.h"
+#include "platform/audio/audio_backend.h"
 #include "platform/desktop/gl_window.h"
+#include "platform/desktop/openal_backend.h"
 #include "platform/desktop/pose_history.h"
 #include "platform/desktop/windowed_game.h"
 
@@ -43,10 +46,15 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options) {
   // A document handed over on the command line stands in for the remote settings cache.
   if (!options.remoteSettings.empty())
     config.settings.try_emplace("remoteSettings.file", options.remoteSettings);
+  // The content's settings file gives every setting its default; the command line wins.
+  for (auto& [key, value] : content::defaultSettings()) config.settings.emplace(key, value);
   return config;
 }
 
 std::unique_ptr<engine::Runtime> bootGame(const AppOptions& options) {
+  // Sound for a person at the screen; runs without one stay silent and deterministic.
+  engine::setAudioBackendFactory(wantsWindow(options) ? &desktop::makeDesktopAudioBackend
+                                                      : &engine::makeNullAudioBackend);
   auto runtime = std::make_unique<engine::Runtime>(runtimeConfig(options));
   // Before any scene can make the physics world, so it hears each step ahead of the world.
   runtime->service<desktop::PoseHistory>();

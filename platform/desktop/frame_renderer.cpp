@@ -1,6 +1,8 @@
 #include "platform/desktop/frame_renderer.h"
 
 #include "engine/device.h"
+#include "engine/gui.h"
+#include "engine/time.h"
 
 namespace desktop {
 
@@ -9,14 +11,17 @@ FrameRenderer::FrameRenderer(engine::Runtime& runtime)
       history_(runtime.service<PoseHistory>()),
       cache_(std::make_unique<GpuCache>()),
       scene_(std::make_unique<SceneRenderer>(*cache_)),
-      ui_(std::make_unique<UiRenderer>(*cache_)) {}
+      ui_(std::make_unique<UiRenderer>(*cache_)),
+      overlay_(std::make_unique<GuiOverlay>()) {}
 
 FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::render(engine::Vec2 pixels, const engine::SceneObject* hovered) {
   const SceneFrame frame = collectScene(&history_);
   scene_->draw(frame, pixels, renderQuality(runtime_.device().qualityLevel));
-  ui_->draw(engine::UiViewport::fit(pixels), hovered);
+  const auto viewport = engine::UiViewport::fit(pixels);
+  ui_->draw(viewport, hovered);
+  overlay_->draw(engine::Gui::recorded(), viewport, engine::Time::unscaledFrameDuration());
   if (++frames_ % 120 == 0) cache_->collect();
 }
 

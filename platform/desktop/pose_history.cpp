@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/physics.h"
+
 namespace desktop {
 
 using engine::Mat4;
@@ -34,7 +36,11 @@ Mat4 blendPoses(const Mat4& from, const Mat4& to, float t) {
          glm::scale(Mat4(1.0f), scaleTo);
 }
 
-PoseHistory::PoseHistory(engine::Runtime& runtime) : runtime_(runtime) {}
+PoseHistory::PoseHistory(engine::Runtime& runtime)
+    : runtime_(runtime), tracked_([](const engine::SceneObject& object) {
+        auto* body = object.component<engine::RigidBody>();
+        return body && body->enabled();
+      }) {}
 
 float PoseHistory::blend() const {
   const float step = runtime_.config().physicsStep;

@@ -42,6 +42,8 @@ struct Collector {
       if (!component->enabled()) continue;
       if (auto* renderer = dynamic_cast<const engine::MeshRenderer*>(component.get())) {
         if (renderer->visible && renderer->mesh) frame.items.push_back({renderer, drawn});
+      } else if (auto* system = dynamic_cast<const engine::ParticleSystem*>(component.get())) {
+        if (!system->particles().empty()) frame.particles.push_back(system);
       } else if (auto* camera = dynamic_cast<const engine::Camera*>(component.get())) {
         frame.cameras.push_back({camera, rigid(drawn)});
       } else if (auto* light = dynamic_cast<const engine::DirectionalLight*>(component.get())) {

@@ -4,6 +4,7 @@
 
 #include "engine/camera.h"
 #include "engine/mesh.h"
+#include "engine/particles.h"
 #include "platform/desktop/pose_history.h"
 
 namespace desktop {
@@ -23,6 +24,7 @@ struct CameraView {
 struct SceneFrame {
   std::vector<DrawItem> items;
   std::vector<CameraView> cameras;
+  std::vector<const engine::ParticleSystem*> particles;
   const engine::DirectionalLight* light = nullptr;
   engine::Vec3 lightDirection{0.3f, -0.8f, 0.5f};
 };

@@ -112,6 +112,7 @@ void SceneRenderer::drawCamera(const SceneFrame& frame, const CameraView& camera
   for (const DrawItem* item : transparent) drawItem(*item, view, quality);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  particles_.draw(frame.particles, view.viewProjection, camera.pose, c, quality.fog && c.fog);
   glBindVertexArray(0);
   for (int unit = 0; unit < 4; ++unit) glBindSampler(static_cast<GLuint>(unit), 0);
 }

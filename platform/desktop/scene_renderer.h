@@ -4,6 +4,7 @@
 
 #include "platform/desktop/gl_program.h"
 #include "platform/desktop/gpu_cache.h"
+#include "platform/desktop/particle_renderer.h"
 #include "platform/desktop/render_quality.h"
 #include "platform/desktop/scene_collector.h"
 #include "platform/desktop/shadow_map.h"
@@ -11,7 +12,7 @@
 namespace desktop {
 
 // Draws the 3D view of every switched-on camera into the bound framebuffer: the sky, then
-// opaque surfaces, then transparent ones from far to near.
+// opaque surfaces, then transparent ones and particles from far to near.
 class SceneRenderer {
  public:
   explicit SceneRenderer(GpuCache& cache);
@@ -41,6 +42,7 @@ class SceneRenderer {
   GlProgram surface_;
   GlProgram sky_;
   ShadowMap shadows_;
+  ParticleRenderer particles_;
   GLuint emptyArray_ = 0;
   GLuint sampler_ = 0;
   long long triangles_ = 0;

@@ -137,7 +137,10 @@ void SdlInput::onMouseButton(const SDL_MouseButtonEvent& button, bool down) {
   const engine::Vec2 point = toReference(mouse_);
   if (button.button == SDL_BUTTON_LEFT) {
     setKey(Keys::kMousePrimary, down);
-    down ? engine::Pointer::down(0, point) : engine::Pointer::up(0, point);
+    if (!down)
+      engine::Pointer::up(0, point);
+    else if (!pointerTaken_ || !pointerTaken_())
+      engine::Pointer::down(0, point);
   } else if (button.button == SDL_BUTTON_RIGHT) {
     setKey(Keys::kMouseSecondary, down);
   } else if (button.button == SDL_BUTTON_MIDDLE) {

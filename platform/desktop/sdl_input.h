@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 
 #include "engine/ref.h"
@@ -22,6 +23,9 @@ class SdlInput {
 
   // Drains the events of this frame; false once the window was closed.
   bool poll(float frameSeconds);
+  // While this says so (a developer panel is under the mouse), the game's widgets do not get
+  // the mouse.
+  void setPointerTaken(std::function<bool()> taken) { pointerTaken_ = std::move(taken); }
   // The widget object under the mouse, for hover tints.
   const engine::SceneObject* hovered() const { return hovered_.get(); }
 
@@ -49,6 +53,7 @@ class SdlInput {
   std::map<SDL_FingerID, int> fingers_;
   int nextFinger_ = 1;
   engine::Ref<engine::SceneObject> hovered_;
+  std::function<bool()> pointerTaken_;
 };
 
 // SDL's key to the engine's code, or 0 for keys the game has no code for.

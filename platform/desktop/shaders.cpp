@@ -128,6 +128,40 @@ void main() {
 }
 )";
 
+// Camera-facing particle quads, built on the CPU in world space; each is a soft round puff.
+const char* const kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vCorner;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+  vCorner = aCorner;
+  vColor = aColor;
+  vWorld = aPosition;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+in vec3 vWorld;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+void main() {
+  float puff = 1.0 - smoothstep(0.3, 1.0, length(vCorner));
+  if (puff <= 0.0) discard;
+  float d = length(uCameraPosition - vWorld) * uFogDensity;
+  vec3 colour = mix(uFogColor, vColor.rgb, exp(-d * d));
+  fragColor = vec4(colour, vColor.a * puff);
+}
+)";
+
 // Screen-space quads in window pixels (origin top-left). Mode 0: texture times colour;
 // mode 1: a signed-distance glyph atlas.
 const char* const kSpriteVertex = R"(#version 330 core

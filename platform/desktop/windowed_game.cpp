@@ -19,12 +19,17 @@ int runWindowed(engine::Runtime& runtime, const WindowOptions& options) {
   GlWindow window(options);
   FrameRenderer renderer(runtime);
   SdlInput input(window);
+  input.setPointerTaken([&renderer] { return renderer.overlay().wantsPointer(); });
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   double seconds = 1.0 / 60.0;
   while (!runtime.quitRequested()) {
     if (!input.poll(static_cast<float>(seconds))) runtime.quitApplication();
     runtime.frame(static_cast<float>(seconds));
+    int x = 0, y = 0;
+    const bool held = (SDL_GetMouseState(&x, &y) & SDL_BUTTON_LMASK) != 0;
+    renderer.overlay().setPointer(window.toPixels({static_cast<float>(x), static_cast<float>(y)}),
+                                  held);
     renderer.render(window.drawableSize(), input.hovered());
     window.swap();
     const Uint64 now = SDL_GetPerformanceCounter();

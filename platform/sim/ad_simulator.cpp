@@ -164,6 +164,11 @@ int AdSimulator::shows(std::string_view network, std::string_view kind) const {
   return it == shows_.end() ? 0 : it->second;
 }
 
+bool AdSimulator::reportsInFlight() {
+  std::lock_guard lock(mutex_);
+  return !outbox_.empty();
+}
+
 void AdSimulator::beginFrame() {
   deliverDue();
   std::vector<std::function<void()>> ready;

@@ -63,6 +63,10 @@ class AdSimulator : public Service {
   bool bannerVisible() const { return bannerVisible_; }
   int bannerPosition() const { return bannerPosition_; }
 
+  // True while events reported from the networks' own thread have not reached the main
+  // thread's queue yet.
+  bool reportsInFlight();
+
   // What has been asked of each network and kind, for tests.
   int loads(std::string_view network, std::string_view kind) const;
   int shows(std::string_view network, std::string_view kind) const;

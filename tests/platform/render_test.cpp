@@ -3,6 +3,7 @@
 #include "engine/camera.h"
 #include "engine/device.h"
 #include "engine/mesh.h"
+#include "engine/particles.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/offscreen_renderer.h"
 #include "platform/desktop/pose_history.h"
@@ -135,6 +136,25 @@ TEST_F(RenderFixture, TransparentSurfacesBlendWithWhatIsBehind) {
   const Rgb centre = render().at(160, 90);
   EXPECT_NEAR(centre.r, 128, 12) << centre.text();
   EXPECT_NEAR(centre.b, 128, 12) << centre.text();
+}
+
+TEST_F(RenderFixture, ParticlesShowAsSoftPuffsThatFadeWithTheirColour) {
+  auto& smoke = root_->createChild("Exhaust").addComponent<engine::ParticleSystem>();
+  smoke.startSpeed = 0;
+  smoke.gravity = {0, 0, 0};
+  smoke.startSize = smoke.endSize = 3;
+  smoke.startColor = smoke.endColor = {1, 0, 0, 1};
+  smoke.startLifetime = 100;
+  smoke.emissionRate = 60;
+  world_.runFrames(3);
+  ASSERT_FALSE(smoke.particles().empty());
+  const Picture picture = render();
+  EXPECT_LT(picture.at(160, 90).distance(kRed), 30) << picture.at(160, 90).text();
+  EXPECT_GT(picture.at(160 + 23, 90 + 23).distance(kRed), 100) << "round, not square";
+  smoke.startColor = smoke.endColor = {1, 0, 0, 0};
+  smoke.stop(true);
+  world_.runFrames(3);
+  EXPECT_GT(render().at(160, 90).distance(kRed), 100) << "invisible particles draw nothing";
 }
 
 TEST_F(RenderFixture, BodiesMovedByPhysicsAreDrawnBetweenTheirSteps) {
