@@ -12,6 +12,10 @@ namespace content {
 inline constexpr const char* kTrackScene = "TrackGamePlay";
 inline constexpr const char* kOpenWorldScene = "Terrain";
 
+// Vehicle templates as the levels place them: with the level-side controller that applies the
+// stored tuning and reports the finish, added where a template lacks it.
+std::vector<engine::Template> withLevelController(std::vector<engine::Template> vehicles);
+
 struct TrackContent {
   std::vector<engine::Template> levels;
   std::vector<int> times;

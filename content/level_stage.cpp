@@ -1,9 +1,11 @@
 #include "content/level_stage.h"
 
+#include "content/level_scenes.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/mesh.h"
 #include "gameplay/offroad_camera_controller.h"
+#include "gameplay/t_player_controller.h"
 
 namespace content {
 
@@ -31,6 +33,15 @@ engine::SceneObject& mainCameraOf(engine::Scene& scene) {
   for (const auto& root : scene.roots())
     if (root->compareTag("MainCamera")) return *root;
   return addMainCamera(scene);
+}
+
+std::vector<engine::Template> withLevelController(std::vector<engine::Template> vehicles) {
+  for (engine::Template& vehicle : vehicles)
+    vehicle.build = [inner = vehicle.build](engine::SceneObject& root) {
+      if (inner) inner(root);
+      if (!root.component<_T_PlayerController>()) root.addComponent<_T_PlayerController>();
+    };
+  return vehicles;
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 namespace content {
 
 engine::SceneRecipe openWorldScene(OpenWorldContent content) {
+  content.vehicles = withLevelController(std::move(content.vehicles));
   auto shared = std::make_shared<OpenWorldContent>(std::move(content));
   return {
       kOpenWorldScene,

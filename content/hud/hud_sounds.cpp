@@ -16,18 +16,6 @@ float tone(float frequency, int sample) {
 }
 }  // namespace
 
-std::shared_ptr<engine::AudioClip> clickClip() {
-  static const auto clip = [] {
-    std::vector<float> samples(kRate / 25);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-      const float decay = std::exp(-static_cast<float>(i) / (kRate * 0.006f));
-      samples[i] = 0.6f * decay * tone(1800.0f, static_cast<int>(i));
-    }
-    return engine::AudioClip::create("Click", std::move(samples), kRate);
-  }();
-  return clip;
-}
-
 std::shared_ptr<engine::AudioClip> levelMusicClip() {
   static const auto clip = [] {
     // Two bars of a pentatonic line over a low drone; notes in Hz, one per half second.

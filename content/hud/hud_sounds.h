@@ -4,11 +4,10 @@
 
 #include "engine/audio.h"
 
-// The level HUDs' sounds, generated once and shared by every scene that plays them.
+// The level HUDs' music, generated once and shared by every scene that plays it; the button
+// click is the menu's.
 namespace content {
 
-// A short wooden tick for buttons.
-std::shared_ptr<engine::AudioClip> clickClip();
 // A calm looping tune under the drive.
 std::shared_ptr<engine::AudioClip> levelMusicClip();
 

@@ -1,6 +1,7 @@
 #include "content/hud/level_hud.h"
 
 #include "content/hud/hud_sounds.h"
+#include "content/menu_sounds.h"
 
 namespace content {
 
