@@ -104,8 +104,8 @@ TuningSliders addTuningSliders(SceneObject& panel) {
 
 VehicleModification& addGarageTuningPanel(SceneObject& parent,
                                           const std::vector<engine::Ref<SceneObject>>& models) {
-  SceneObject& panel =
-      content::panel(parent, "TuningPanel", {380, 0}, {480, 500}, {0.08f, 0.1f, 0.12f, 0.85f});
+  SceneObject& panel = content::panel(parent, "TuningPanel", {380, 0}, {480, 500},
+                                      {0.08f, 0.1f, 0.12f, 0.85f}, false);
   label(panel, "Title", "TUNING", {0, 215}, {400, 50}, 36);
   auto& tuning = panel.addComponent<VehicleModification>();
   tuning.vehicle = models;

@@ -21,7 +21,8 @@ using TuningSliders = std::array<engine::Slider*, 4>;
 // nothing.
 TuningSliders addTuningSliders(engine::SceneObject& panel);
 
-// The garage panel under `parent`, tuning the menu's own models (garage order).
+// The garage panel under `parent`, hidden until shown, tuning the menu's own models (garage
+// order); it loads the stored values of the vehicle on show when it is first shown.
 VehicleModification& addGarageTuningPanel(
     engine::SceneObject& parent, const std::vector<engine::Ref<engine::SceneObject>>& models);
 

@@ -30,7 +30,9 @@ struct GarageTuning : ::testing::Test {
         model.component<engine::RigidBody>()->setKinematic(true);
         list.emplace_back(model);
       }
-      content::addGarageTuningPanel(content::canvas(scene, "Canvas"), list);
+      content::addGarageTuningPanel(content::canvas(scene, "Canvas"), list)
+          .object()
+          .setActive(true);
     });
     world.start("MainMenu");
     world.runFrames(1);
