@@ -95,7 +95,7 @@ void addControls(Build& build, SceneObject& garage) {
                                    {call(menu, &Menu_Manager::Rightbtn)}, kGrey)
                             .object();
   label(*menu.StoreRightbtn, "Arrow", ">", {0, 0}, arrow, 64);
-  SceneObject& lock = panel(garage, "Lock", {0, 60}, {120, 120}, {0, 0, 0, 0.5f}, false);
+  SceneObject& lock = panel(garage, "Lock", {0, 190}, {160, 50}, {0, 0, 0, 0.6f}, false);
   label(lock, "Icon", "LOCKED", {0, 0}, {110, 40}, 22);
   menu.Lock = &lock;
   menu.Buybtn = &menuButton(build, garage, "BuyButton", "garage.buy", {400, -10}, {240, 80},
@@ -113,8 +113,9 @@ void addControls(Build& build, SceneObject& garage) {
   freeCoins.addListener(
       call(freeCoins.object().addComponent<BuyScript>(), &BuyScript::FreeCashGet));
   CamLerp& cam = *build.garageCamera->component<CamLerp>();
-  menuButton(build, garage, "CameraPrevious", "", {-90, -300}, {80, 70},
-             {call(cam, &CamLerp::OnPrevious)}, kGrey);
+  engine::Button& previous = menuButton(build, garage, "CameraPrevious", "", {-90, -300}, {80, 70},
+                                        {call(cam, &CamLerp::OnPrevious)}, kGrey);
+  label(previous.object(), "Arrow", "<", {0, 0}, {80, 70}, 40);
   menuButton(build, garage, "CameraNext", "garage.view", {60, -300}, {180, 70},
              {call(cam, &CamLerp::OnNext)}, kGrey);
 }
@@ -125,7 +126,9 @@ void addGarage(Build& build) {
   stretch(garage);
   garage.setActive(false);
   localizedLabel(garage, "Title", "garage.title", {0, 310}, {600, 70}, 48);
-  build.menu.shoppanelearning = &label(garage, "ShopCoins", "0", {-200, 310}, {200, 60}, 30);
+  SceneObject& wallet = panel(garage, "Wallet", {-520, 150}, {220, 56}, kDark);
+  label(wallet, "Unit", "COINS", {-70, 0}, {80, 50}, 22, kAccent);
+  build.menu.shoppanelearning = &label(wallet, "ShopCoins", "0", {30, 0}, {140, 50}, 30);
   addInfoPanels(build, garage);
   addControls(build, garage);
   SceneObject& paints = garage.createChild("PaintPanels");
