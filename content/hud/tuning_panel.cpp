@@ -67,8 +67,9 @@ std::vector<engine::Ref<SceneObject>> addStage(engine::Scene& scene,
   stage.transform().setPosition(kStage);
   flatGround(stage, "Plane010", 30.0f);
   camera = &stage.createChild("TuningCamera");
-  camera->transform().setLocalPosition({4.5f, 2.2f, 5.0f});
-  camera->transform().lookAt(kStage + engine::Vec3{0, 0.6f, 0});
+  // Looking past the model's right, so it stands clear of the panel on the screen's right.
+  camera->transform().setLocalPosition({6.0f, 2.5f, 6.5f});
+  camera->transform().lookAt(kStage + engine::Vec3{-1.75f, 0.6f, 1.7f});
   auto& view = camera->addComponent<engine::Camera>();
   view.depth = 1;
   view.fog = false;
