@@ -4,11 +4,19 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/level_commands.h"
 #include "app/scenario.h"
+#include "app/screenshots.h"
 #include "content/build_list.h"
+#include "content/data_files.h"
 #include "engine/log.h"
 #include "engine/scenes.h"
 #include "engine/settings.h"
+#include "platform/audio/audio_backend.h"
+#include "platform/desktop/gl_window.h"
+#include "platform/desktop/openal_backend.h"
+#include "platform/desktop/pose_history.h"
+#include "platform/desktop/windowed_game.h"
 
 namespace {
 std::filesystem::path defaultDataDir() {
@@ -17,6 +25,13 @@ std::filesystem::path defaultDataDir() {
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local/share/offroad";
   return std::filesystem::current_path() / "offroad-data";
+}
+
+// A window when a person can see one: not for scenarios, autoplay or pictures, and only
+// when a display is there.
+bool wantsWindow(const AppOptions& options) {
+  return !options.headless && options.scenario.empty() && !options.autoplay &&
+         options.screenshot.empty() && desktop::GlWindow::displayAvailable();
 }
 }  // namespace
 
@@ -27,16 +42,23 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options) {
   config.dataDir =
       options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
   config.platform = options.mobile ? engine::Platform::Android : engine::Platform::Desktop;
-  config.headless = options.headless;
+  config.headless = !wantsWindow(options);
   config.settings = options.settings;
   // A document handed over on the command line stands in for the remote settings cache.
   if (!options.remoteSettings.empty())
     config.settings.try_emplace("remoteSettings.file", options.remoteSettings);
+  // The content's settings file gives every setting its default; the command line wins.
+  for (auto& [key, value] : content::defaultSettings()) config.settings.emplace(key, value);
   return config;
 }
 
 std::unique_ptr<engine::Runtime> bootGame(const AppOptions& options) {
+  // Sound for a person at the screen; runs without one stay silent and deterministic.
+  engine::setAudioBackendFactory(wantsWindow(options) ? &desktop::makeDesktopAudioBackend
+                                                      : &engine::makeNullAudioBackend);
   auto runtime = std::make_unique<engine::Runtime>(runtimeConfig(options));
+  // Before any scene can make the physics world, so it hears each step ahead of the world.
+  runtime->service<desktop::PoseHistory>();
   for (auto& recipe : content::buildList()) runtime->addScene(std::move(recipe));
   // Developers and scenarios may start at another scene of the build list, such as the ad
   // test panel.
@@ -65,7 +87,16 @@ int runGame(const AppOptions& options) {
   auto runtime = bootGame(options);
   if (!options.scenario.empty()) {
     ScenarioRunner runner(*runtime);
+    addScreenshotCommand(runner, *runtime);
+    addLevelCommands(runner);
     return runner.runFile(options.scenario);
   }
+  if (!options.screenshot.empty()) {
+    const int reached = runHeadlessStartUp(*runtime);
+    const std::string problem = saveScreenshot(*runtime, options.screenshot);
+    if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
+    return problem.empty() ? reached : 1;
+  }
+  if (wantsWindow(options)) return desktop::runWindowed(*runtime, {});
   return runHeadlessStartUp(*runtime);
 }

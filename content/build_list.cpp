@@ -3,9 +3,10 @@
 namespace content {
 
 std::vector<engine::SceneRecipe> buildList() {
-  std::vector<engine::SceneRecipe> list{launchScene(), mainMenuScene()};
+  std::vector<engine::SceneRecipe> list{launchScene(), mainMenuScene(), trackScene()};
   list.push_back(adsTestScene());
   for (auto& demo : adsDemoScenes()) list.push_back(std::move(demo));
+  list.push_back(promoDemoScene());
   return list;
 }
 

@@ -6,10 +6,19 @@ namespace engine {
 
 // Key codes the game uses.
 namespace Keys {
+inline constexpr int kBackspace = 8;
+inline constexpr int kTab = 9;
+inline constexpr int kReturn = 13;
 inline constexpr int kEscape = 27;
 inline constexpr int kSpace = 32;
+// Letters and digits are their lower-case ASCII codes ('a' is 97).
+inline constexpr int kUpArrow = 273;
 inline constexpr int kDownArrow = 274;
+inline constexpr int kRightArrow = 275;
+inline constexpr int kLeftArrow = 276;
+inline constexpr int kMousePrimary = 323;
 inline constexpr int kMouseSecondary = 324;
+inline constexpr int kMouseMiddle = 325;
 }  // namespace Keys
 
 // The touch-controls package: named axes and held keys fed by on-screen controls, keyboard,

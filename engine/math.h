@@ -43,6 +43,8 @@ int roundToInt(float value);
 float sign(float value);
 
 Vec3 lerp(const Vec3& a, const Vec3& b, float t);
+// Turns a towards b as directions about the origin while their lengths blend linearly.
+Vec3 slerp(const Vec3& a, const Vec3& b, float t);
 Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDistance);
 Vec3 clampMagnitude(const Vec3& v, float maxLength);
 Vec3 projectOnPlane(const Vec3& v, const Vec3& normal);

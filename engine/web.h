@@ -49,8 +49,7 @@ class Download {
 
 namespace Web {
 // Starts a download; an address that is not http or https ends at once with an error.
-std::shared_ptr<Download> get(const std::string& url,
-                              DownloadKind kind = DownloadKind::Descriptor);
+std::shared_ptr<Download> get(const std::string& url, DownloadKind kind = DownloadKind::Descriptor);
 }  // namespace Web
 
 }  // namespace engine

@@ -176,6 +176,8 @@ class Runtime {
   void endInputFrame();
   void createAndEnable(Component& c);
   void deliverActivation(SceneObject& object);
+  static std::vector<Ref<SceneObject>> childrenOf(
+      const std::vector<std::unique_ptr<SceneObject>>& children);
   void deliverDeactivation(SceneObject& object);
   void teardownObject(SceneObject& object);
   void teardownComponent(Component& component);

@@ -36,8 +36,7 @@ AudioSystem* AudioSystem::find() {
 }
 
 void AudioSystem::add(AudioSource& source) {
-  if (source.registered_)
-    return;
+  if (source.registered_) return;
   source.registered_ = true;
   source.voice_ = backend_->createVoice();
   Pushed pushed;
@@ -46,8 +45,7 @@ void AudioSystem::add(AudioSource& source) {
 }
 
 void AudioSystem::remove(AudioSource& source) {
-  if (!source.registered_)
-    return;
+  if (!source.registered_) return;
   backend_->destroyVoice(source.voice_);
   source.voice_ = 0;
   source.registered_ = false;
@@ -57,8 +55,7 @@ void AudioSystem::remove(AudioSource& source) {
 }
 
 void AudioSystem::advance(AudioSource& source, float dt) {
-  if (!source.playing_ || !source.clip)
-    return;
+  if (!source.playing_ || !source.clip) return;
   const float length = source.clip->length();
   source.time_ += dt * source.pitch;
   if (length <= 0) {
@@ -67,8 +64,7 @@ void AudioSystem::advance(AudioSource& source, float dt) {
   }
   if (source.loop) {
     source.time_ = std::fmod(source.time_, length);
-    if (source.time_ < 0)
-      source.time_ += length;
+    if (source.time_ < 0) source.time_ += length;
   } else if (source.time_ >= length || source.time_ < 0) {
     source.time_ = 0;
     source.playing_ = false;
@@ -83,19 +79,17 @@ void AudioSystem::push(Pushed& p) {
     backend_->setClip(voice, p.clip);
   }
   const float volume = s.mute ? 0.0f : s.volume;
-  if (volume != p.volume)
-    backend_->setVolume(voice, p.volume = volume);
-  if (s.pitch != p.pitch)
-    backend_->setPitch(voice, p.pitch = s.pitch);
-  if (s.loop != p.loop)
-    backend_->setLooping(voice, p.loop = s.loop);
+  if (volume != p.volume) backend_->setVolume(voice, p.volume = volume);
+  if (s.pitch != p.pitch) backend_->setPitch(voice, p.pitch = s.pitch);
+  if (s.loop != p.loop) backend_->setLooping(voice, p.loop = s.loop);
   if (s.minDistance != p.minDistance || s.maxDistance != p.maxDistance)
     backend_->setDistances(voice, p.minDistance = s.minDistance, p.maxDistance = s.maxDistance);
-  if (s.dopplerLevel != p.doppler)
-    backend_->setDoppler(voice, p.doppler = s.dopplerLevel);
+  if (s.dopplerLevel != p.doppler) backend_->setDoppler(voice, p.doppler = s.dopplerLevel);
   const Vec3 position = s.transform().position();
-  if (position != p.position)
+  if (position != p.position || s.spatialBlend != p.spatialBlend) {
+    p.spatialBlend = s.spatialBlend;
     backend_->setPosition(voice, p.position = position, s.spatialBlend);
+  }
   if (s.restart_ || s.playing_ != p.playing) {
     if (s.playing_)
       backend_->play(voice, s.time_);
@@ -114,8 +108,7 @@ void AudioSystem::pushListener() {
     camera_ = findWithTag("MainCamera");
     nextCameraSearch_ = Time::frameCount() + 30;
   }
-  if (!hearing)
-    hearing = camera_.get();
+  if (!hearing) hearing = camera_.get();
   if (hearing)
     backend_->setListener(hearing->transform().position(), hearing->transform().rotation());
 }
@@ -126,10 +119,8 @@ void AudioSystem::endOfFrame() {
     advance(*p.source, dt);
     push(p);
   }
-  if (master_ != pushedMaster_)
-    backend_->setMasterVolume(pushedMaster_ = master_);
-  if (!voices_.empty())
-    pushListener();
+  if (master_ != pushedMaster_) backend_->setMasterVolume(pushedMaster_ = master_);
+  if (!voices_.empty()) pushListener();
 }
 
 float AudioClip::length() const {
@@ -160,8 +151,7 @@ void AudioSource::stop() {
 void AudioSource::setTime(float seconds) {
   const float length = clip ? clip->length() : 0.0f;
   time_ = std::clamp(seconds, 0.0f, length);
-  if (playing_)
-    restart_ = true;
+  if (playing_) restart_ = true;
 }
 
 void AudioSource::onEnabled() {
@@ -173,14 +163,12 @@ void AudioListener::onEnabled() {
 }
 
 void AudioSource::onStart() {
-  if (playOnStart)
-    play();
+  if (playOnStart) play();
 }
 
 void AudioSource::onDisabled() {
   playing_ = false;
-  if (auto* system = AudioSystem::find())
-    system->remove(*this);
+  if (auto* system = AudioSystem::find()) system->remove(*this);
 }
 
 namespace Audio {

@@ -41,6 +41,7 @@ class AudioSystem : public Service {
     float maxDistance = -1;
     float doppler = -1;
     Vec3 position{0, 0, 0};
+    float spatialBlend = -1;  // never pushed yet: the first push places the voice
   };
   void advance(AudioSource& source, float dt);
   void push(Pushed& pushed);

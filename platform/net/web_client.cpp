@@ -15,7 +15,9 @@ constexpr long kMaxRedirects = 5;
 constexpr const char* kProtocols = "http,https";
 constexpr const char* kUserAgent = "offroad/0.1";
 
-CURLM* multiOf(void* handle) { return static_cast<CURLM*>(handle); }
+CURLM* multiOf(void* handle) {
+  return static_cast<CURLM*>(handle);
+}
 
 bool isWebAddress(const std::string& url) {
   std::string head = url.substr(0, 8);
@@ -31,7 +33,9 @@ std::string forLog(const std::string& url) {
   return url.size() > 200 ? out + "..." : out;
 }
 
-std::size_t kindIndex(DownloadKind kind) { return static_cast<std::size_t>(kind); }
+std::size_t kindIndex(DownloadKind kind) {
+  return static_cast<std::size_t>(kind);
+}
 
 }  // namespace
 

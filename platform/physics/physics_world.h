@@ -66,7 +66,9 @@ struct BodyState {
   bool shapeDirty = true;
   bool inWorld = false;
   int wheels = 0;
-  int groundedWheels = 0;  // scratch of the wheel solver
+  int groundedWheels = 0;        // scratch of the wheel solver
+  btVector3 stepStart{0, 0, 0};  // centre of mass before the step, for swept collision
+  float sweepRadius = 0;
 
   static BodyState*& of(RigidBody& b) { return b.state_; }
   static BodyState* of(const RigidBody& b) { return b.state_; }
@@ -137,6 +139,7 @@ class PhysicsWorld : public Service {
   void placeStandalone(ColliderState& state, bool force);
   void insertStandalone(ColliderState& state);
   void writeBodyPoses();
+  void sweepFastBodies();
   void stepWheels(float step);
   void updateTriggers();
   void deliverTrigger(Collider* trigger, Collider* other, bool enter);

@@ -26,8 +26,7 @@ void Animator::setGoalRotationWeight(IkGoal goal, float weight) {
 void Animator::onAfterFrame() {
   std::vector<Ref<Component>> listeners;
   for (const auto& c : object().components())
-    if (c.get() != this)
-      listeners.emplace_back(c.get());
+    if (c.get() != this) listeners.emplace_back(c.get());
   for (int layer = 0; layer < std::max(layerCount, 1); ++layer)
     for (auto& ref : listeners) {
       Component* c = ref.get();
@@ -42,14 +41,11 @@ void Animator::onAfterFrame() {
 void Animator::applyGoals() {
   for (std::size_t i = 0; i < goals_.size(); ++i) {
     SceneObject* bone = goalBones[i].get();
-    if (!bone)
-      continue;
+    if (!bone) continue;
     const Goal& g = goals_[i];
     Transform& t = bone->transform();
-    if (g.positionWeight > 0)
-      t.setPosition(lerp(t.position(), g.position, g.positionWeight));
-    if (g.rotationWeight > 0)
-      t.setRotation(slerp(t.rotation(), g.rotation, g.rotationWeight));
+    if (g.positionWeight > 0) t.setPosition(lerp(t.position(), g.position, g.positionWeight));
+    if (g.rotationWeight > 0) t.setRotation(slerp(t.rotation(), g.rotation, g.rotationWeight));
   }
 }
 

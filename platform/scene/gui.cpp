@@ -24,8 +24,7 @@ class GuiState : public Service {
   std::optional<float> take(const Rect& rect) {
     auto it = std::find_if(injections.begin(), injections.end(),
                            [&](const Injection& i) { return i.rect == rect; });
-    if (it == injections.end())
-      return std::nullopt;
+    if (it == injections.end()) return std::nullopt;
     const float value = it->value;
     injections.erase(it);
     return value;
@@ -71,8 +70,7 @@ float horizontalSlider(const Rect& rect, float value, float min, float max) {
   float result = value;
   if (auto injected = state().take(rect)) {
     result = std::clamp(*injected, std::min(min, max), std::max(min, max));
-    if (result != value)
-      state().changed = true;
+    if (result != value) state().changed = true;
   }
   state().calls.back().result = result;
   return result;
@@ -84,8 +82,7 @@ bool toggle(const Rect& rect, bool value, std::string_view text) {
   bool result = value;
   if (auto injected = state().take(rect)) {
     result = *injected != 0.0f;
-    if (result != value)
-      state().changed = true;
+    if (result != value) state().changed = true;
   }
   state().calls.back().result = result ? 1.0f : 0.0f;
   return result;

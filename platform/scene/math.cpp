@@ -152,6 +152,26 @@ Quat lookRotation(const Vec3& forward, const Vec3& up) {
   return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
 }
 
+Vec3 slerp(const Vec3& a, const Vec3& b, float t) {
+  t = clamp01(t);
+  const float lengthA = glm::length(a);
+  const float lengthB = glm::length(b);
+  if (lengthA < 1e-6f || lengthB < 1e-6f) return lerp(a, b, t);
+  const Vec3 from = a / lengthA;
+  const Vec3 to = b / lengthB;
+  const float cosine = clamp(glm::dot(from, to), -1.0f, 1.0f);
+  const float length = lengthA + (lengthB - lengthA) * t;
+  if (cosine > 0.9999f) return glm::normalize(from + (to - from) * t) * length;
+  Vec3 across = to - from * cosine;
+  if (glm::length(across) < 1e-6f) {
+    // Opposite directions: any perpendicular turns the shortest way.
+    across = glm::cross(from, std::abs(from.y) < 0.99f ? kUp : kRight);
+  }
+  across = glm::normalize(across);
+  const float angle = std::acos(cosine) * t;
+  return (from * std::cos(angle) + across * std::sin(angle)) * length;
+}
+
 Quat slerp(const Quat& a, const Quat& b, float t) {
   return glm::slerp(a, b, clamp01(t));
 }

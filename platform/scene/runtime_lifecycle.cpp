@@ -61,11 +61,20 @@ void Runtime::createAndEnable(Component& c) {
 }
 
 void Runtime::deliverActivation(SceneObject& object) {
-  // Index loops: a callback may add components or children while we walk.
+  // An index loop: a callback may add components while we walk.
   for (std::size_t i = 0; i < object.components_.size() && object.activeInHierarchy(); ++i)
     createAndEnable(*object.components_[i]);
-  for (std::size_t i = 0; i < object.children_.size() && object.activeInHierarchy(); ++i)
-    deliverActivation(*object.children_[i]);
+  // Callbacks may also move or destroy children, so walk the ones there were at the start.
+  for (const Ref<SceneObject>& child : childrenOf(object.children_))
+    if (child && object.activeInHierarchy()) deliverActivation(*child);
+}
+
+std::vector<Ref<SceneObject>> Runtime::childrenOf(
+    const std::vector<std::unique_ptr<SceneObject>>& children) {
+  std::vector<Ref<SceneObject>> snapshot;
+  snapshot.reserve(children.size());
+  for (const auto& c : children) snapshot.emplace_back(c.get());
+  return snapshot;
 }
 
 void Runtime::deliverDeactivation(SceneObject& object) {

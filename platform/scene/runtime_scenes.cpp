@@ -86,11 +86,9 @@ void Runtime::replaceActiveScene(std::unique_ptr<Scene> next) {
   active_ = std::move(next);
   active_->live_ = true;
   Log::info("Scene " + active_->name() + " is active");
-  // A root may leave for the kept objects while it comes to life (an orchestrator that
-  // survives scene loads), so walk the roots as they stood before the first callback.
-  std::vector<SceneObject*> roots;
-  for (auto& root : active_->roots_) roots.push_back(root.get());
-  for (SceneObject* root : roots) activateTree(*root);
+  // A root may leave for the kept scene while we walk (keepAcrossSceneLoads when created).
+  for (const Ref<SceneObject>& root : childrenOf(active_->roots_))
+    if (root) activateTree(*root);
 }
 
 void Runtime::processLoads() {

@@ -6,19 +6,27 @@
 namespace engine::Files {
 
 namespace {
-DataFolder folder() { return DataFolder(Runtime::current().dataDir()); }
+DataFolder folder() {
+  return DataFolder(Runtime::current().dataDir());
+}
 }  // namespace
 
-std::string dataPath() { return Runtime::current().dataDir().string(); }
+std::string dataPath() {
+  return Runtime::current().dataDir().string();
+}
 
 std::string pathOf(const std::string& name) {
   const auto path = folder().resolve(name);
   return path ? path->string() : std::string();
 }
 
-bool exists(const std::string& name) { return folder().exists(name); }
+bool exists(const std::string& name) {
+  return folder().exists(name);
+}
 
-std::optional<std::string> readText(const std::string& name) { return folder().readText(name); }
+std::optional<std::string> readText(const std::string& name) {
+  return folder().readText(name);
+}
 
 std::optional<std::vector<std::uint8_t>> readBytes(const std::string& name) {
   return folder().readBytes(name);
@@ -33,8 +41,12 @@ bool writeAtomically(const std::string& name, std::string_view text) {
   return folder().writeAtomically(name, std::span<const std::uint8_t>(data, text.size()));
 }
 
-bool remove(const std::string& name) { return folder().remove(name); }
+bool remove(const std::string& name) {
+  return folder().remove(name);
+}
 
-std::vector<std::string> list() { return folder().list(); }
+std::vector<std::string> list() {
+  return folder().list();
+}
 
 }  // namespace engine::Files

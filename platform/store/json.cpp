@@ -96,8 +96,12 @@ Json::Json(long long value) : node_(Node::own(value)) {}
 Json::Json(double value) : node_(Node::own(value)) {}
 Json::Json(const char* text) : node_(Node::own(text ? json(text) : json())) {}
 Json::Json(std::string text) : node_(Node::own(std::move(text))) {}
-Json Json::object() { return Json(Node::own(json::object())); }
-Json Json::array() { return Json(Node::own(json::array())); }
+Json Json::object() {
+  return Json(Node::own(json::object()));
+}
+Json Json::array() {
+  return Json(Node::own(json::array()));
+}
 
 std::optional<Json> Json::parse(std::string_view text, std::string* error) {
   if (!nestsWithin(text, kMaxDepth)) {
@@ -112,12 +116,24 @@ std::optional<Json> Json::parse(std::string_view text, std::string* error) {
   }
 }
 
-bool Json::isNull() const { return Node::of(*this) && Node::of(*this)->is_null(); }
-bool Json::isBool() const { return Node::of(*this) && Node::of(*this)->is_boolean(); }
-bool Json::isNumber() const { return Node::of(*this) && Node::of(*this)->is_number(); }
-bool Json::isString() const { return Node::of(*this) && Node::of(*this)->is_string(); }
-bool Json::isArray() const { return Node::of(*this) && Node::of(*this)->is_array(); }
-bool Json::isObject() const { return Node::of(*this) && Node::of(*this)->is_object(); }
+bool Json::isNull() const {
+  return Node::of(*this) && Node::of(*this)->is_null();
+}
+bool Json::isBool() const {
+  return Node::of(*this) && Node::of(*this)->is_boolean();
+}
+bool Json::isNumber() const {
+  return Node::of(*this) && Node::of(*this)->is_number();
+}
+bool Json::isString() const {
+  return Node::of(*this) && Node::of(*this)->is_string();
+}
+bool Json::isArray() const {
+  return Node::of(*this) && Node::of(*this)->is_array();
+}
+bool Json::isObject() const {
+  return Node::of(*this) && Node::of(*this)->is_object();
+}
 
 int Json::asInt() const {
   const json* v = Node::of(*this);
@@ -216,7 +232,11 @@ std::string Json::dump(int indent) const {
   return v ? v->dump(indent, ' ', false, json::error_handler_t::replace) : std::string();
 }
 
-Json::Iterator Json::begin() const { return Iterator(*this, 0); }
-Json::Iterator Json::end() const { return Iterator(*this, isArray() ? size() : 0); }
+Json::Iterator Json::begin() const {
+  return Iterator(*this, 0);
+}
+Json::Iterator Json::end() const {
+  return Iterator(*this, isArray() ? size() : 0);
+}
 
 }  // namespace engine

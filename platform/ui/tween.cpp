@@ -12,7 +12,7 @@ namespace engine {
 struct TweenState {
   std::weak_ptr<const void> owner;
   float duration = 0;
-  float elapsed = 0;
+  double elapsed = 0;
   int curve = Easing::kDefault;
   bool unscaled = false;
   bool playing = true;
@@ -87,11 +87,14 @@ class TweenService : public Service {
       return;
     }
     tween.elapsed += dt;
-    if (tween.duration <= 0 || tween.elapsed >= tween.duration) {
+    // Frame durations add up with rounding; an animation as long as a whole number of frames
+    // must land in that frame, not one later, so back-to-back animations never overlap.
+    if (tween.elapsed + 1e-6 >= tween.duration) {
       finish(tween, true);
       return;
     }
-    const float eased = Easing::apply(tween.curve, tween.elapsed / tween.duration);
+    const auto progress = static_cast<float>(tween.elapsed / tween.duration);
+    const float eased = Easing::apply(tween.curve, progress);
     guardedCall("animation step", [&] { tween.step(eased); });
   }
 

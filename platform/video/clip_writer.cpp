@@ -57,7 +57,7 @@ struct ClipWriter::Impl {
     auto& self = *static_cast<Impl*>(opaque);
     const auto size = static_cast<std::int64_t>(self.out.size());
     if (whence & AVSEEK_SIZE) return size;
-    const std::int64_t base = (whence & 3) == SEEK_CUR ? self.position
+    const std::int64_t base = (whence & 3) == SEEK_CUR   ? self.position
                               : (whence & 3) == SEEK_END ? size
                                                          : 0;
     if (base + offset < 0) return AVERROR(EINVAL);
@@ -135,7 +135,8 @@ struct ClipWriter::Impl {
   }
 };
 
-ClipWriter::ClipWriter(int width, int height, int framesPerSecond) : impl_(std::make_unique<Impl>()) {
+ClipWriter::ClipWriter(int width, int height, int framesPerSecond)
+    : impl_(std::make_unique<Impl>()) {
   impl_->width = width;
   impl_->height = height;
   impl_->start(framesPerSecond);
@@ -143,8 +144,12 @@ ClipWriter::ClipWriter(int width, int height, int framesPerSecond) : impl_(std::
 
 ClipWriter::~ClipWriter() = default;
 
-bool ClipWriter::ok() const { return impl_->error.empty(); }
-const std::string& ClipWriter::error() const { return impl_->error; }
+bool ClipWriter::ok() const {
+  return impl_->error.empty();
+}
+const std::string& ClipWriter::error() const {
+  return impl_->error;
+}
 
 bool ClipWriter::addFrame(const Texture& frame) {
   Impl& d = *impl_;

@@ -13,7 +13,9 @@ std::size_t byteCount(int width, int height) {
 }  // namespace
 
 Texture::Texture(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(byteCount(width_, height_)) {}
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(byteCount(width_, height_)) {}
 
 void Texture::resize(int width, int height) {
   width_ = std::max(width, 0);

@@ -38,7 +38,9 @@ class ByteSource {
     auto& self = *static_cast<ByteSource*>(opaque);
     if (whence & AVSEEK_SIZE) return self.size;
     whence &= ~AVSEEK_FORCE;
-    const std::int64_t base = whence == SEEK_CUR ? self.position : whence == SEEK_END ? self.size : 0;
+    const std::int64_t base = whence == SEEK_CUR   ? self.position
+                              : whence == SEEK_END ? self.size
+                                                   : 0;
     if (base + offset < 0) return AVERROR(EINVAL);
     self.position = base + offset;
     return self.position;
@@ -160,7 +162,8 @@ struct VideoDecoder::Impl {
   bool describe() {
     const AVRational rate = av_guess_frame_rate(format, stream, nullptr);
     info.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : kFallbackFrameRate;
-    if (!std::isfinite(info.frameRate) || info.frameRate > 1000) info.frameRate = kFallbackFrameRate;
+    if (!std::isfinite(info.frameRate) || info.frameRate > 1000)
+      info.frameRate = kFallbackFrameRate;
     if (stream->nb_frames > 0) {
       info.frameCount = stream->nb_frames;
       return true;
@@ -207,10 +210,9 @@ struct VideoDecoder::Impl {
   }
 
   void convert(std::vector<std::uint8_t>& rgba) {
-    scaler = sws_getCachedContext(scaler, frame->width, frame->height,
-                                  static_cast<AVPixelFormat>(frame->format), info.width,
-                                  info.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
-                                  nullptr);
+    scaler = sws_getCachedContext(
+        scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), info.width,
+        info.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     rgba.resize(static_cast<std::size_t>(info.width) * info.height * 4);
     if (!scaler) return;
     std::uint8_t* rows[1] = {rgba.data()};
@@ -262,11 +264,23 @@ bool VideoDecoder::openClip(std::shared_ptr<const VideoClip> clip) {
   return impl_->open(std::make_unique<ClipSource>(std::move(clip)));
 }
 
-bool VideoDecoder::isOpen() const { return impl_->decoder != nullptr; }
-void VideoDecoder::close() { impl_->close(); }
-const std::string& VideoDecoder::error() const { return impl_->error; }
-const VideoInfo& VideoDecoder::info() const { return impl_->info; }
-bool VideoDecoder::nextFrame(std::vector<std::uint8_t>* rgba) { return impl_->next(rgba); }
-bool VideoDecoder::rewind() { return impl_->rewind(); }
+bool VideoDecoder::isOpen() const {
+  return impl_->decoder != nullptr;
+}
+void VideoDecoder::close() {
+  impl_->close();
+}
+const std::string& VideoDecoder::error() const {
+  return impl_->error;
+}
+const VideoInfo& VideoDecoder::info() const {
+  return impl_->info;
+}
+bool VideoDecoder::nextFrame(std::vector<std::uint8_t>* rgba) {
+  return impl_->next(rgba);
+}
+bool VideoDecoder::rewind() {
+  return impl_->rewind();
+}
 
 }  // namespace engine

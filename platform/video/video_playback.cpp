@@ -21,7 +21,9 @@ void VideoPlayback::setClip(std::shared_ptr<const VideoClip> clip) {
   reset();
 }
 
-std::string VideoPlayback::source() const { return clip_ ? "clip:" + clip_->name() : file_; }
+std::string VideoPlayback::source() const {
+  return clip_ ? "clip:" + clip_->name() : file_;
+}
 
 void VideoPlayback::reset() {
   preparing_ = prepared_ = playing_ = playRequested_ = atEnd_ = false;
@@ -29,7 +31,9 @@ void VideoPlayback::reset() {
   frame_ = -1;
 }
 
-void VideoPlayback::prepare() { preparing_ = true; }
+void VideoPlayback::prepare() {
+  preparing_ = true;
+}
 
 void VideoPlayback::play() {
   if (playing_) return;

@@ -21,28 +21,64 @@ VideoPlayer::VideoPlayer() : playback_(std::make_unique<VideoPlayback>()) {
 
 VideoPlayer::~VideoPlayer() = default;
 
-void VideoPlayer::setFile(const std::string& path) { playback_->setFile(path); }
-void VideoPlayer::setClip(std::shared_ptr<VideoClip> clip) { playback_->setClip(std::move(clip)); }
-std::string VideoPlayer::source() const { return playback_->source(); }
+void VideoPlayer::setFile(const std::string& path) {
+  playback_->setFile(path);
+}
+void VideoPlayer::setClip(std::shared_ptr<VideoClip> clip) {
+  playback_->setClip(std::move(clip));
+}
+std::string VideoPlayer::source() const {
+  return playback_->source();
+}
 
-void VideoPlayer::prepare() { playback_->prepare(); }
-bool VideoPlayer::isPrepared() const { return playback_->isPrepared(); }
-void VideoPlayer::play() { playback_->play(); }
-void VideoPlayer::pause() { playback_->pause(); }
-void VideoPlayer::stop() { playback_->stop(); }
-bool VideoPlayer::isPlaying() const { return playback_->isPlaying(); }
+void VideoPlayer::prepare() {
+  playback_->prepare();
+}
+bool VideoPlayer::isPrepared() const {
+  return playback_->isPrepared();
+}
+void VideoPlayer::play() {
+  playback_->play();
+}
+void VideoPlayer::pause() {
+  playback_->pause();
+}
+void VideoPlayer::stop() {
+  playback_->stop();
+}
+bool VideoPlayer::isPlaying() const {
+  return playback_->isPlaying();
+}
 
-bool VideoPlayer::isLooping() const { return playback_->looping; }
-void VideoPlayer::setLooping(bool looping) { playback_->looping = looping; }
-bool VideoPlayer::playsWhenPrepared() const { return playback_->playsWhenPrepared; }
-void VideoPlayer::setPlaysWhenPrepared(bool plays) { playback_->playsWhenPrepared = plays; }
+bool VideoPlayer::isLooping() const {
+  return playback_->looping;
+}
+void VideoPlayer::setLooping(bool looping) {
+  playback_->looping = looping;
+}
+bool VideoPlayer::playsWhenPrepared() const {
+  return playback_->playsWhenPrepared;
+}
+void VideoPlayer::setPlaysWhenPrepared(bool plays) {
+  playback_->playsWhenPrepared = plays;
+}
 
-double VideoPlayer::time() const { return playback_->time(); }
-long long VideoPlayer::frame() const { return playback_->frame(); }
-long long VideoPlayer::frameCount() const { return playback_->frameCount(); }
-double VideoPlayer::length() const { return playback_->length(); }
+double VideoPlayer::time() const {
+  return playback_->time();
+}
+long long VideoPlayer::frame() const {
+  return playback_->frame();
+}
+long long VideoPlayer::frameCount() const {
+  return playback_->frameCount();
+}
+double VideoPlayer::length() const {
+  return playback_->length();
+}
 
-std::shared_ptr<Texture> VideoPlayer::targetTexture() { return playback_->targetTexture(); }
+std::shared_ptr<Texture> VideoPlayer::targetTexture() {
+  return playback_->targetTexture();
+}
 void VideoPlayer::setTargetTexture(std::shared_ptr<Texture> texture) {
   playback_->setTargetTexture(std::move(texture));
 }
@@ -57,7 +93,11 @@ void VideoPlayer::addErrorListener(std::function<void(VideoPlayer&, const std::s
   errorListeners_.push_back(std::move(listener));
 }
 
-void VideoPlayer::advance(double seconds) { playback_->advance(seconds); }
-void VideoPlayer::onFrame() { advance(Time::unscaledFrameDuration()); }
+void VideoPlayer::advance(double seconds) {
+  playback_->advance(seconds);
+}
+void VideoPlayer::onFrame() {
+  advance(Time::unscaledFrameDuration());
+}
 
 }  // namespace engine

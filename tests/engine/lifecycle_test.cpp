@@ -163,3 +163,21 @@ TEST_F(LifecycleTest, FindsByTagNameAndPathSkippingInactiveWhereAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+class KeepsItself : public engine::Component {
+ public:
+  void onCreated() override { object().keepAcrossSceneLoads(); }
+};
+
+TEST_F(LifecycleTest, RootLeavingForTheKeptSceneDoesNotSkipItsSiblings) {
+  world.addScene("S", [](engine::Scene& s) {
+    s.createObject("Kept").addComponent<KeepsItself>();
+    s.createObject("Next").addComponent<Recorder>("next");
+  });
+  world.start();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"next:created", "next:enabled"}));
+}
+
+}  // namespace

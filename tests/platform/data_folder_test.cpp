@@ -19,7 +19,8 @@ std::span<const std::uint8_t> asBytes(std::string_view text) {
 class DataFolderTest : public ::testing::Test {
  protected:
   DataFolderTest()
-      : parent_(fs::temp_directory_path() / ("data-folder-" + std::to_string(std::random_device{}()))),
+      : parent_(fs::temp_directory_path() /
+                ("data-folder-" + std::to_string(std::random_device{}()))),
         folder_(parent_ / "data") {}
   ~DataFolderTest() override { fs::remove_all(parent_); }
 
@@ -35,7 +36,8 @@ TEST_F(DataFolderTest, WritesReplaceWholeFilesAndLeaveNoTemporaries) {
 
   EXPECT_EQ(folder_.readText("Brindle_SelfCrossPromo.json"), "{}");
   EXPECT_EQ(folder_.readText(folder_.root().string() + "/Icon_0.png"), binary);
-  EXPECT_EQ(folder_.list(), (std::vector<std::string>{"Brindle_SelfCrossPromo.json", "Icon_0.png"}));
+  EXPECT_EQ(folder_.list(),
+            (std::vector<std::string>{"Brindle_SelfCrossPromo.json", "Icon_0.png"}));
   std::size_t entries = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder_.root())) ++entries;
   EXPECT_EQ(entries, 2u);

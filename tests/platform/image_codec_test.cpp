@@ -48,7 +48,10 @@ TEST(ImageCodecTest, AnythingElseLeavesTheTextureAsItWas) {
   std::copy(huge, huge + 4, bigHeader.begin() + 20);
   const std::string gif = "GIF89a\x01\x00\x01\x00\x00\x00\x00;";
   const std::vector<std::vector<std::uint8_t>> inputs = {
-      {}, {'h', 'e', 'l', 'l', 'o'}, truncated, bigHeader,
+      {},
+      {'h', 'e', 'l', 'l', 'o'},
+      truncated,
+      bigHeader,
       std::vector<std::uint8_t>(gif.begin(), gif.end()),
       std::vector<std::uint8_t>(4096, 0xff)};
   for (const auto& bytes : inputs) {

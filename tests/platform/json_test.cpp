@@ -23,16 +23,24 @@ TEST(JsonTest, LenientAccessorsReadEveryTypeWithoutThrowing) {
     const char* asString;
     bool asBool;
   } rows[] = {
-      {"int", 7, 7, "7", true},          {"neg", -3, -3, "-3", true},
-      {"float", 3, 3.9, "3.9", true},    {"huge", 2147483647, 1e300, "1e+300", true},
+      {"int", 7, 7, "7", true},
+      {"neg", -3, -3, "-3", true},
+      {"float", 3, 3.9, "3.9", true},
+      {"huge", 2147483647, 1e300, "1e+300", true},
       {"big", 2147483647, 99999999999.0, "99999999999", true},
-      {"digits", 42, 42, "42", false},   {"spaced", 12, 12, " 12 ", false},
-      {"plus", 5, 5, "+5", false},       {"decimal", 0, 2.5, "2.5", false},
-      {"word", 0, 0, "seven", false},    {"mixed", 0, 0, "12abc", false},
+      {"digits", 42, 42, "42", false},
+      {"spaced", 12, 12, " 12 ", false},
+      {"plus", 5, 5, "+5", false},
+      {"decimal", 0, 2.5, "2.5", false},
+      {"word", 0, 0, "seven", false},
+      {"mixed", 0, 0, "12abc", false},
       {"overflow", 0, 99999999999.0, "99999999999", false},
-      {"empty", 0, 0, "", false},        {"yes", 0, 0, "", true},
-      {"null", 0, 0, "", false},         {"list", 0, 0, "", false},
-      {"obj", 0, 0, "", false},          {"truth", 0, 0, "TRUE", true},
+      {"empty", 0, 0, "", false},
+      {"yes", 0, 0, "", true},
+      {"null", 0, 0, "", false},
+      {"list", 0, 0, "", false},
+      {"obj", 0, 0, "", false},
+      {"truth", 0, 0, "TRUE", true},
       {"missing", 0, 0, "", false},
   };
   for (const auto& row : rows) {
@@ -87,7 +95,9 @@ TEST(JsonTest, BuildsDocumentsAndChangesOnlyTheNodeWritten) {
   list.push(item).push(Json()).push(3);
   Json doc;
   doc.set("Version", 2).set("AppsList-Android", list);
-  EXPECT_EQ(doc.dump(), R"({"AppsList-Android":[{"AppTitle":"Hill Climb","Id":"com.example.hill"},null,3],"Version":2})");
+  EXPECT_EQ(
+      doc.dump(),
+      R"({"AppsList-Android":[{"AppTitle":"Hill Climb","Id":"com.example.hill"},null,3],"Version":2})");
 
   const auto reread = Json::parse(doc.dump());
   ASSERT_TRUE(reread);

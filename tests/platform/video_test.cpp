@@ -40,13 +40,15 @@ std::shared_ptr<VideoClip> testClip() {
 fs::path writeTemp(const std::string& name, const std::vector<std::uint8_t>& bytes) {
   const fs::path path = fs::temp_directory_path() / (std::to_string(std::random_device{}()) + name);
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 
 TEST(ClipWriterTest, SameFramesGiveSameBytesAndBadSizesAreRefused) {
   ASSERT_TRUE(testClip());
-  EXPECT_EQ(VideoClip::generate("again", 32, 24, kRate, kFrames, paint)->bytes(), testClip()->bytes());
+  EXPECT_EQ(VideoClip::generate("again", 32, 24, kRate, kFrames, paint)->bytes(),
+            testClip()->bytes());
   ClipWriter odd(31, 24, kRate);
   EXPECT_FALSE(odd.ok());
   ClipWriter writer(32, 24, kRate);
@@ -60,7 +62,8 @@ TEST(VideoDecoderTest, ReadsEveryFrameInOrderFromClipOrFileAndRewinds) {
   for (bool fromFile : {false, true}) {
     SCOPED_TRACE(fromFile ? "file" : "clip");
     VideoDecoder decoder;
-    ASSERT_TRUE(fromFile ? decoder.openFile(file) : decoder.openClip(testClip())) << decoder.error();
+    ASSERT_TRUE(fromFile ? decoder.openFile(file) : decoder.openClip(testClip()))
+        << decoder.error();
     EXPECT_EQ(decoder.info().width, 32);
     EXPECT_EQ(decoder.info().height, 24);
     EXPECT_DOUBLE_EQ(decoder.info().frameRate, kRate);
@@ -79,7 +82,8 @@ TEST(VideoDecoderTest, ReadsEveryFrameInOrderFromClipOrFileAndRewinds) {
 TEST(VideoDecoderTest, RefusesWhatIsNotAVideoOrPointsElsewhere) {
   const std::string playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile:///etc/passwd\n";
   const std::vector<std::vector<std::uint8_t>> inputs = {
-      {}, std::vector<std::uint8_t>(5000, 0x42),
+      {},
+      std::vector<std::uint8_t>(5000, 0x42),
       std::vector<std::uint8_t>(playlist.begin(), playlist.end()),
       std::vector<std::uint8_t>(testClip()->bytes().begin(), testClip()->bytes().begin() + 200)};
   for (const auto& bytes : inputs) {
@@ -103,7 +107,8 @@ class VideoPlaybackTest : public ::testing::Test {
                          [this](const std::string& why) { errors_.push_back(why); }});
   }
   void runSeconds(double seconds) {
-    for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) playback_.advance(1.0 / 60);
+    for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i)
+      playback_.advance(1.0 / 60);
   }
   int shownIndex() { return indexShown(playback_.targetTexture()->pixels()); }
 

@@ -13,7 +13,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string bigBody(std::size_t size) { return std::string(size, 'x'); }
+std::string bigBody(std::size_t size) {
+  return std::string(size, 'x');
+}
 
 class WebClientTest : public ::testing::Test {
  protected:
@@ -95,6 +97,9 @@ TEST_F(WebClientTest, FailuresEndWithErrorTextAndNoBody) {
     EXPECT_NE(download->error().find(c.errorPart), std::string::npos) << download->error();
     EXPECT_TRUE(download->bytes().empty());
   }
+  auto injected = fetch(server_.url("/text\r\nX-Injected: 1"));  // an address from a descriptor
+  EXPECT_FALSE(injected->succeeded());
+  EXPECT_EQ(injected->status(), 0);
 }
 
 TEST_F(WebClientTest, OnlyHttpAndHttpsAddressesAreFetched) {

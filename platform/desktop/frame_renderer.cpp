@@ -1,0 +1,28 @@
+#include "platform/desktop/frame_renderer.h"
+
+#include "engine/device.h"
+#include "engine/gui.h"
+#include "engine/time.h"
+
+namespace desktop {
+
+FrameRenderer::FrameRenderer(engine::Runtime& runtime)
+    : runtime_(runtime),
+      history_(runtime.service<PoseHistory>()),
+      cache_(std::make_unique<GpuCache>()),
+      scene_(std::make_unique<SceneRenderer>(*cache_)),
+      ui_(std::make_unique<UiRenderer>(*cache_)),
+      overlay_(std::make_unique<GuiOverlay>()) {}
+
+FrameRenderer::~FrameRenderer() = default;
+
+void FrameRenderer::render(engine::Vec2 pixels, const engine::SceneObject* hovered) {
+  const SceneFrame frame = collectScene(&history_);
+  scene_->draw(frame, pixels, renderQuality(runtime_.device().qualityLevel));
+  const auto viewport = engine::UiViewport::fit(pixels);
+  ui_->draw(viewport, hovered);
+  overlay_->draw(engine::Gui::recorded(), viewport, engine::Time::unscaledFrameDuration());
+  if (++frames_ % 120 == 0) cache_->collect();
+}
+
+}  // namespace desktop

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene_object.h"
+#include "platform/desktop/gpu_cache.h"
+#include "platform/desktop/gui_overlay.h"
+#include "platform/desktop/pose_history.h"
+#include "platform/desktop/scene_renderer.h"
+#include "platform/desktop/ui_renderer.h"
+
+namespace desktop {
+
+// Draws one whole frame of the running game into the bound framebuffer: the cameras' 3D
+// views, then the widgets, then the developer panels. Needs a current OpenGL context for its whole
+// life.
+class FrameRenderer {
+ public:
+  explicit FrameRenderer(engine::Runtime& runtime);
+  ~FrameRenderer();
+
+  void render(engine::Vec2 pixels, const engine::SceneObject* hovered = nullptr);
+  GuiOverlay& overlay() { return *overlay_; }
+  const SceneRenderer& scene() const { return *scene_; }
+  bool hasFont() const { return ui_->hasFont(); }
+
+ private:
+  engine::Runtime& runtime_;
+  PoseHistory& history_;
+  std::unique_ptr<GpuCache> cache_;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<GuiOverlay> overlay_;
+  long long frames_ = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,230 @@
+#include "platform/desktop/sdl_input.h"
+
+#include "engine/input.h"
+#include "engine/pointer.h"
+#include "platform/ui/ui_layout.h"
+
+namespace desktop {
+
+namespace Keys = engine::Keys;
+using engine::Input::setAxis;
+using engine::Input::setKey;
+
+namespace {
+constexpr float kMouseAxisPerPixel = 0.1f;
+constexpr float kStickDeadZone = 0.15f;
+// Mouse-look from the right stick, in "Mouse X" units per second at full deflection.
+constexpr float kStickLookRate = 6.0f;
+
+float dominant(float a, float b) {
+  return std::abs(a) >= std::abs(b) ? a : b;
+}
+}  // namespace
+
+int engineKeyCode(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_UP:
+      return Keys::kUpArrow;
+    case SDLK_DOWN:
+      return Keys::kDownArrow;
+    case SDLK_RIGHT:
+      return Keys::kRightArrow;
+    case SDLK_LEFT:
+      return Keys::kLeftArrow;
+    default:
+      return key > 0 && key < 128 ? static_cast<int>(key) : 0;
+  }
+}
+
+SdlInput::SdlInput(GlWindow& window) : window_(window) {
+  // Touches are handled as touches; SDL's copies of them as mouse events would press twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+SdlInput::~SdlInput() {
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+engine::Vec2 SdlInput::toReference(engine::Vec2 windowPoint) const {
+  const auto viewport = engine::UiViewport::fit(window_.drawableSize());
+  return viewport.toReference(window_.toPixels(windowPoint));
+}
+
+bool SdlInput::poll(float frameSeconds) {
+  mouseDelta_ = {0, 0};
+  wheel_ = 0;
+  mouseMoved_ = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+  if (mouseMoved_) hovered_ = engine::Pointer::hit(toReference(mouse_));
+  writeAxes(frameSeconds);
+  return open_;
+}
+
+void SdlInput::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      open_ = false;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseEverything();
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      onKey(event.key, event.type == SDL_KEYDOWN);
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      mouse_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+      mouseDelta_ += engine::Vec2{static_cast<float>(event.motion.xrel),
+                                  -static_cast<float>(event.motion.yrel)};
+      mouseMoved_ = true;
+      if (event.motion.state & SDL_BUTTON_LMASK) engine::Pointer::move(0, toReference(mouse_));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID)
+        onMouseButton(event.button, event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    case SDL_MOUSEWHEEL:
+      wheel_ += event.wheel.preciseY;
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      onFinger(event.tfinger);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which))
+        pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (auto it = pads_.find(event.cdevice.which); it != pads_.end()) {
+        SDL_GameControllerClose(it->second);
+        pads_.erase(it);
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      onPadButton(event.cbutton, event.type == SDL_CONTROLLERBUTTONDOWN);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlInput::onKey(const SDL_KeyboardEvent& key, bool down) {
+  const SDL_Keycode sym = key.keysym.sym;
+  const bool altEnter = sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT);
+  if (down && !key.repeat && (sym == SDLK_F11 || altEnter)) {
+    window_.toggleFullscreen();
+    return;
+  }
+  if (key.repeat) return;
+  if (const int code = engineKeyCode(sym)) setKey(code, down);
+  const Uint8* held = SDL_GetKeyboardState(nullptr);
+  horizontal_.setKeys(held[SDL_SCANCODE_LEFT] || held[SDL_SCANCODE_A],
+                      held[SDL_SCANCODE_RIGHT] || held[SDL_SCANCODE_D]);
+  vertical_.setKeys(held[SDL_SCANCODE_DOWN] || held[SDL_SCANCODE_S],
+                    held[SDL_SCANCODE_UP] || held[SDL_SCANCODE_W]);
+}
+
+void SdlInput::onMouseButton(const SDL_MouseButtonEvent& button, bool down) {
+  mouse_ = {static_cast<float>(button.x), static_cast<float>(button.y)};
+  const engine::Vec2 point = toReference(mouse_);
+  if (button.button == SDL_BUTTON_LEFT) {
+    setKey(Keys::kMousePrimary, down);
+    if (!down)
+      engine::Pointer::up(0, point);
+    else if (!pointerTaken_ || !pointerTaken_())
+      engine::Pointer::down(0, point);
+  } else if (button.button == SDL_BUTTON_RIGHT) {
+    setKey(Keys::kMouseSecondary, down);
+  } else if (button.button == SDL_BUTTON_MIDDLE) {
+    setKey(Keys::kMouseMiddle, down);
+  }
+}
+
+void SdlInput::onFinger(const SDL_TouchFingerEvent& finger) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_.handle(), &w, &h);
+  const engine::Vec2 point =
+      toReference({finger.x * static_cast<float>(w), finger.y * static_cast<float>(h)});
+  if (finger.type == SDL_FINGERDOWN) {
+    fingers_[finger.fingerId] = nextFinger_++;
+    engine::Pointer::down(fingers_[finger.fingerId], point);
+    return;
+  }
+  auto it = fingers_.find(finger.fingerId);
+  if (it == fingers_.end()) return;
+  if (finger.type == SDL_FINGERMOTION) {
+    engine::Pointer::move(it->second, point);
+  } else {
+    engine::Pointer::up(it->second, point);
+    fingers_.erase(it);
+  }
+}
+
+void SdlInput::onPadButton(const SDL_ControllerButtonEvent& button, bool down) {
+  switch (button.button) {
+    case SDL_CONTROLLER_BUTTON_A:
+    case SDL_CONTROLLER_BUTTON_X:
+      setKey(Keys::kSpace, down);  // the hand brake
+      break;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK:
+    case SDL_CONTROLLER_BUTTON_START:
+      if (down) engine::Input::pressBack();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlInput::releaseEverything() {
+  engine::Pointer::cancelAll();
+  horizontal_.reset();
+  vertical_.reset();
+  for (int code :
+       {Keys::kSpace, Keys::kMousePrimary, Keys::kMouseSecondary, Keys::kMouseMiddle,
+        Keys::kUpArrow, Keys::kDownArrow, Keys::kLeftArrow, Keys::kRightArrow,
+        static_cast<int>('w'), static_cast<int>('a'), static_cast<int>('s'), static_cast<int>('d')})
+    if (engine::Input::key(code)) setKey(code, false);
+}
+
+float SdlInput::padAxis(SDL_GameControllerAxis axis) const {
+  float strongest = 0;
+  for (const auto& [id, pad] : pads_)
+    strongest = dominant(strongest, SDL_GameControllerGetAxis(pad, axis) / 32767.0f);
+  const float magnitude = std::abs(strongest);
+  if (magnitude < kStickDeadZone) return 0;
+  return std::copysign(std::min((magnitude - kStickDeadZone) / (1 - kStickDeadZone), 1.0f),
+                       strongest);
+}
+
+void SdlInput::writeAxes(float frameSeconds) {
+  horizontal_.update(frameSeconds);
+  vertical_.update(frameSeconds);
+  const float steer = dominant(horizontal_.value(), padAxis(SDL_CONTROLLER_AXIS_LEFTX));
+  const float pedals =
+      padAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) - padAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+  const float drive =
+      dominant(vertical_.value(), dominant(pedals, -padAxis(SDL_CONTROLLER_AXIS_LEFTY)));
+  if (horizontalWriter_.shouldWrite(horizontal_.active() || steer != 0))
+    setAxis("Horizontal", steer);
+  if (verticalWriter_.shouldWrite(vertical_.active() || drive != 0)) setAxis("Vertical", drive);
+  const float lookRate = kStickLookRate * frameSeconds;
+  const engine::Vec2 look{
+      dominant(mouseDelta_.x * kMouseAxisPerPixel, padAxis(SDL_CONTROLLER_AXIS_RIGHTX) * lookRate),
+      dominant(mouseDelta_.y * kMouseAxisPerPixel,
+               -padAxis(SDL_CONTROLLER_AXIS_RIGHTY) * lookRate)};
+  if (mouseXWriter_.shouldWrite(look.x != 0)) setAxis("Mouse X", look.x);
+  if (mouseYWriter_.shouldWrite(look.y != 0)) setAxis("Mouse Y", look.y);
+  if (wheelWriter_.shouldWrite(wheel_ != 0))
+    setAxis("Mouse ScrollWheel", wheel_ * kMouseAxisPerPixel);
+}
+
+}  // namespace desktop

@@ -1,0 +1,117 @@
+#include "platform/ui/ui_layout.h"
+
+#include <algorithm>
+
+#include "engine/scenes.h"
+
+namespace engine {
+
+Vec2 Affine2::apply(Vec2 p) const {
+  const glm::vec3 r = m * glm::vec3(p, 1.0f);
+  return {r.x, r.y};
+}
+
+bool Affine2::invert(Vec2 p, Vec2& out) const {
+  const float det = glm::determinant(m);
+  if (std::abs(det) < 1e-9f) return false;
+  const glm::vec3 r = glm::inverse(m) * glm::vec3(p, 1.0f);
+  out = {r.x, r.y};
+  return true;
+}
+
+bool UiElement::contains(Vec2 point) const {
+  Vec2 local;
+  if (!toScreen.invert(point, local)) return false;
+  return local.x >= area.x && local.x <= area.x + area.z && local.y >= area.y &&
+         local.y <= area.y + area.w;
+}
+
+void UiElement::corners(Vec2 out[4]) const {
+  out[0] = toScreen.apply({area.x, area.y});
+  out[1] = toScreen.apply({area.x + area.z, area.y});
+  out[2] = toScreen.apply({area.x + area.z, area.y + area.w});
+  out[3] = toScreen.apply({area.x, area.y + area.w});
+}
+
+namespace {
+
+// The object's own move, turn and scale about its pivot point, seen face on.
+Affine2 localMap(const SceneObject& object, const Vec4& area, Vec2 pivot) {
+  const Transform& t = object.transform();
+  const glm::mat3 rotation = glm::mat3_cast(t.localRotation());
+  const Vec3 s = t.localScale();
+  glm::mat3 linear(1.0f);
+  linear[0] = glm::vec3(Vec2(rotation[0]) * s.x, 0);
+  linear[1] = glm::vec3(Vec2(rotation[1]) * s.y, 0);
+  const Vec2 p{area.x + area.z * pivot.x, area.y + area.w * pivot.y};
+  const Vec2 moved = p + Vec2(t.localPosition());
+  glm::mat3 m = linear;
+  m[2] = glm::vec3(moved - Vec2(linear * glm::vec3(p, 0)), 1);
+  return {m};
+}
+
+struct Walk {
+  std::vector<UiElement>& out;
+  void visit(SceneObject& object, const Affine2& parentMap, float alpha, bool pressable) {
+    if (!object.activeInHierarchy() || object.isPendingDestroy()) return;
+    if (auto* group = object.component<GroupOpacity>(); group && group->enabled()) {
+      alpha *= group->alpha;
+      pressable = pressable && group->blocksPresses;
+    }
+    Affine2 map = parentMap;
+    if (auto* rect = object.component<UiRect>()) {
+      UiElement element;
+      element.object = &object;
+      element.rect = rect;
+      element.area = rect->screenRect();
+      map.m = parentMap.m * localMap(object, element.area, rect->pivot).m;
+      element.toScreen = map;
+      element.alpha = alpha;
+      element.pressable = pressable;
+      out.push_back(element);
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+      visit(object.child(i), map, alpha, pressable);
+  }
+};
+
+void collectCanvases(SceneObject& object, std::vector<Canvas*>& out) {
+  if (!object.activeInHierarchy()) return;
+  if (auto* canvas = object.component<Canvas>(); canvas && canvas->enabled()) {
+    out.push_back(canvas);
+    return;  // a canvas inside a canvas draws as part of it
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) collectCanvases(object.child(i), out);
+}
+
+}  // namespace
+
+std::vector<UiElement> layoutCanvases() {
+  std::vector<Canvas*> canvases;
+  for (SceneObject* root : Scenes::rootObjects()) collectCanvases(*root, canvases);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](auto* a, auto* b) { return a->sortOrder < b->sortOrder; });
+  std::vector<UiElement> elements;
+  Walk walk{elements};
+  for (Canvas* canvas : canvases) walk.visit(canvas->object(), Affine2{}, 1.0f, true);
+  return elements;
+}
+
+UiViewport UiViewport::fit(Vec2 windowPixels) {
+  UiViewport v;
+  v.window = glm::max(windowPixels, Vec2{1, 1});
+  v.scale = std::min(v.window.x / kReferenceSize.x, v.window.y / kReferenceSize.y);
+  v.offset = (v.window - kReferenceSize * v.scale) * 0.5f;
+  return v;
+}
+
+Vec2 UiViewport::toWindow(Vec2 reference) const {
+  return {offset.x + reference.x * scale, offset.y + (kReferenceSize.y - reference.y) * scale};
+}
+
+Vec2 UiViewport::toReference(Vec2 windowPixel) const {
+  return {(windowPixel.x - offset.x) / scale,
+          kReferenceSize.y - (windowPixel.y - offset.y) / scale};
+}
+
+}  // namespace engine

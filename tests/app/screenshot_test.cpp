@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "core/loading_manager.h"
+#include "engine/scenes.h"
+#include "platform/desktop/offscreen_renderer.h"
+#include "tests/support/picture.h"
+#include "tests/support/run_game.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+const Rgb kOrange{242, 153, 26};  // the game's accent colour (0.95, 0.6, 0.1)
+const Rgb kWhite{255, 255, 255};
+
+// Rows of the reference layout from the top, for widgets placed from the screen's centre.
+int rowFromCentre(float y) {
+  return static_cast<int>(360 - y);
+}
+
+TEST(Screenshots, SplashThenMainMenuThroughTheScenarioCommand) {
+  TemporaryFolder folder;
+  const auto splash = folder.path() / "splash.png";
+  const auto menu = folder.path() / "menu.png";
+  const GameRun run = runScenario("frames 10\nscreenshot " + splash.string() +
+                                  "\nwait 3.5\nexpect-scene MainMenu\nscreenshot " + menu.string() +
+                                  "\nscreenshot\n");
+  EXPECT_EQ(run.exitCode, 1) << "the last line lacks its file name: " << run.output;
+  EXPECT_NE(run.output.find("'screenshot' needs 1 argument"), std::string::npos) << run.output;
+
+  const Picture first = Picture::load(splash);
+  ASSERT_EQ(first.width(), 1280);
+  EXPECT_LT(first.mean(0, 0, 200, 100).distance({13, 13, 15}), 3) << "the splash's dark ground";
+  // "OFFROAD DRIVING" in orange across the middle, its subtitle in white below it.
+  EXPECT_GT(first.share(240, rowFromCentre(40) - 40, 800, 80, kOrange, 40), 0.15f);
+  EXPECT_GT(first.share(340, rowFromCentre(-60) - 20, 600, 40, kWhite, 60), 0.05f);
+
+  const Picture second = Picture::load(menu);
+  EXPECT_LT(second.mean(0, 600, 200, 100).distance({26, 36, 31}), 3) << "the menu's ground";
+  EXPECT_GT(second.share(340, rowFromCentre(260) - 40, 600, 80, kWhite, 60), 0.1f);
+}
+
+TEST(Screenshots, CommandLineOptionPicturesTheMainMenu) {
+  TemporaryFolder folder;
+  const auto file = folder.path() / "shot.png";
+  const GameRun run =
+      runOffroad({"--data-dir", (folder.path() / "data").string(), "--screenshot", file.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Saved screenshot"), std::string::npos);
+  const Picture picture = Picture::load(file);
+  EXPECT_GT(picture.share(340, rowFromCentre(260) - 40, 600, 80, kWhite, 60), 0.1f);
+}
+
+// The loading window's bar sits 120 reference pixels under the centre, 800 wide.
+int orangeRun(const Picture& picture) {
+  const int row = rowFromCentre(-120);
+  int x = 240;
+  while (x < 1040 && picture.at(x, row).distance(kOrange) < 40) ++x;
+  return x - 240;
+}
+
+TEST(Screenshots, LoadingWindowBarFillsWithProgressAndItsButtonLightsUp) {
+  auto game = bootRealGame();
+  while (engine::Scenes::activeSceneName() != "MainMenu") game->frame();
+  auto& shots = game->service<desktop::OffscreenRenderer>();
+  const auto shoot = [&] { return Picture(1280, 720, shots.render(1280, 720)); };
+  ASSERT_TRUE(LoadingManager::instance);
+  LoadingManager& loading = *LoadingManager::instance;
+  loading.LoadLevel("MainMenu", "MainMenu");
+  const Picture started = shoot();
+  EXPECT_EQ(orangeRun(started), 0);
+  const Rgb buttonBefore = started.mean(560, rowFromCentre(-230) - 10, 160, 20);
+  game->frame();
+  game->frame();
+  ASSERT_FLOAT_EQ(loading.loadingBar->fillAmount, 1);
+  const Picture ready = shoot();
+  EXPECT_NEAR(orangeRun(ready), 800, 2);
+  const Rgb buttonAfter = ready.mean(560, rowFromCentre(-230) - 10, 160, 20);
+  EXPECT_GT(buttonAfter.distance(buttonBefore), 60) << "the load button shows it can be pressed";
+  // In between, the bar shows exactly the share the loading screen set.
+  loading.loadingBar->fillAmount = 0.37f;
+  EXPECT_NEAR(orangeRun(shoot()), 0.37f * 800, 2);
+  EXPECT_GT(ready.share(240, rowFromCentre(180) - 30, 800, 60, kWhite, 60), 0.05f)
+      << "the LOADING title";
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "engine/camera.h"
+#include "engine/device.h"
+#include "engine/mesh.h"
+#include "engine/particles.h"
+#include "platform/desktop/frame_renderer.h"
+#include "platform/desktop/offscreen_renderer.h"
+#include "platform/desktop/pose_history.h"
+#include "tests/support/picture.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec3;
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+const Rgb kRed{255, 0, 0};
+
+// A camera 8 m behind the origin looking at it, a sun from above, and whatever a test adds.
+class RenderFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = &world_.startWithObject("World");
+    SceneObject& eye = root_->createChild("Camera");
+    eye.transform().setPosition({0, 0, -8});
+    camera_ = &eye.addComponent<engine::Camera>();
+    camera_->fog = false;
+    camera_->background = {0.2f, 0.4f, 0.8f, 1};
+    SceneObject& sun = root_->createChild("Sun");
+    sun.transform().setEulerAngles({90, 0, 0});  // pointing straight down
+    auto& light = sun.addComponent<engine::DirectionalLight>();
+    light.ambient = {1, 1, 1, 1};  // flat lighting, so colours read back as authored
+    light.intensity = 0;
+  }
+  SceneObject& solid(const std::string& name, std::shared_ptr<engine::Mesh> mesh, Color colour,
+                     Vec3 position) {
+    SceneObject& object = root_->createChild(name);
+    object.transform().setPosition(position);
+    auto& renderer = object.addComponent<engine::MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.material = engine::Material::create(name, colour);
+    return object;
+  }
+  Picture render() {
+    auto& renderer = world_.runtime().service<desktop::OffscreenRenderer>();
+    return {kWidth, kHeight, renderer.render(kWidth, kHeight)};
+  }
+  TestWorld world_;
+  SceneObject* root_ = nullptr;
+  engine::Camera* camera_ = nullptr;
+};
+
+TEST_F(RenderFixture, EveryPrimitiveShowsInFrontOfTheSkyAndAMirroredOneToo) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<engine::Mesh> mesh;
+    Vec3 scale;
+  };
+  const Case cases[] = {{"box", engine::Mesh::box(), {1, 1, 1}},
+                        {"sphere", engine::Mesh::sphere(), {1, 1, 1}},
+                        {"cylinder", engine::Mesh::cylinder(), {1, 1, 1}},
+                        {"capsule", engine::Mesh::capsule(), {1, 1, 1}},
+                        {"mirrored box", engine::Mesh::box(), {-1, 1, 1}}};
+  for (const Case& c : cases) {
+    SceneObject& object = solid(c.name, c.mesh, {1, 0, 0, 1}, {0, 0, 0});
+    object.transform().setLocalScale(c.scale);
+    const Picture picture = render();
+    EXPECT_LT(picture.at(160, 90).distance(kRed), 30)
+        << c.name << " " << picture.at(160, 90).text();
+    EXPECT_GT(picture.at(160, 5).distance(kRed), 200) << c.name << " sky above it";
+    engine::destroy(object);
+    world_.runFrames(1);
+  }
+}
+
+TEST_F(RenderFixture, HeightfieldAndPlaneFaceUpwards) {
+  camera_->transform().setPosition({0, 6, -6});
+  camera_->transform().lookAt({0, 0, 0});
+  solid("Ground", engine::Mesh::plane(), {0, 1, 0, 1}, {0, 0, 0});
+  const Picture picture = render();
+  EXPECT_LT(picture.at(160, 120).distance({0, 255, 0}), 30) << picture.at(160, 120).text();
+}
+
+TEST_F(RenderFixture, SwitchedOffCameraDrawsNothing) {
+  solid("Box", engine::Mesh::box(), {1, 0, 0, 1}, {0, 0, 0});
+  camera_->setEnabled(false);
+  const Picture picture = render();
+  EXPECT_GT(picture.share(0, 0, kWidth, kHeight, {0, 0, 0}, 1), 0.999f);
+}
+
+TEST_F(RenderFixture, LaterCameraDrawsOverTheFirst) {
+  solid("Box", engine::Mesh::box(), {1, 0, 0, 1}, {0, 0, 0});
+  SceneObject& second = root_->createChild("Overlay");
+  second.transform().setPosition({0, 0, 8});
+  second.transform().setEulerAngles({0, 180, 0});
+  second.addComponent<engine::Camera>().depth = 5;
+  solid("Blue", engine::Mesh::box(), {0, 0, 1, 1}, {0, 0, 1.5f});
+  const Picture picture = render();
+  // The second camera looks from the far side: the blue box is in front of the red one.
+  EXPECT_LT(picture.at(160, 90).distance({0, 0, 255}), 30) << picture.at(160, 90).text();
+}
+
+TEST_F(RenderFixture, ShadowsDarkenTheGroundUnderABoxFromTheDefaultQualityUp) {
+  camera_->transform().setPosition({0, 10, -10});
+  camera_->transform().lookAt({0, 0, 0});
+  auto* light = root_->findChild("Sun")->component<engine::DirectionalLight>();
+  light->intensity = 1;
+  light->color = {1, 1, 1, 1};
+  light->ambient = {0.3f, 0.3f, 0.3f, 1};
+  SceneObject& ground = solid("Ground", engine::Mesh::plane(), {1, 1, 1, 1}, {0, 0, 0});
+  ground.transform().setLocalScale({3, 1, 3});
+  SceneObject& roof = solid("Roof", engine::Mesh::box(), {1, 0, 0, 1}, {0, 4, 0});
+  roof.transform().setLocalScale({4, 0.2f, 4});
+  roof.component<engine::MeshRenderer>()->material->smoothness = 0;
+  ground.component<engine::MeshRenderer>()->material->smoothness = 0;
+  const auto shadeUnderAndBeside = [&](int quality) {
+    engine::Device::setQualityLevel(quality);
+    const Picture picture = render();
+    // Seen from above and in front, the roof's shadow falls below the roof on the picture.
+    return std::pair{picture.mean(150, 85, 20, 10).r, picture.mean(150, 150, 20, 10).r};
+  };
+  const auto [shadowedLow, openLow] = shadeUnderAndBeside(0);
+  EXPECT_NEAR(shadowedLow, openLow, 3);
+  const auto [shadowed, open] = shadeUnderAndBeside(1);
+  EXPECT_LT(shadowed, open * 0.6f);
+}
+
+TEST_F(RenderFixture, TransparentSurfacesBlendWithWhatIsBehind) {
+  solid("Box", engine::Mesh::box(), {1, 0, 0, 1}, {0, 0, 0});
+  SceneObject& glass = solid("Glass", engine::Mesh::box(), {0, 0, 1, 0.5f}, {0, 0, -3});
+  glass.component<engine::MeshRenderer>()->material->transparent = true;
+  const Rgb centre = render().at(160, 90);
+  EXPECT_NEAR(centre.r, 128, 12) << centre.text();
+  EXPECT_NEAR(centre.b, 128, 12) << centre.text();
+}
+
+TEST_F(RenderFixture, ParticlesShowAsSoftPuffsThatFadeWithTheirColour) {
+  auto& smoke = root_->createChild("Exhaust").addComponent<engine::ParticleSystem>();
+  smoke.startSpeed = 0;
+  smoke.gravity = {0, 0, 0};
+  smoke.startSize = smoke.endSize = 3;
+  smoke.startColor = smoke.endColor = {1, 0, 0, 1};
+  smoke.startLifetime = 100;
+  smoke.emissionRate = 60;
+  world_.runFrames(3);
+  ASSERT_FALSE(smoke.particles().empty());
+  const Picture picture = render();
+  EXPECT_LT(picture.at(160, 90).distance(kRed), 30) << picture.at(160, 90).text();
+  EXPECT_GT(picture.at(160 + 23, 90 + 23).distance(kRed), 100) << "round, not square";
+  smoke.startColor = smoke.endColor = {1, 0, 0, 0};
+  smoke.stop(true);
+  world_.runFrames(3);
+  EXPECT_GT(render().at(160, 90).distance(kRed), 100) << "invisible particles draw nothing";
+}
+
+TEST_F(RenderFixture, BodiesMovedByPhysicsAreDrawnBetweenTheirSteps) {
+  auto& history = world_.runtime().service<desktop::PoseHistory>();
+  SceneObject& body = solid("Body", engine::Mesh::box(), {1, 0, 0, 1}, {-2, 0, 0});
+  history.setTracked([&body](const SceneObject& o) { return &o == &body; });
+  render();  // seen once, so the history follows it from now on
+  history.physicsStep(0.02f);
+  body.transform().setPosition({2, 0, 0});             // what the physics world step would do
+  world_.runtime().clock().physicsAccumulator = 0.01;  // half way to the next step
+  const Picture picture = render();
+  EXPECT_LT(picture.at(160, 90).distance(kRed), 30) << "drawn half way, at the centre";
+  world_.runtime().clock().physicsAccumulator = 0.0199;
+  EXPECT_GT(render().at(160, 90).distance(kRed), 100) << "almost at the new pose";
+}
+
+TEST(PoseBlend, KeepsRigidMotionOnTheShorterArc) {
+  using engine::Mat4;
+  const Mat4 from = glm::translate(Mat4(1.0f), Vec3(0, 0, 0));
+  const Mat4 to = glm::translate(Mat4(1.0f), Vec3(2, 0, 0)) *
+                  glm::mat4_cast(engine::fromEuler(0, 90, 0)) *
+                  glm::scale(Mat4(1.0f), Vec3(2, 2, 2));
+  const Mat4 half = desktop::blendPoses(from, to, 0.5f);
+  EXPECT_NEAR(half[3].x, 1, 1e-5f);
+  EXPECT_NEAR(glm::length(Vec3(half[0])), 2, 1e-4f);
+  const Vec3 forward = glm::normalize(Vec3(half[2]));
+  EXPECT_NEAR(forward.x, std::sin(engine::kPi / 4), 1e-4f);
+}
+
+}  // namespace
