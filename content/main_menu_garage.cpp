@@ -1,4 +1,5 @@
 #include "content/garage_models.h"
+#include "content/hud/tuning_panel.h"
 #include "content/main_menu_parts.h"
 #include "content/menu_data.h"
 #include "content/ui_kit.h"
@@ -139,6 +140,12 @@ void addGarage(Build& build) {
   menuButton(build, garage, "PaintButton", "garage.paint", {300, -300}, {200, 70},
              {[paints = engine::Ref<SceneObject>(paints)] {
                if (paints) paints->setActive(!paints->activeSelf());
+             }},
+             kGrey);
+  SceneObject& tuning = addGarageTuningPanel(garage, build.menu.StoreObject).object();
+  menuButton(build, garage, "TuneButton", "garage.tune", {520, -300}, {200, 70},
+             {[tuning = engine::Ref<SceneObject>(tuning)] {
+               if (tuning) tuning->setActive(!tuning->activeSelf());
              }},
              kGrey);
   addPurchaseDialogs(build, garage);

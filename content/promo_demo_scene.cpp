@@ -13,7 +13,7 @@ engine::SceneRecipe promoDemoScene() {
             fullPanel(root, "Background", {0.1f, 0.14f, 0.12f, 1});
             label(root, "Title", "PROMOTIONS", {0, 300}, {800, 80}, 56);
             addMoreAppsCard(root);
-            addNativeAdsCard(root);
+            addNativeAdsCard(root, {0, 40});
             LoadingManager& loading = addLoadingWindow(root);
             VideoCrossPromotionHandler& video = *loading.promotionHandler;
             addHomePromotion(root, video);

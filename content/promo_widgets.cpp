@@ -35,17 +35,17 @@ void onPress(engine::Button& button, VideoCrossPromotionHandler& handler, Action
 
 SelfCrossPromotionHandler& addMoreAppsCard(SceneObject& parent, engine::Vec2 position) {
   SceneObject& card = parent.createChild("MoreApps");
-  rect(card, position, {320, 320});
+  rect(card, position, {300, 260});
   auto& handler = card.addComponent<SelfCrossPromotionHandler>();
   handler.logOn = promoLogOn();
   handler.configFileUrl = engine::Settings::get("promo.selfCrossPromoUrl");
-  handler.Coins = &label(card, "Coins", "", {0, 140}, {300, 36}, 28);
-  SceneObject& panel = content::panel(card, "AdsCrossPro", {0, -20}, {320, 280}, kCardColor);
-  label(panel, "Header", "MORE GAMES", {0, 115}, {300, 34}, 24);
+  handler.Coins = &label(card, "Coins", "", {0, 115}, {280, 30}, 24);
+  SceneObject& panel = content::panel(card, "AdsCrossPro", {0, -15}, {300, 230}, kCardColor);
+  label(panel, "Header", "MORE GAMES", {0, 95}, {280, 30}, 22);
   handler.AdsCrossPro = &panel;
-  handler.PromoImage = &image(panel, "PromoImage", {0, 20}, {280, 150}, Color::white());
-  handler.Description = &label(panel, "Description", "", {0, -78}, {300, 34}, 26);
-  handler.PlayBtn = &button(panel, "PlayBtn", "PLAY", {0, -115}, {160, 44});
+  handler.PromoImage = &image(panel, "PromoImage", {0, 15}, {270, 130}, Color::white());
+  handler.Description = &label(panel, "Description", "", {0, -65}, {280, 32}, 24);
+  handler.PlayBtn = &button(panel, "PlayBtn", "PLAY", {0, -95}, {150, 40});
   return handler;
 }
 
@@ -90,15 +90,15 @@ VideoCrossPromotionHandler& addLoadingPromotion(LoadingManager& loading) {
 
 void addHomePromotion(SceneObject& parent, VideoCrossPromotionHandler& handler,
                       engine::Vec2 position) {
-  SceneObject& panel = content::panel(parent, "HomePromotion", position, {320, 260}, kCardColor);
-  engine::RawImage& picture = rawImage(panel, "PromoVideoImage", {0, 40}, {288, 162});
+  SceneObject& panel = content::panel(parent, "HomePromotion", position, {320, 240}, kCardColor);
+  engine::RawImage& picture = rawImage(panel, "PromoVideoImage", {0, 40}, {280, 144});
   auto& player = picture.object().addComponent<engine::VideoPlayer>();
   picture.texture = player.targetTexture();
   handler.CrossPromoVideoPlayer = &player;
   handler.PromoVideoImage = &picture;
-  handler.HomeAdGameNameText = &label(panel, "HomeAdGameNameText", "", {0, -65}, {300, 36}, 26);
-  handler.HomePlayButton = &button(panel, "HomePlayButton", "PLAY", {-70, -105}, {120, 40});
-  engine::Button& watch = button(panel, "WatchButton", "WATCH", {70, -105}, {120, 40});
+  handler.HomeAdGameNameText = &label(panel, "HomeAdGameNameText", "", {0, -55}, {300, 30}, 24);
+  handler.HomePlayButton = &button(panel, "HomePlayButton", "PLAY", {-70, -95}, {120, 36});
+  engine::Button& watch = button(panel, "WatchButton", "WATCH", {70, -95}, {120, 36});
   onPress(watch, handler, [](VideoCrossPromotionHandler& h) { h.PlayFullScreenPromoVideo(); });
 }
 

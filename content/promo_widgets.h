@@ -15,10 +15,9 @@ namespace content {
 
 // The more-apps page's card: coin balance, picture, title and play button of one other game.
 SelfCrossPromotionHandler& addMoreAppsCard(engine::SceneObject& parent,
-                                           engine::Vec2 position = {430, -120});
+                                           engine::Vec2 position = {-450, 20});
 // The smaller card styled as a native advertisement.
-NativeAdsHandler& addNativeAdsCard(engine::SceneObject& parent,
-                                   engine::Vec2 position = {-460, -150});
+NativeAdsHandler& addNativeAdsCard(engine::SceneObject& parent, engine::Vec2 position = {0, -235});
 
 // The video promotion of a loading window: its picture, icon, titles, play button and player on
 // the window, and the handler, hooked to the loading screen. Scenes without a home panel get
@@ -26,7 +25,7 @@ NativeAdsHandler& addNativeAdsCard(engine::SceneObject& parent,
 VideoCrossPromotionHandler& addLoadingPromotion(LoadingManager& loading);
 // The menu's small looping video panel, with a button that opens the full-screen promotion.
 void addHomePromotion(engine::SceneObject& parent, VideoCrossPromotionHandler& handler,
-                      engine::Vec2 position = {430, 150});
+                      engine::Vec2 position = {450, 30});
 // The full-screen promotion with its skip and close buttons; add it last so it covers the menu.
 void addFullScreenPromotion(engine::SceneObject& parent, VideoCrossPromotionHandler& handler);
 
