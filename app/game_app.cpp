@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/level_commands.h"
 #include "app/scenario.h"
 #include "app/screenshots.h"
 #include "content/build_list.h"
@@ -87,6 +88,7 @@ int runGame(const AppOptions& options) {
   if (!options.scenario.empty()) {
     ScenarioRunner runner(*runtime);
     addScreenshotCommand(runner, *runtime);
+    addLevelCommands(runner);
     return runner.runFile(options.scenario);
   }
   if (!options.screenshot.empty()) {

@@ -1,4 +1,5 @@
 #include "content/garage_models.h"
+#include "content/hud/tuning_panel.h"
 #include "content/main_menu_parts.h"
 #include "content/menu_data.h"
 #include "content/ui_kit.h"
@@ -94,7 +95,7 @@ void addControls(Build& build, SceneObject& garage) {
                                    {call(menu, &Menu_Manager::Rightbtn)}, kGrey)
                             .object();
   label(*menu.StoreRightbtn, "Arrow", ">", {0, 0}, arrow, 64);
-  SceneObject& lock = panel(garage, "Lock", {0, 60}, {120, 120}, {0, 0, 0, 0.5f}, false);
+  SceneObject& lock = panel(garage, "Lock", {0, 190}, {160, 50}, {0, 0, 0, 0.6f}, false);
   label(lock, "Icon", "LOCKED", {0, 0}, {110, 40}, 22);
   menu.Lock = &lock;
   menu.Buybtn = &menuButton(build, garage, "BuyButton", "garage.buy", {400, -10}, {240, 80},
@@ -112,8 +113,9 @@ void addControls(Build& build, SceneObject& garage) {
   freeCoins.addListener(
       call(freeCoins.object().addComponent<BuyScript>(), &BuyScript::FreeCashGet));
   CamLerp& cam = *build.garageCamera->component<CamLerp>();
-  menuButton(build, garage, "CameraPrevious", "", {-90, -300}, {80, 70},
-             {call(cam, &CamLerp::OnPrevious)}, kGrey);
+  engine::Button& previous = menuButton(build, garage, "CameraPrevious", "", {-90, -300}, {80, 70},
+                                        {call(cam, &CamLerp::OnPrevious)}, kGrey);
+  label(previous.object(), "Arrow", "<", {0, 0}, {80, 70}, 40);
   menuButton(build, garage, "CameraNext", "garage.view", {60, -300}, {180, 70},
              {call(cam, &CamLerp::OnNext)}, kGrey);
 }
@@ -124,7 +126,9 @@ void addGarage(Build& build) {
   stretch(garage);
   garage.setActive(false);
   localizedLabel(garage, "Title", "garage.title", {0, 310}, {600, 70}, 48);
-  build.menu.shoppanelearning = &label(garage, "ShopCoins", "0", {-200, 310}, {200, 60}, 30);
+  SceneObject& wallet = panel(garage, "Wallet", {-520, 150}, {220, 56}, kDark);
+  label(wallet, "Unit", "COINS", {-70, 0}, {80, 50}, 22, kAccent);
+  build.menu.shoppanelearning = &label(wallet, "ShopCoins", "0", {30, 0}, {140, 50}, 30);
   addInfoPanels(build, garage);
   addControls(build, garage);
   SceneObject& paints = garage.createChild("PaintPanels");
@@ -136,6 +140,12 @@ void addGarage(Build& build) {
   menuButton(build, garage, "PaintButton", "garage.paint", {300, -300}, {200, 70},
              {[paints = engine::Ref<SceneObject>(paints)] {
                if (paints) paints->setActive(!paints->activeSelf());
+             }},
+             kGrey);
+  SceneObject& tuning = addGarageTuningPanel(garage, build.menu.StoreObject).object();
+  menuButton(build, garage, "TuneButton", "garage.tune", {520, -300}, {200, 70},
+             {[tuning = engine::Ref<SceneObject>(tuning)] {
+               if (tuning) tuning->setActive(!tuning->activeSelf());
              }},
              kGrey);
   addPurchaseDialogs(build, garage);

@@ -34,7 +34,7 @@ SceneObject& levelButton(Build& build, SceneObject& grid, int level) {
   image(o, "Frame", {0, 0}, {90, 90}, {1, 1, 1, 0.08f}).raycastTarget = false;
   SceneObject& lock =
       decoration(panel(o, "Lock", {0, 0}, {90, 90}, {0.05f, 0.05f, 0.06f, 0.8f}, level > 1));
-  label(lock, "Icon", "LOCKED", {0, 0}, {86, 30}, 16, {0.7f, 0.7f, 0.7f, 1});
+  label(lock, "Icon", "LOCKED", {0, -30}, {86, 24}, 13, {0.7f, 0.7f, 0.7f, 1});
   decoration(panel(o, "Marker", {0, 0}, {100, 100}, {0.3f, 0.9f, 0.3f, 0.35f}, false));
   return o;
 }
@@ -63,7 +63,7 @@ void addLevelSelection(Build& build) {
   slideIn.time = 0.4f;
   menu.Levelbtnnextbtn = &next.object();
   menuButton(build, screen, "LevelBack", "common.back", {-480, -300}, {240, 80},
-             {show(screen, false)}, kGrey);
+             {show(screen, false), call(menu, &Menu_Manager::playbtnfunc)}, kGrey);
 
   SceneObject& locked = dialog(screen, "LockedLevelDialog", "levels.title", {640, 300});
   localizedLabel(locked, "Text", "levels.locked", {0, 10}, {580, 100}, 26);

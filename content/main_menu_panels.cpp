@@ -53,8 +53,8 @@ void addMainPanel(Build& build) {
              {call(menu, &Menu_Manager::ShowRewardedVideo)}, kGreen);
   menuButton(build, main, "MoreGamesButton", "menu.moreGames", {420, -260}, wide,
              {call(menu, &Menu_Manager::MoreGameBtn)}, kGrey);
-  menuButton(build, main, "LanguageButton", "menu.language", {-560, 200}, {200, 60}, {}, kGrey);
-  menuButton(build, main, "ExitButton", "menu.exit", {560, 200}, {160, 60}, {}, kGrey);
+  menuButton(build, main, "LanguageButton", "menu.language", {-530, 200}, {200, 60}, {}, kGrey);
+  menuButton(build, main, "ExitButton", "menu.exit", {540, 200}, {160, 60}, {}, kGrey);
   menuButton(build, main, "RateButton", "menu.rate", {0, -270}, {240, 70}, {}, kGrey);
 }
 
@@ -67,7 +67,8 @@ void addModePanel(Build& build) {
   auto card = [&](const char* name, const char* key, const char* hint, float x,
                   void (Menu_Manager::*choose)()) {
     engine::Button& b =
-        menuButton(build, modes, name, key, {x, 20}, {420, 260}, {call(menu, choose)}, kDark);
+        menuButton(build, modes, name, "", {x, 20}, {420, 260}, {call(menu, choose)}, kDark);
+    localizedLabel(b.object(), "Text", key, {0, 50}, {400, 70}, 48);
     localizedLabel(b.object(), "Hint", hint, {0, -80}, {380, 60}, 22);
     SceneObject& chosen = panel(b.object(), "Chosen", {0, -150}, {420, 12}, kAccent, false);
     return &chosen;
@@ -84,7 +85,7 @@ void addModePanel(Build& build) {
         });
   bindButton(*build.mainPanel, "PlayButton", show(modes, true));
   menuButton(build, modes, "ModePlayButton", "common.next", {420, -260}, {260, 80},
-             {call(menu, &Menu_Manager::ModePlay)}, kGreen);
+             {call(menu, &Menu_Manager::ModePlay), call(menu, &Menu_Manager::levelback)}, kGreen);
   menuButton(build, modes, "ModeBackButton", "common.back", {-420, -260}, {260, 80},
              {show(modes, false), show(*build.mainPanel, true)}, kGrey);
 }

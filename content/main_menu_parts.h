@@ -23,7 +23,7 @@ struct Build {
 };
 
 inline constexpr engine::Color kAccent{0.95f, 0.6f, 0.1f, 1};
-inline constexpr engine::Color kDark{0.12f, 0.14f, 0.16f, 0.92f};
+inline constexpr engine::Color kDark{0.12f, 0.14f, 0.16f, 0.97f};
 inline constexpr engine::Color kDim{0, 0, 0, 0.6f};
 inline constexpr engine::Color kGreen{0.25f, 0.65f, 0.3f, 1};
 inline constexpr engine::Color kGrey{0.35f, 0.37f, 0.4f, 1};

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "content/build_list.h"
@@ -37,7 +38,8 @@ engine::Button& menuButton(Build& build, engine::SceneObject& parent, const std:
                            const std::string& key, engine::Vec2 position, engine::Vec2 size,
                            std::vector<std::function<void()>> actions, engine::Color color) {
   engine::Button& b = button(parent, name, "", position, size, color);
-  if (!key.empty()) localizedLabel(b.object(), "Text", key, {0, 0}, size, size.y * 0.4f);
+  if (!key.empty())
+    localizedLabel(b.object(), "Text", key, {0, 0}, size, std::min(size.y * 0.4f, 40.0f));
   b.addListener(call(build.menu, &Menu_Manager::ClickSound));
   for (auto& action : actions) b.addListener(std::move(action));
   return b;

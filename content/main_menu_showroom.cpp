@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/mesh.h"
+#include "gameplay/offroad_camera_controller.h"
 #include "menu/cam_lerp.h"
 
 namespace content::main_menu {
@@ -11,7 +12,8 @@ using engine::SceneObject;
 using engine::Vec3;
 
 namespace {
-const Vec3 kTarget{0, 1, 0};
+// Below the vehicle's middle, so the vehicle sits above the menu's buttons on screen.
+const Vec3 kTarget{0, 0.3f, 0};
 
 SceneObject& lookingAt(SceneObject& o, Vec3 position) {
   o.transform().setPosition(position);
@@ -63,6 +65,13 @@ void addShowroom(Build& build) {
   camera.setTag("MainCamera");
   camera.addComponent<engine::Camera>();
   camera.addComponent<engine::AudioListener>();
+  // Turns slowly around the vehicle on show until a screen switches it off.
+  auto& orbit = camera.addComponent<OffroadCameraController>();
+  orbit.camType = CamType::Rotating;
+  orbit.MinDistance = 6;
+  orbit.MaxDistance = 9;
+  orbit.DistanceCam = 8;
+  orbit.rotY = 15;
   build.mainCamera = &camera;
   addViewpoints(build);
 }

@@ -1,18 +1,42 @@
+#include <memory>
+
 #include "content/build_list.h"
-#include "content/loading_window.h"
-#include "content/ui_kit.h"
+#include "content/hud/track_hud.h"
+#include "content/level_scenes.h"
+#include "content/level_stage.h"
+#include "content/levels/level_catalog.h"
+#include "content/vehicles/test_vehicle.h"
+#include "gameplay/track_game_controller.h"
 
 namespace content {
 
-// A stand-in for the track levels: a canvas and the loading window, so a level can be
-// entered and left through the loading screen.
+engine::SceneRecipe trackScene(TrackContent content) {
+  content.vehicles = withLevelController(std::move(content.vehicles));
+  auto shared = std::make_shared<TrackContent>(std::move(content));
+  return {kTrackScene,
+          {[](engine::Scene& scene) {
+             addSun(scene);
+             addMainCamera(scene);
+           },
+           [shared](engine::Scene& scene) {
+             addTrackHud(scene, mainCameraOf(scene), shared->vehicles);
+           },
+           [shared](engine::Scene& scene) {
+             auto& controller =
+                 scene.createObject("GameController").addComponent<_TrackGameController>();
+             controller.Levels = shared->levels;
+             controller.LevelTime = shared->times;
+             controller.Vehicles = shared->vehicles;
+           }}};
+}
+
+// Until the garage's eight vehicles are in the catalogue, the vehicle helper's two test
+// vehicles stand in for them in turn.
 engine::SceneRecipe trackScene() {
-  return {"TrackGamePlay", {[](engine::Scene& scene) {
-            engine::SceneObject& root = canvas(scene, "Canvas");
-            fullPanel(root, "Background", {0.12f, 0.1f, 0.08f, 1});
-            label(root, "Title", "TRACK", {0, 0}, {800, 100}, 64);
-            addLoadingWindow(root);
-          }}};
+  std::vector<engine::Template> vehicles;
+  for (int i = 0; i < kVehicleCount; ++i)
+    vehicles.push_back(i % 2 == 0 ? testVehicle() : sixWheelTestVehicle());
+  return trackScene({levelTemplates(), levelTimes(), std::move(vehicles)});
 }
 
 }  // namespace content

@@ -8,7 +8,7 @@ packages=(
   libglm-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libstb-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libtweeny-dev
   libfmt-dev libcli11-dev libsdl2-dev libopenal-dev libepoxy-dev libimgui-dev
-  libgl1-mesa-dri libegl1 xvfb xdotool fonts-dejavu-core
+  libgl1-mesa-dri libegl1 xvfb xdotool fonts-dejavu-core dpkg-dev
 )
 
 missing=()

@@ -27,6 +27,10 @@ struct Route {
   std::vector<engine::Vec3> waypoints;
   // Suggested top speed in m/s on each leg (same length as waypoints); 0 means no limit.
   std::vector<float> speedLimits;
+  // Where the driver stops and waits, as on a lift: on reaching waypoint i the vehicle holds
+  // still until it has been carried up by holdRise[i] metres; 0 means drive on. Same length as
+  // waypoints.
+  std::vector<float> holdRise;
 };
 const Route& levelRoute(int levelNumber);
 

@@ -83,7 +83,11 @@ void PhysicsWorld::removeCollider(Collider& component) {
   ColliderState* state = ColliderState::of(component);
   if (!state) return;
   if (state->standalone) world_->removeCollisionObject(state->standalone.get());
-  if (state->body) state->body->shapeDirty = true;
+  if (BodyState* body = state->body) {
+    body->shapeDirty = true;
+    auto& list = body->colliders;
+    list.erase(std::remove(list.begin(), list.end(), state), list.end());
+  }
   for (auto it = touching_.begin(); it != touching_.end();)
     it = (it->first == &component || it->second == &component) ? touching_.erase(it) : ++it;
   ColliderState::of(component) = nullptr;

@@ -63,13 +63,19 @@ TEST(AdSequenceText, SplitsAtEveryCommaKeepingEmptyPieces) {
 
 std::string repeated(const std::string& entry, int count) {
   std::string text;
-  for (int i = 0; i < count; ++i) text += (i ? "," : "") + entry;
+  for (int i = 0; i < count; ++i) {
+    if (i) text += ',';
+    text += entry;
+  }
   return text;
 }
 
 std::string counting(int count) {
   std::string text;
-  for (int i = 0; i < count; ++i) text += (i ? "," : "") + std::to_string(i % 4);
+  for (int i = 0; i < count; ++i) {
+    if (i) text += ',';
+    text += std::to_string(i % 4);
+  }
   return text;
 }
 
