@@ -78,7 +78,8 @@ std::string expectTuning(const std::vector<std::string>& args) {
     const auto wanted = number(args[i]);
     if (!wanted) return "not a number: " + args[i];
     same = same && std::abs(found[i] - *wanted) < 1e-4f;
-    shown += (i ? " " : "") + std::to_string(found[i]);
+    if (i > 0) shown += ' ';
+    shown += std::to_string(found[i]);
   }
   if (same) return {};
   return "expected tuning " + args[0] + " " + args[1] + " " + args[2] + " " + args[3] + ", found " +

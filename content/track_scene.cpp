@@ -5,7 +5,6 @@
 #include "content/level_scenes.h"
 #include "content/level_stage.h"
 #include "content/levels/level_catalog.h"
-#include "content/vehicles/test_vehicle.h"
 #include "gameplay/track_game_controller.h"
 
 namespace content {
@@ -30,13 +29,8 @@ engine::SceneRecipe trackScene(TrackContent content) {
            }}};
 }
 
-// Until the garage's eight vehicles are in the catalogue, the vehicle helper's two test
-// vehicles stand in for them in turn.
 engine::SceneRecipe trackScene() {
-  std::vector<engine::Template> vehicles;
-  for (int i = 0; i < kVehicleCount; ++i)
-    vehicles.push_back(i % 2 == 0 ? testVehicle() : sixWheelTestVehicle());
-  return trackScene({levelTemplates(), levelTimes(), std::move(vehicles)});
+  return trackScene({levelTemplates(), levelTimes(), vehicleTemplates()});
 }
 
 }  // namespace content

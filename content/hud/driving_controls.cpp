@@ -21,10 +21,22 @@ SceneObject& group(SceneObject& parent, const std::string& name) {
 }
 
 // Held, it drives the axis towards `value`; let go, the axis reads 0.
+struct Look {
+  engine::Color color;
+  const char* symbol;
+};
+
+// A touch control's face: its colour and a symbol that catches no pointer of its own.
+SceneObject& control(SceneObject& parent, const std::string& name, engine::Vec2 position,
+                     engine::Vec2 size, const Look& look) {
+  SceneObject& object = image(parent, name, position, size, look.color).object();
+  label(object, "Symbol", look.symbol, {0, 0}, size, size.y * 0.45f, {1, 1, 1, 0.8f});
+  return object;
+}
+
 void axisButton(SceneObject& parent, const std::string& name, engine::Vec2 position,
-                engine::Vec2 size, engine::Color color, const char* axis, float value) {
-  auto& touch =
-      image(parent, name, position, size, color).object().addComponent<engine::TouchAxisButton>();
+                engine::Vec2 size, const Look& look, const char* axis, float value) {
+  auto& touch = control(parent, name, position, size, look).addComponent<engine::TouchAxisButton>();
   touch.axis = axis;
   touch.value = value;
 }
@@ -40,17 +52,19 @@ void addSteering(SceneObject& side, const SteeringNames& names, float x, SceneOb
                  SceneObject*& wheel) {
   const std::string suffix = names.suffix;
   arrows = &group(side, names.arrows);
-  axisButton(*arrows, "SteerLeft" + suffix, {x - 85, -250}, {140, 140}, kControl, "Horizontal", -1);
-  axisButton(*arrows, "SteerRight" + suffix, {x + 85, -250}, {140, 140}, kControl, "Horizontal", 1);
+  axisButton(*arrows, "SteerLeft" + suffix, {x - 85, -250}, {140, 140}, {kControl, "<"},
+             "Horizontal", -1);
+  axisButton(*arrows, "SteerRight" + suffix, {x + 85, -250}, {140, 140}, {kControl, ">"},
+             "Horizontal", 1);
   wheel = &group(side, names.wheel);
-  image(*wheel, "SteeringWheel" + suffix, {x, -210}, {250, 250}, kControl)
-      .object()
+  control(*wheel, "SteeringWheel" + suffix, {x, -210}, {250, 250}, {kControl, "O"})
       .addComponent<engine::TouchSteeringWheel>();
 }
 
 void addPedals(SceneObject& side, const std::string& suffix, float x) {
-  axisButton(side, "BrakePedal" + suffix, {x - 80, -245}, {120, 170}, kBrake, "Vertical", -1);
-  axisButton(side, "GasPedal" + suffix, {x + 80, -230}, {120, 200}, kGas, "Vertical", 1);
+  axisButton(side, "BrakePedal" + suffix, {x - 80, -245}, {120, 170}, {kBrake, "-"}, "Vertical",
+             -1);
+  axisButton(side, "GasPedal" + suffix, {x + 80, -230}, {120, 200}, {kGas, "+"}, "Vertical", 1);
 }
 }  // namespace
 
@@ -67,8 +81,7 @@ DrivingControls addDrivingControls(SceneObject& canvas) {
   addPedals(*c.leftPedals, "L", -470);
   c.rightPedals = &group(*c.dialog, "RightAcelaration");
   addPedals(*c.rightPedals, "R", 470);
-  image(*c.dialog, "HandBrake", {0, -290}, {160, 80}, {0.9f, 0.7f, 0.2f, 0.5f})
-      .object()
+  control(*c.dialog, "HandBrake", {0, -290}, {160, 80}, {{0.9f, 0.7f, 0.2f, 0.5f}, "P"})
       .addComponent<engine::TouchKeyButton>()
       .key = engine::Keys::kSpace;
   c.pause = &button(*c.dialog, "PauseBtn", "II", {590, 310}, {80, 80});

@@ -1,5 +1,6 @@
 #include "content/hud/open_world_hud.h"
 
+#include "content/hud/hud_text.h"
 #include "content/hud/level_hud.h"
 #include "content/hud/tuning_panel.h"
 #include "content/loading_window.h"
@@ -13,7 +14,7 @@ _OpenWorldUIManager& addOpenWorldHud(engine::Scene& scene, engine::SceneObject& 
   auto& hud = root.addComponent<_OpenWorldUIManager>();
   hud.mainCamera = &mainCamera;
   const HudSounds sounds = addHudSounds(root);
-  label(root, "Title", "FREE DRIVE", {-480, 320}, {320, 50}, 30);
+  localize(label(root, "Title", "FREE DRIVE", {-480, 320}, {320, 50}, 30), "level.freeDrive");
   const DrivingControls controls = addDrivingControls(root);
   const PauseDialog pause = addPauseDialog(root);
   wireLevelHud(hud, controls, pause, sounds);

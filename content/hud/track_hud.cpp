@@ -1,5 +1,6 @@
 #include "content/hud/track_hud.h"
 
+#include "content/hud/hud_text.h"
 #include "content/hud/level_hud.h"
 #include "content/hud/tuning_panel.h"
 #include "content/loading_window.h"
@@ -16,7 +17,7 @@ constexpr engine::Color kGold{1, 0.82f, 0.2f, 1};
 constexpr engine::Color kDialog{0.1f, 0.12f, 0.14f, 0.92f};
 
 engine::TextLabel& addTimer(SceneObject& canvas) {
-  label(canvas, "TimerTitle", "TIME", {0, 330}, {200, 30}, 22);
+  localize(label(canvas, "TimerTitle", "TIME", {0, 330}, {200, 30}, 22), "level.time");
   engine::TextLabel& timer = label(canvas, "Timer", "0", {0, 290}, {200, 60}, 48);
   auto& pulse = timer.object().addComponent<BubbleFast>();
   pulse.BubbleSpeed = 0.5f;
@@ -41,8 +42,9 @@ void addFinishOverlay(SceneObject& canvas, _T_UIManager& hud) {
     reveal.starFX.emplace_back(
         image(stars, "Star" + std::to_string(i + 1), {x, 200}, {110, 110}, kGold).object());
   }
-  label(overlay, "LevelClearTitle", "LEVEL CLEAR", {0, 310}, {600, 70}, 54, kGold);
-  label(overlay, "CoinsTitle", "COINS", {-120, 90}, {200, 40}, 26);
+  localize(label(overlay, "LevelClearTitle", "LEVEL CLEAR", {0, 310}, {600, 70}, 54, kGold),
+           "level.clear");
+  localize(label(overlay, "CoinsTitle", "COINS", {-120, 90}, {200, 40}, 26), "level.coins");
   hud.Coins = &label(overlay, "Coins", "0", {-120, 45}, {200, 50}, 40, kGold);
   SceneObject& diamond =
       panel(overlay, "Diamondobj", {120, 60}, {70, 70}, {0.4f, 0.85f, 1, 1}, false);
@@ -53,16 +55,21 @@ void addFinishOverlay(SceneObject& canvas, _T_UIManager& hud) {
 void addCompleteDialog(SceneObject& canvas, _T_UIManager& hud) {
   SceneObject& d = panel(canvas, "LevelCompleteDialog", {0, -160}, {900, 330}, kDialog, false);
   hud.LevelCompleteDialog = &d;
-  label(d, "TotalCoinsTitle", "TOTAL COINS", {-280, 110}, {260, 36}, 24);
+  localize(label(d, "TotalCoinsTitle", "TOTAL COINS", {-280, 110}, {260, 36}, 24),
+           "level.totalCoins");
   hud.TotalCoins = &label(d, "TotalCoins", "0", {-280, 65}, {260, 50}, 40);
-  label(d, "TotalDiamondTitle", "DIAMONDS", {0, 110}, {260, 36}, 24);
+  localize(label(d, "TotalDiamondTitle", "DIAMONDS", {0, 110}, {260, 36}, 24), "level.diamonds");
   hud.TotalDiamond = &label(d, "TotalDiamond", "0", {0, 65}, {260, 50}, 40);
-  label(d, "TimeConsumeTitle", "SECONDS USED", {280, 110}, {260, 36}, 24);
+  localize(label(d, "TimeConsumeTitle", "SECONDS USED", {280, 110}, {260, 36}, 24),
+           "level.secondsUsed");
   hud.TimeConsume = &label(d, "TimeConsume", "0", {280, 65}, {260, 50}, 40);
-  bind(&button(d, "ResultHomeBtn", "HOME", {-280, -80}, {240, 90}), hud, &_T_UIManager::HomeBTn);
-  bind(&button(d, "ResultReplayBtn", "REPLAY", {0, -80}, {240, 90}), hud, &_T_UIManager::Replaybtn);
+  bind(&localize(button(d, "ResultHomeBtn", "HOME", {-280, -80}, {240, 90}), "level.home"), hud,
+       &_T_UIManager::HomeBTn);
+  bind(&localize(button(d, "ResultReplayBtn", "REPLAY", {0, -80}, {240, 90}), "level.replay"), hud,
+       &_T_UIManager::Replaybtn);
   engine::Button& next =
-      button(d, "LevelNextBtn", "NEXT", {280, -80}, {240, 90}, {0.25f, 0.7f, 0.3f, 1});
+      localize(button(d, "LevelNextBtn", "NEXT", {280, -80}, {240, 90}, {0.25f, 0.7f, 0.3f, 1}),
+               "level.next");
   hud.LevelNextBtn = &next.object();
   bind(&next, hud, &_T_UIManager::Nextbtn);
 }
@@ -70,11 +77,15 @@ void addCompleteDialog(SceneObject& canvas, _T_UIManager& hud) {
 void addFailedDialog(SceneObject& canvas, _T_UIManager& hud) {
   SceneObject& d = panel(canvas, "LevelFailedDialog", {0, 0}, {760, 420}, kDialog, false);
   hud.LevelFailedDialog = &d;
-  label(d, "Title", "TIME UP!", {0, 120}, {600, 90}, 64, {1, 0.3f, 0.25f, 1});
-  label(d, "Hint", "The clock ran out before the finish.", {0, 40}, {700, 40}, 26);
-  bind(&button(d, "FailedReplayBtn", "TRY AGAIN", {-170, -100}, {300, 90}), hud,
-       &_T_UIManager::Replaybtn);
-  bind(&button(d, "FailedHomeBtn", "HOME", {170, -100}, {300, 90}), hud, &_T_UIManager::HomeBTn);
+  localize(label(d, "Title", "TIME UP!", {0, 120}, {600, 90}, 64, {1, 0.3f, 0.25f, 1}),
+           "level.timeUp");
+  localize(label(d, "Hint", "The clock ran out before the finish.", {0, 40}, {700, 40}, 26),
+           "level.timeUpHint");
+  bind(&localize(button(d, "FailedReplayBtn", "TRY AGAIN", {-170, -100}, {300, 90}),
+                 "level.tryAgain"),
+       hud, &_T_UIManager::Replaybtn);
+  bind(&localize(button(d, "FailedHomeBtn", "HOME", {170, -100}, {300, 90}), "level.home"), hud,
+       &_T_UIManager::HomeBTn);
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "content/hud/tuning_panel.h"
 
 #include "content/grounds.h"
+#include "content/hud/hud_text.h"
 #include "content/ui_kit.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
@@ -17,14 +18,15 @@ using engine::SceneObject;
 
 struct SliderSpec {
   const char* name;
+  const char* captionKey;
   const char* caption;
   float min, max, start;
 };
 constexpr std::array<SliderSpec, 4> kSliders{{
-    {"CenterSuspension", "SUSPENSION HEIGHT", -0.1f, 0.1f, 0.0f},
-    {"TyreWidth", "TYRE WIDTH", 1.0f, 1.5f, 1.0f},
-    {"TyreRadious", "TYRE SIZE", 1.0f, 1.5f, 1.0f},
-    {"SuspensionWidth", "SUSPENSION WIDTH", 0.05f, 0.3f, 0.05f},
+    {"CenterSuspension", "tuning.height", "SUSPENSION HEIGHT", -0.1f, 0.1f, 0.0f},
+    {"TyreWidth", "tuning.tyreWidth", "TYRE WIDTH", 1.0f, 1.5f, 1.0f},
+    {"TyreRadious", "tuning.tyreSize", "TYRE SIZE", 1.0f, 1.5f, 1.0f},
+    {"SuspensionWidth", "tuning.suspensionWidth", "SUSPENSION WIDTH", 0.05f, 0.3f, 0.05f},
 }};
 
 const engine::Vec3 kStage{0, 500, 0};
@@ -65,8 +67,9 @@ std::vector<engine::Ref<SceneObject>> addStage(engine::Scene& scene,
   stage.transform().setPosition(kStage);
   flatGround(stage, "Plane010", 30.0f);
   camera = &stage.createChild("TuningCamera");
-  camera->transform().setLocalPosition({4.5f, 2.2f, 5.0f});
-  camera->transform().lookAt(kStage + engine::Vec3{0, 0.6f, 0});
+  // Looking past the model's right, so it stands clear of the panel on the screen's right.
+  camera->transform().setLocalPosition({6.0f, 2.5f, 6.5f});
+  camera->transform().lookAt(kStage + engine::Vec3{-1.75f, 0.6f, 1.7f});
   auto& view = camera->addComponent<engine::Camera>();
   view.depth = 1;
   view.fog = false;
@@ -90,7 +93,9 @@ TuningSliders addTuningSliders(SceneObject& panel) {
   for (std::size_t i = 0; i < kSliders.size(); ++i) {
     const SliderSpec& spec = kSliders[i];
     const float y = 150.0f - static_cast<float>(i) * 95.0f;
-    label(panel, std::string(spec.name) + "Title", spec.caption, {0, y + 30}, {420, 34}, 24);
+    localize(
+        label(panel, std::string(spec.name) + "Title", spec.caption, {0, y + 30}, {420, 34}, 24),
+        spec.captionKey);
     SceneObject& object = panel.createChild(spec.name);
     rect(object, {0, y - 10}, {400, 36});
     auto& slider = object.addComponent<engine::Slider>();
@@ -106,7 +111,7 @@ VehicleModification& addGarageTuningPanel(SceneObject& parent,
                                           const std::vector<engine::Ref<SceneObject>>& models) {
   SceneObject& panel = content::panel(parent, "TuningPanel", {380, 0}, {480, 500},
                                       {0.08f, 0.1f, 0.12f, 0.85f}, false);
-  label(panel, "Title", "TUNING", {0, 215}, {400, 50}, 36);
+  localize(label(panel, "Title", "TUNING", {0, 215}, {400, 50}, 36), "tuning.title");
   auto& tuning = panel.addComponent<VehicleModification>();
   tuning.vehicle = models;
   bindSliders(tuning, addTuningSliders(panel));
@@ -120,11 +125,12 @@ VehicleModification1& addLevelTuningPanel(engine::Scene& scene, SceneObject& can
   std::vector<engine::Ref<SceneObject>> models = addStage(scene, vehicles, camera);
   SceneObject& panel = content::panel(canvas, "TuningPanel", {380, 0}, {480, 560},
                                       {0.08f, 0.1f, 0.12f, 0.85f}, false);
-  label(panel, "Title", "TUNING", {0, 240}, {400, 50}, 36);
+  localize(label(panel, "Title", "TUNING", {0, 240}, {400, 50}, 36), "tuning.title");
   auto& tuning = panel.addComponent<VehicleModification1>();
   tuning.vehicle = std::move(models);
   bindSliders(tuning, addTuningSliders(panel));
-  engine::Button& close = button(panel, "TuningCloseBtn", "DONE", {0, -230}, {220, 70});
+  engine::Button& close =
+      localize(button(panel, "TuningCloseBtn", "DONE", {0, -230}, {220, 70}), "tuning.done");
   const std::array<engine::Ref<SceneObject>, 3> parts{panel, camera, pause.dialog};
   auto showStage = [parts](bool shown) {
     for (std::size_t i = 0; i < parts.size(); ++i)

@@ -12,7 +12,7 @@ namespace {
 constexpr float kGroundTop = -2.0f;
 constexpr float kGroundMargin = 40.0f;
 // How far above the road the start marker sits, so a placed vehicle settles onto its wheels.
-constexpr float kStartClearance = 0.3f;
+constexpr float kStartClearance = 0.6f;
 constexpr float kStartLength = 24.0f;
 constexpr float kDeckThickness = 0.4f;
 
@@ -80,7 +80,8 @@ void CourseBuilder::ground() {
 
 void CourseBuilder::bridge(float length, float rise, float width) {
   beginPiece("Bridge");
-  const float ramp = std::min(length * 0.35f, 9.0f);
+  // Ramps no steeper than a fifth of their length at the steepest, capped by the deck length.
+  const float ramp = std::min(rise * 5.0f, length * 0.45f);
   const float crest = ramp * ramp / (6.0f * std::max(rise, 0.01f));
   const auto samples = sweep(
       {.length = length,

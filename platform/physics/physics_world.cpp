@@ -147,6 +147,7 @@ void PhysicsWorld::refresh() {
 
 void PhysicsWorld::physicsStep(float step) {
   refresh();
+  trackStaticMotion(step);
   solveWheels(*this, wheels_, step);
   for (auto& b : bodies_) b->stepStart = b->body->getCenterOfMassPosition();
   world_->stepSimulation(step, 0, step);
@@ -193,6 +194,15 @@ void PhysicsWorld::sweepFastBodies() {
     const btVector3 velocity = body.getLinearVelocity();
     const btScalar into = velocity.dot(normal);
     if (into < 0) body.setLinearVelocity(velocity - normal * into);
+  }
+}
+
+void PhysicsWorld::trackStaticMotion(float step) {
+  for (auto& c : colliders_) {
+    if (!c->standalone) continue;
+    c->velocity = c->stepTracked ? (c->lastPosition - c->stepPosition) / step : Vec3(0);
+    c->stepPosition = c->lastPosition;
+    c->stepTracked = true;
   }
 }
 

@@ -19,9 +19,11 @@ float effectiveMass(const btRigidBody& body, const btVector3& point, const btVec
 }
 
 btVector3 groundVelocity(const WheelState& w, const btVector3& point) {
-  return w.groundBody ? w.groundBody->getVelocityInLocalPoint(
-                            point - w.groundBody->getCenterOfMassPosition())
-                      : btVector3(0, 0, 0);
+  if (w.groundBody)
+    return w.groundBody->getVelocityInLocalPoint(point - w.groundBody->getCenterOfMassPosition());
+  // Static ground moved by its object carries the wheel along at the pace it moves.
+  const ColliderState* ground = w.hit.collider ? ColliderState::of(*w.hit.collider) : nullptr;
+  return ground ? toBt(ground->velocity) : btVector3(0, 0, 0);
 }
 
 // Spin after one step with a friction torque (brake, rolling) that can hold the wheel still
