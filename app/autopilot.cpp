@@ -16,6 +16,16 @@ constexpr float kStuckAfter = 2.0f;    // s
 constexpr float kReverseFor = 1.5f;    // s of backing out
 constexpr float kRiseSettled = 0.05f;  // m/s: the lift has stopped moving
 constexpr float kSettleFor = 0.4f;     // s
+constexpr float kCornering = 4.5f;     // m/s^2 of sideways grip the driver relies on
+
+// Heading change between two legs seen from above, radians.
+float angleBetweenFlat(const engine::Vec3& a, const engine::Vec3& b) {
+  const engine::Vec2 p{a.x, a.z};
+  const engine::Vec2 q{b.x, b.z};
+  const float lengths = glm::length(p) * glm::length(q);
+  if (lengths < 1e-6f) return 0;
+  return std::acos(std::clamp(glm::dot(p, q) / lengths, -1.0f, 1.0f));
+}
 
 float distanceToSegment(const engine::Vec3& p, const engine::Vec3& a, const engine::Vec3& b,
                         float& t) {
@@ -34,11 +44,26 @@ void Autopilot::follow(const content::Route& route) {
     arc_[i] = arc_[i - 1] + glm::length(route_.waypoints[i] - route_.waypoints[i - 1]);
   route_.speedLimits.resize(arc_.size(), 0);
   route_.holdRise.resize(arc_.size(), 0);
+  limitCorners();
   leg_ = 0;
   along_ = 0;
   nextHold_ = 0;
   mode_ = Mode::Driving;
   modeTime_ = slowFor_ = lastSteer_ = 0;
+}
+
+void Autopilot::limitCorners() {
+  // However the route was authored, no corner is taken faster than the tyres would hold it.
+  for (std::size_t i = 1; i + 1 < arc_.size(); ++i) {
+    const engine::Vec3 in = route_.waypoints[i] - route_.waypoints[i - 1];
+    const engine::Vec3 out = route_.waypoints[i + 1] - route_.waypoints[i];
+    const float turn = angleBetweenFlat(in, out);
+    if (turn < 1e-3f) continue;
+    const float radius = 0.5f * (glm::length(in) + glm::length(out)) / turn;
+    const float safe = std::sqrt(kCornering * radius);
+    for (std::size_t k : {i - 1, i})
+      if (route_.speedLimits[k] <= 0 || route_.speedLimits[k] > safe) route_.speedLimits[k] = safe;
+  }
 }
 
 void Autopilot::locate(const engine::Vec3& position) {

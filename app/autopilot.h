@@ -37,6 +37,7 @@ class Autopilot {
   float length() const { return arc_.empty() ? 0 : arc_.back(); }
 
  private:
+  void limitCorners();
   void locate(const engine::Vec3& position);
   engine::Vec3 pointAt(float s) const;
   float targetSpeed(float topSpeed) const;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/autopilot_service.h"
+#include "app/autoplay.h"
 #include "app/level_commands.h"
 #include "app/scenario.h"
 #include "app/screenshots.h"
@@ -89,8 +91,10 @@ int runGame(const AppOptions& options) {
     ScenarioRunner runner(*runtime);
     addScreenshotCommand(runner, *runtime);
     addLevelCommands(runner);
+    addAutopilotCommand(runner, *runtime);
     return runner.runFile(options.scenario);
   }
+  if (options.autoplay) return autoplayExitCode(autoplay(*runtime, options.levels), options.levels);
   if (!options.screenshot.empty()) {
     const int reached = runHeadlessStartUp(*runtime);
     const std::string problem = saveScreenshot(*runtime, options.screenshot);

@@ -3,6 +3,7 @@
 
 #include "content/levels/course_builder.h"
 #include "content/levels/lift_switch.h"
+#include "content/levels/platform_pieces.h"
 #include "content/levels/shaking_switch.h"
 #include "engine/physics.h"
 #include "gameplay/lift.h"
@@ -13,7 +14,6 @@ namespace content {
 
 namespace {
 
-constexpr float kLiftLength = 9.0f;
 constexpr float kShakerLength = 5.0f;
 constexpr float kShakerGap = 0.25f;
 constexpr float kShakerChamfer = 1.0f;
@@ -48,6 +48,32 @@ std::shared_ptr<engine::Mesh> bevelledDeck(float length, float width, float drop
 
 }  // namespace
 
+void buildLift(engine::SceneObject& parent, const engine::Vec3& middle, float yaw, float width,
+               float height) {
+  engine::SceneObject& platform = parent.createChild("Lift");
+  platform.transform().setLocalPosition(middle);
+  platform.transform().setLocalRotation(headingRotation(yaw));
+  boxPiece(platform, Surface::Platform, {0, -kPlatformThickness * 0.5f, 0},
+           {width, kPlatformThickness, kLiftLength});
+  platformRails(platform, kLiftLength, width);
+  auto& lift = platform.addComponent<Lift>();
+  lift.LiftHeight = height;
+  engine::SceneObject& pad = platform.createChild("LiftSwitch");
+  pad.transform().setLocalPosition({0, 1.0f, 0});
+  auto& trigger = pad.addComponent<engine::BoxCollider>();
+  trigger.setSize({width, 2.0f, kLiftLength});
+  trigger.setTrigger(true);
+  auto& liftSwitch = pad.addComponent<LiftSwitch>();
+  liftSwitch.lift = &lift;
+  liftSwitch.platformLength = kLiftLength;
+  liftSwitch.platformWidth = width;
+  const engine::Vec3 side = rightOf(yaw) * (width * 0.5f + 0.4f);
+  const float tower = height + 3.0f;
+  for (float s : {-1.0f, 1.0f})
+    boxPiece(parent, Surface::Pillar, middle + side * s + engine::Vec3{0, tower * 0.5f - 2.0f, 0},
+             {0.6f, tower, kLiftLength}, headingRotation(yaw), false);
+}
+
 void CourseBuilder::lift(float height) {
   beginPiece("Lift");
   const RibbonSample entry = cursor_;
@@ -56,30 +82,7 @@ void CourseBuilder::lift(float height) {
   const engine::Vec3 middle = entry.centre + forward * (kLiftLength * 0.5f);
   addRoute({entry, {middle, entry.yaw}}, kApproachSpeed, height - 0.3f);
   extendCentreline({middle, entry.yaw}, width);
-  addPart([=](engine::SceneObject& group) {
-    engine::SceneObject& platform = group.createChild("Lift");
-    platform.transform().setLocalPosition(middle);
-    platform.transform().setLocalRotation(headingRotation(entry.yaw));
-    boxPiece(platform, Surface::Platform, {0, -kPlatformThickness * 0.5f, 0},
-             {width, kPlatformThickness, kLiftLength});
-    platformRails(platform, kLiftLength, width);
-    auto& lift = platform.addComponent<Lift>();
-    lift.LiftHeight = height;
-    engine::SceneObject& pad = platform.createChild("LiftSwitch");
-    pad.transform().setLocalPosition({0, 1.0f, 0});
-    auto& trigger = pad.addComponent<engine::BoxCollider>();
-    trigger.setSize({width, 2.0f, kLiftLength});
-    trigger.setTrigger(true);
-    auto& liftSwitch = pad.addComponent<LiftSwitch>();
-    liftSwitch.lift = &lift;
-    liftSwitch.platformLength = kLiftLength;
-    liftSwitch.platformWidth = width;
-    const engine::Vec3 side = rightOf(entry.yaw) * (width * 0.5f + 0.4f);
-    const float tower = height + 3.0f;
-    for (float s : {-1.0f, 1.0f})
-      boxPiece(group, Surface::Pillar, middle + side * s + engine::Vec3{0, tower * 0.5f - 2.0f, 0},
-               {0.6f, tower, kLiftLength}, headingRotation(entry.yaw), false);
-  });
+  addPart([=](engine::SceneObject& group) { buildLift(group, middle, entry.yaw, width, height); });
   cursor_.centre = entry.centre + forward * (kLiftLength + 0.05f) + engine::Vec3{0, height, 0};
   road(Surface::Road, {.length = 10, .step = 5}, 0);
 }

@@ -33,5 +33,8 @@ struct Route {
   std::vector<float> holdRise;
 };
 const Route& levelRoute(int levelNumber);
+// A round tour of the open world from its "PlayerPos": the plaza, the lift, the lake and the
+// hills.
+const Route& openWorldRoute();
 
 }  // namespace content

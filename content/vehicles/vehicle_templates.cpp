@@ -5,6 +5,7 @@
 #include "content/levels/level_catalog.h"
 #include "content/vehicles/test_vehicle.h"
 #include "content/vehicles/vehicle_catalog.h"
+#include "gameplay/t_player_controller.h"
 #include "gameplay/vehicle/car_audio.h"
 
 namespace content {
@@ -31,6 +32,7 @@ engine::Template garageVehicle(std::size_t index) {
   engine::Template recipe = vehicleTemplate(vehicleSpecs().at(index));
   recipe.build = [index, base = recipe.build](engine::SceneObject& root) {
     base(root);
+    root.addComponent<_T_PlayerController>();
     if (auto* audio = root.component<CarAudio>()) {
       const EngineClips& clips = clipsOf(index);
       audio->lowAccelClip = clips.lowAccel;
