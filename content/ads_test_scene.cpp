@@ -2,10 +2,15 @@
 
 #include "ads/ads_loader.h"
 #include "ads/free_cash_script.h"
+#include "ads/integration_daily_rewards.h"
+#include "ads/integration_timed_rewards.h"
 #include "ads/test_calling.h"
 #include "content/ad_rig.h"
 #include "content/build_list.h"
 #include "content/ui_kit.h"
+#include "core/loading_manager.h"
+#include "engine/daily_rewards.h"
+#include "engine/scenes.h"
 
 namespace content {
 
@@ -72,6 +77,47 @@ void extraButtons(SceneObject& root) {
     y -= 58;
   }
 }
+// The rewards package's panels with the game's hooks bound to their buttons.
+void rewardButtons(SceneObject& root) {
+  SceneObject& holder = root.createChild("RewardPanels");
+  auto& daily = holder.addComponent<engine::DailyRewardsPanel>();
+  daily.onDoubleReward = [] {
+    if (AdsLoader* l = AdsLoader::instance.get()) l->DoubleDailyReward();
+  };
+  auto& timed = holder.addComponent<engine::TimedRewardsPanel>();
+  timed.onReload = [] {
+    const std::string active = engine::Scenes::activeSceneName();
+    if (LoadingManager* loading = LoadingManager::instance.get())
+      loading->LoadLevel(active, active);
+    else
+      engine::Scenes::load(active);
+  };
+  holder.addComponent<IntegrationDailyRewards>();
+  holder.addComponent<IntegrationTimedRewards>();
+  const engine::Ref<engine::DailyRewardsPanel> d(daily);
+  const engine::Ref<engine::TimedRewardsPanel> t(timed);
+  const std::vector<std::pair<Vec2, Entry>> entries = {
+      {{-500, -214},
+       {"ClaimDay3", "Claim day 3",
+        [d] {
+          if (d) d->Claim(3);
+        }}},
+      {{-500, -272},
+       {"DoubleReward", "Double reward",
+        [d] {
+          if (d) d->DoubleReward();
+        }}},
+      {{-220, -214},
+       {"ClaimTimed", "Claim timed",
+        [t] {
+          if (t) t->Claim(0);
+        }}},
+      {{-220, -272}, {"ReloadTimed", "Reload", [t] {
+                        if (t) t->Reload();
+                      }}}};
+  for (const auto& [at, e] : entries)
+    button(root, e.name, e.text, at, {250, 48}).addListener(e.action);
+}
 }  // namespace
 
 engine::SceneRecipe adsTestScene() {
@@ -88,6 +134,7 @@ engine::SceneRecipe adsTestScene() {
         calling.DebugText = debugText;
         placementButtons(root, calling);
         extraButtons(root);
+        rewardButtons(root);
       }}};
 }
 

@@ -2,12 +2,12 @@
 #include "content/menu_sounds.h"
 #include "content/ui_kit.h"
 #include "engine/audio.h"
-#include "menu/rate_us.h"
+#include "engine/tween.h"
+#include "uifx/easy_ui_animate.h"
 
 namespace content::main_menu {
 
 using engine::SceneObject;
-using Actions = std::vector<std::function<void()>>;
 
 namespace {
 engine::TextLabel& balance(SceneObject& parent, const std::string& name, const char* unit,
@@ -42,7 +42,13 @@ void addMainPanel(Build& build) {
   SceneObject& main = build.canvas.createChild("MainMenuPanel");
   stretch(main);
   build.mainPanel = &main;
-  label(main, "Title", "OFFROAD DRIVING", {0, 280}, {900, 100}, 72, kAccent);
+  engine::TextLabel& title =
+      label(main, "Title", "OFFROAD DRIVING", {0, 280}, {900, 100}, 72, kAccent);
+  auto& pop = title.object().addComponent<EasyUIAnimate>();
+  pop.Scale = true;
+  pop.StartScale = 0.6f;
+  pop.ScaleTime = 0.6f;
+  pop.ScaleEase = engine::Easing::kOutBack;
   const engine::Vec2 wide{300, 80};
   menuButton(build, main, "PlayButton", "menu.play", {0, -150}, {360, 100},
              {call(menu, &Menu_Manager::PlayBtn), show(main, false)});

@@ -5,6 +5,7 @@
 #include "content/loading_window.h"
 #include "content/main_menu_parts.h"
 #include "content/menu_data.h"
+#include "content/promo_widgets.h"
 #include "content/ui_kit.h"
 
 namespace content {
@@ -73,7 +74,13 @@ engine::SceneRecipe mainMenuScene() {
             addTopBar(build);
             addDialogs(build);
             addOverlays(build);
-            addLoadingWindow(root);
+            LoadingManager& loading = addLoadingWindow(root);
+            VideoCrossPromotionHandler& video = *loading.promotionHandler;
+            addHomePromotion(*build.mainPanel, video);
+            addMoreAppsCard(*build.mainPanel);
+            addNativeAdsCard(*build.menu.LevelSelectionPanel);
+            // Last, so that it covers everything when it plays.
+            addFullScreenPromotion(root, video);
           }}};
 }
 

@@ -12,12 +12,16 @@ engine::SceneRecipe promoDemoScene() {
             engine::SceneObject& root = canvas(scene, "Canvas");
             fullPanel(root, "Background", {0.1f, 0.14f, 0.12f, 1});
             label(root, "Title", "PROMOTIONS", {0, 300}, {800, 80}, 56);
-            addMoreAppsCard(root);
-            addNativeAdsCard(root, {0, 40});
+            // Everything on the screen sits in one holder before the loading window, so the
+            // window covers it when it opens.
+            engine::SceneObject& screen = root.createChild("Screen");
+            stretch(screen);
+            addMoreAppsCard(screen);
+            addNativeAdsCard(screen, {0, 40});
             LoadingManager& loading = addLoadingWindow(root);
             VideoCrossPromotionHandler& video = *loading.promotionHandler;
-            addHomePromotion(root, video);
-            engine::Button& again = button(root, "ReloadButton", "RELOAD", {0, -300}, {220, 60});
+            addHomePromotion(screen, video);
+            engine::Button& again = button(screen, "ReloadButton", "RELOAD", {0, -300}, {220, 60});
             again.addListener([target = engine::Ref<LoadingManager>(loading)] {
               if (target) target->LoadLevel("PromoDemo", "PromoDemo");
             });

@@ -43,9 +43,9 @@ SelfCrossPromotionHandler& addMoreAppsCard(SceneObject& parent, engine::Vec2 pos
   SceneObject& panel = content::panel(card, "AdsCrossPro", {0, -15}, {300, 230}, kCardColor);
   label(panel, "Header", "MORE GAMES", {0, 95}, {280, 30}, 22);
   handler.AdsCrossPro = &panel;
-  handler.PromoImage = &image(panel, "PromoImage", {0, 15}, {270, 130}, Color::white());
-  handler.Description = &label(panel, "Description", "", {0, -65}, {280, 32}, 24);
-  handler.PlayBtn = &button(panel, "PlayBtn", "PLAY", {0, -95}, {150, 40});
+  handler.PromoImage = &image(panel, "PromoImage", {0, 20}, {270, 120}, Color::white());
+  handler.Description = &label(panel, "Description", "", {0, -58}, {280, 32}, 24);
+  handler.PlayBtn = &button(panel, "PlayBtn", "PLAY", {0, -97}, {150, 36});
   return handler;
 }
 

@@ -6,8 +6,8 @@
 
 #include "engine/task.h"
 
-// Runs another task (awaited through `run()`, once) and keeps the last value it yielded, so a caller
-// can wait for a download step and then read whether it succeeded.
+// Runs another task (awaited through `run()`, once) and keeps the last value it yielded, so a
+// caller can wait for a download step and then read whether it succeeded.
 class ResultKeepingTask {
  public:
   explicit ResultKeepingTask(engine::Task task) : task_(std::move(task)), state_(task_.state()) {}

@@ -53,8 +53,8 @@ const std::string kT = "1:2:5";
 const std::string kView = "fb_mobile_content_view";
 const std::string kResult = "back to menu from mission or level complete screen";
 
-TEST(AnalyticsEvents, BothComponentsSendTheirOwnTexts) {
-  const EventCase cases[] = {
+std::vector<EventCase> eventCases() {
+  return {
       {"quit", [](AdsLoader& l) { l.GameQuitLogEvent(); },
        [](UAnalytical& u) { u.GameQuitLogEvent(); }, "GameQuit_GameplayTime: " + kT,
        "GameQuit_GameplayTime: " + kT, "", 0, "", ""},
@@ -98,10 +98,13 @@ TEST(AnalyticsEvents, BothComponentsSendTheirOwnTexts) {
        "NextMissionFromGameOver_GameTime" + kT, "NextMissionFromGameOver_GameTime" + kT, kView,
        kTime, "fb_description", kResult},
   };
+}
+
+TEST(AnalyticsEvents, BothComponentsSendTheirOwnTexts) {
   AdWorld ads;
   AdsLoader& loader = ads.loader();
   UAnalytical& sender = *loader.Analyticals;
-  for (const auto& c : cases) {
+  for (const auto& c : eventCases()) {
     SCOPED_TRACE(c.name);
     loader.TotalGamePlayTime = kTime;
     sender.TotalGamePlayTime = kTime;

@@ -4,22 +4,36 @@
 
 namespace {
 
-const std::string kScenario =
-    std::string(OFFROAD_SOURCE_DIR) + "/tests/scenarios/ads_free_coins.scenario";
+std::string scenario(const std::string& name) {
+  return std::string(OFFROAD_SOURCE_DIR) + "/tests/scenarios/" + name;
+}
 
-std::vector<std::string> onlyIronSource(std::vector<std::string> arguments) {
-  for (const char* network : {"admob", "applovin", "vexo"}) {
+// Every network but `ready` never fills.
+std::vector<std::string> onlyFilling(const std::string& ready, std::vector<std::string> arguments) {
+  for (const std::string network : {"admob", "applovin", "vexo", "ironsource"}) {
+    if (network == ready) continue;
     arguments.push_back("--set");
-    arguments.push_back(std::string("ads.") + network + ".fill=0");
+    arguments.push_back("ads." + network + ".fill=0");
   }
-  arguments.insert(arguments.end(), {"--set", "app.startScene=Test"});
   return arguments;
 }
 
-TEST(FreeCoinsScenario, AWatchedVideoOnThePhonePaysAHundredCoins) {
+TEST(FreeCoinsScenario, TheMainMenuButtonPaysAHundredCoinsOnThePhone) {
   TemporaryFolder data;
   const GameRun run = runOffroad(
-      onlyIronSource({"--mobile", "--scenario", kScenario, "--data-dir", data.path().string()}));
+      onlyFilling("vexo", {"--mobile", "--scenario", scenario("ads_free_coins_menu.scenario"),
+                           "--data-dir", data.path().string()}));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find(R"("FreeCash":0)"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(R"("coins":300)"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Simulated ad on screen: Vexo Ads rewardedVideo"), std::string::npos);
+}
+
+TEST(FreeCoinsScenario, TheTestPanelButtonPaysAHundredCoinsOnThePhone) {
+  TemporaryFolder data;
+  const GameRun run = runOffroad(onlyFilling(
+      "ironsource", {"--mobile", "--set", "app.startScene=Test", "--scenario",
+                     scenario("ads_free_coins.scenario"), "--data-dir", data.path().string()}));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find(R"("FreeCash":0)"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find(R"("coins":100)"), std::string::npos) << run.output;
@@ -28,8 +42,8 @@ TEST(FreeCoinsScenario, AWatchedVideoOnThePhonePaysAHundredCoins) {
 }
 
 TEST(FreeCoinsScenario, TheDesktopShowsNoAd) {
-  const GameRun run =
-      runScenario("wait 2\npress //FreeCoins\nwait 4\ndump-prefs\n", onlyIronSource({}));
+  const GameRun run = runScenario("wait 2\npress //FreeCoins\nwait 4\ndump-prefs\n",
+                                  {"--set", "app.startScene=Test"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.find("Simulated ad on screen"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find(R"("coins")"), std::string::npos) << run.output;

@@ -162,3 +162,21 @@ TEST(RewardPanels, ClaimsAddUpWithoutTouchingCoins) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RewardPanels, TheDoubleRewardButtonAsksForAVideoAndSurvivesItsErrors) {
+  for (const char* throws : {"0", "1"}) {
+    AdWorld::Options options;
+    options.settings = {{"ads.admob.throws", throws}};
+    AdWorld ads(options);
+    auto& panel = engine::Scenes::createObject("Daily").addComponent<engine::DailyRewardsPanel>();
+    panel.onDoubleReward = [] { AdsLoader::instance->DoubleDailyReward(); };
+    panel.DoubleReward();
+    const bool failed = std::string(throws) == "1";
+    EXPECT_EQ(getInt(PrefKeys::kDoubleDailyReward), failed ? 0 : 1);
+    EXPECT_EQ(ads.world().log().contains("Double reward failed: simulated SDK failure"), failed);
+  }
+}
+
+}  // namespace

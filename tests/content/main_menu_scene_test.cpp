@@ -5,6 +5,7 @@
 #include "content/data_files.h"
 #include "content/menu_data.h"
 #include "engine/localization.h"
+#include "engine/preferences.h"
 #include "engine/scenes.h"
 #include "menu/color_modification.h"
 #include "menu/menu_manager.h"
@@ -115,4 +116,19 @@ TEST(StringTables, EveryLanguageHasEveryTextOfTheFirst) {
     }
     EXPECT_EQ(keys, english) << language.name;
   }
+}
+
+TEST(RealMenuLater, TheStoredLanguageShowsOnEveryLabelFromTheStart) {
+  auto game = bootRealGame();
+  engine::Preferences::setInt("isLanguageSelected", 1);
+  engine::Preferences::setInt("SelectedLanguage", 3);
+  game->runSeconds(3.2);
+  ASSERT_EQ(engine::Scenes::activeSceneName(), "MainMenu");
+  EXPECT_EQ(engine::Localization::currentLanguage(), "Deutsch");
+  auto text = [](const char* path) {
+    return engine::findByPath(path)->component<engine::TextLabel>()->text;
+  };
+  EXPECT_EQ(text("Canvas/MainMenuPanel/PlayButton/Text"), "SPIELEN");
+  EXPECT_EQ(text("Canvas/Loading1/Text"), "LÄDT...");
+  EXPECT_FALSE(engine::findByPath("//LanguagePanel")->activeSelf());
 }

@@ -39,7 +39,7 @@ TEST(PromoScenarioTest, CardsFillFromTheDownloadedDescriptorAndTheCachesStay) {
   TemporaryFolder data;
   const GameRun run = runOffroad(
       {"--headless", "--scenario",
-       std::string(OFFROAD_SOURCE_DIR) + "/tests/scenarios/promo_demo.scenario", "--data-dir",
+       std::string(OFFROAD_SOURCE_DIR) + "/tests/scenarios/promo_demo.txt", "--data-dir",
        data.path().string(), "--set", "promo.selfCrossPromoUrl=" + server.url("/more.json"),
        "--set", "promo.nativeAdsUrl=" + server.url("/native.json"), "--set",
        "promo.videoCrossPromoUrl=" + server.url("/video.json")});
