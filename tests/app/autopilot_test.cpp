@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "app/autopilot.h"
 #include "app/autopilot_service.h"
 #include "content/levels/course_plan.h"
@@ -136,16 +133,8 @@ TEST(Autopilot, RidesALiftToTheFinishWithTheFreeVehicle) {
   EXPECT_GT(car.transform().up().y, 0.95f);
 }
 
-std::string scenarioFile(const std::string& name) {
-  std::ifstream in(std::string(OFFROAD_SOURCE_DIR) + "/tests/scenarios/" + name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-TEST(AutopilotCommand, DrivesLevelOneToItsRatingAndNextLevel) {
-  const GameRun run = runScenario(scenarioFile("autopilot_level_one.txt"));
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+// The drive itself is the scenario tests/scenarios/level_one_to_two.txt.
+TEST(AutopilotCommand, TakesOnOrOffOnly) {
   const GameRun misuse = runScenario("autopilot sideways\n");
   EXPECT_EQ(misuse.exitCode, 1);
   EXPECT_NE(misuse.output.find("autopilot needs 'on' or 'off'"), std::string::npos)
