@@ -84,7 +84,7 @@ void AdsLoader::onStart() {
 }
 
 void AdsLoader::onAfterFrame() {
-  TotalGamePlayTime += engine::Time::frameDuration();
+  playTime_.Advance(TotalGamePlayTime, engine::Time::frameDuration());
 }
 
 // Placements.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/play_time_text.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 
@@ -125,6 +126,7 @@ class AdsLoader : public engine::Component {
   std::array<AdSequence*, 8> Sequences();
   std::int32_t* CounterOf(std::string_view type);
   void ForwardToBanner(void (GoogleMobileAdsDemoScript::*operation)());
+  PlayTimeText::Clock playTime_;
   void SendEvent(const std::string& customEvent, const char* appEvent, float valueToSum,
                  const char* parameter, const char* description);
 };

@@ -25,4 +25,11 @@ std::string Format(float seconds) {
   return std::to_string(h) + ":" + std::to_string(m) + ":" + std::to_string(sec);
 }
 
+void Clock::Advance(float& field, float seconds) {
+  if (field != shown_) total_ = field;
+  total_ += seconds;
+  shown_ = static_cast<float>(total_);
+  field = shown_;
+}
+
 }  // namespace PlayTimeText

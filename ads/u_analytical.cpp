@@ -10,7 +10,7 @@ void UAnalytical::onCreated() {
 }
 
 void UAnalytical::onAfterFrame() {
-  TotalGamePlayTime += engine::Time::frameDuration();
+  playTime_.Advance(TotalGamePlayTime, engine::Time::frameDuration());
 }
 
 void UAnalytical::onApplicationQuit() {

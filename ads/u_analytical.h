@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/play_time_text.h"
 #include "engine/component.h"
 
 // Sends custom analytics events, the game-start event when created and the quit event when the
@@ -27,4 +28,7 @@ class UAnalytical : public engine::Component {
   void BackToMenuFromMissionResultEventLog();
   void NextFromMissionResultEventLog();
   static std::string ConvertToTime(float Seconds);
+
+ private:
+  PlayTimeText::Clock playTime_;
 };

@@ -4,9 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/autopilot_service.h"
+#include "app/autoplay.h"
+#include "app/level_commands.h"
 #include "app/scenario.h"
 #include "app/screenshots.h"
 #include "content/build_list.h"
+#include "content/data_files.h"
 #include "engine/log.h"
 #include "engine/scenes.h"
 #include "engine/settings.h"
@@ -45,6 +49,8 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options) {
   // A document handed over on the command line stands in for the remote settings cache.
   if (!options.remoteSettings.empty())
     config.settings.try_emplace("remoteSettings.file", options.remoteSettings);
+  // The content's settings file gives every setting its default; the command line wins.
+  for (auto& [key, value] : content::defaultSettings()) config.settings.emplace(key, value);
   return config;
 }
 
@@ -84,8 +90,11 @@ int runGame(const AppOptions& options) {
   if (!options.scenario.empty()) {
     ScenarioRunner runner(*runtime);
     addScreenshotCommand(runner, *runtime);
+    addLevelCommands(runner);
+    addAutopilotCommand(runner, *runtime);
     return runner.runFile(options.scenario);
   }
+  if (options.autoplay) return autoplayExitCode(autoplay(*runtime, options.levels), options.levels);
   if (!options.screenshot.empty()) {
     const int reached = runHeadlessStartUp(*runtime);
     const std::string problem = saveScreenshot(*runtime, options.screenshot);

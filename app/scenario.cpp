@@ -1,14 +1,17 @@
 #include "app/scenario.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "app/dump.h"
+#include "engine/files.h"
 #include "engine/input.h"
 #include "engine/scenes.h"
 #include "engine/ui.h"
+#include "platform/net/web_service.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -86,6 +89,27 @@ void slide(const std::string& path, float value) {
   slider->setValue(value);
 }
 
+// Web transfers take real time while headless frames take none, so this runs frames until no
+// transfer has been open for a few frames in a row (a task starts its next download a frame or
+// two after the last one ended), sleeping on the sockets while one is.
+bool waitForDownloads(engine::Runtime& runtime, double limitSeconds) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kQuietFrames = 10;
+  engine::WebClient& client = runtime.service<engine::WebService>().client();
+  const auto giveUp = Clock::now() + std::chrono::duration<double>(limitSeconds);
+  for (int quiet = 0; quiet < kQuietFrames && !runtime.quitRequested();) {
+    if (Clock::now() > giveUp) return false;
+    runtime.frame();
+    if (client.activeCount() == 0) {
+      ++quiet;
+    } else {
+      quiet = 0;
+      client.waitForActivity(10);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(engine::Runtime& runtime) : runtime_(runtime) {}
@@ -133,6 +157,15 @@ std::string ScenarioRunner::runLine(const std::vector<std::string>& w, const std
   } else if (command == "frames") {
     needArgs(w, 1);
     runtime_.runFrames(static_cast<int>(number(w[1])));
+  } else if (command == "load-scene") {
+    needArgs(w, 1);
+    if (!runtime_.hasScene(w[1])) fail("no scene " + w[1] + " in the build list");
+    engine::Scenes::load(w[1]);
+    runtime_.frame();
+  } else if (command == "wait-downloads") {
+    const double limit = w.size() > 1 ? number(w[1]) : 10.0;
+    if (!waitForDownloads(runtime_, limit))
+      fail("downloads still running after " + std::to_string(limit) + " s");
   } else if (command == "press") {
     needArgs(w, 1);
     press(w[1]);
@@ -174,6 +207,9 @@ std::string ScenarioRunner::runLine(const std::vector<std::string>& w, const std
   } else if (command == "expect-log") {
     needArgs(w, 1);
     if (!log_.contains(rest)) fail("expected a log line containing \"" + rest + "\"");
+  } else if (command == "expect-file") {
+    needArgs(w, 1);
+    if (!engine::Files::exists(w[1])) fail("expected file " + w[1] + " in the data folder");
   } else if (command == "dump-scene") {
     std::fputs(dumpScene().c_str(), stdout);
   } else if (command == "dump-prefs") {

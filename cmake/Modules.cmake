@@ -1,6 +1,11 @@
 # Shared compile settings and the helpers that turn a folder into a library or a test program.
 add_library(offroad_options INTERFACE)
 target_compile_options(offroad_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+# GCC 12 reports overlapping copies inside std::string concatenation at -O3 that cannot happen
+# (its own bug 105329); the warning only ever fires there, so it stays off for GCC.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(offroad_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(offroad_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(OFFROAD_SANITIZE)
   target_compile_options(offroad_options INTERFACE -fsanitize=address,undefined

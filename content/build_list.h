@@ -13,5 +13,10 @@ std::vector<engine::SceneRecipe> buildList();
 
 engine::SceneRecipe launchScene();
 engine::SceneRecipe mainMenuScene();
+engine::SceneRecipe trackScene();
+// The ad test panel "Test" and the ad demonstration screens; no game scene leads to them.
+engine::SceneRecipe adsTestScene();
+std::vector<engine::SceneRecipe> adsDemoScenes();
+engine::SceneRecipe promoDemoScene();
 
 }  // namespace content

@@ -34,4 +34,29 @@ std::vector<std::string> readDataLines(const std::string& name) {
   return lines;
 }
 
+namespace {
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> readDataKeyValues(const std::string& name) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const std::string& line : readDataLines(name)) {
+    const auto equals = line.find('=');
+    if (equals == std::string::npos)
+      throw std::runtime_error(name + ": not a \"key = value\" line: " + line);
+    entries.emplace_back(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)));
+  }
+  return entries;
+}
+
+std::map<std::string, std::string> defaultSettings() {
+  std::map<std::string, std::string> settings;
+  for (auto& [key, value] : readDataKeyValues("settings.txt")) settings[key] = value;
+  return settings;
+}
+
 }  // namespace content

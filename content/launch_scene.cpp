@@ -1,3 +1,4 @@
+#include "content/ad_rig.h"
 #include "content/build_list.h"
 #include "content/ui_kit.h"
 #include "core/splash.h"
@@ -12,6 +13,7 @@ engine::SceneRecipe launchScene() {
         label(root, "Title", "OFFROAD DRIVING", {0, 40}, {1000, 120}, 84, {0.95f, 0.6f, 0.1f, 1});
         label(root, "Subtitle", "mud, water and mountains", {0, -60}, {800, 50}, 32);
         root.addComponent<splash>();
+        addAdRig(scene);
       }}};
 }
 

@@ -1,6 +1,7 @@
 #include "content/loading_window.h"
 
 #include "content/data_files.h"
+#include "content/promo_widgets.h"
 #include "content/ui_kit.h"
 
 namespace content {
@@ -23,6 +24,7 @@ LoadingManager& addLoadingWindow(engine::SceneObject& canvas) {
   manager.LoadingWindow = &window;
   manager.TipText = &tip;
   manager.TipStrings = readDataLines("tips.txt");
+  addLoadingPromotion(manager);
   return manager;
 }
 

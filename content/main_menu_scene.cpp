@@ -1,16 +1,86 @@
+#include <algorithm>
+#include <stdexcept>
+
 #include "content/build_list.h"
 #include "content/loading_window.h"
+#include "content/main_menu_parts.h"
+#include "content/menu_data.h"
+#include "content/promo_widgets.h"
 #include "content/ui_kit.h"
 
 namespace content {
 
+namespace main_menu {
+
+std::function<void()> show(engine::SceneObject& object, bool visible) {
+  engine::Ref<engine::SceneObject> target(object);
+  return [target, visible] {
+    if (target) target->setActive(visible);
+  };
+}
+
+void bindButton(engine::SceneObject& parent, const std::string& name,
+                std::function<void()> action) {
+  engine::SceneObject* object = parent.findPath(name);
+  engine::Button* b = object ? object->component<engine::Button>() : nullptr;
+  if (!b) throw std::logic_error("the menu scene has no button " + parent.name() + "/" + name);
+  b->addListener(std::move(action));
+}
+
+engine::TextLabel& localizedLabel(engine::SceneObject& parent, const std::string& name,
+                                  const std::string& key, engine::Vec2 position, engine::Vec2 size,
+                                  float fontSize) {
+  engine::TextLabel& text = label(parent, name, "", position, size, fontSize);
+  text.localizationKey = key;
+  return text;
+}
+
+engine::Button& menuButton(Build& build, engine::SceneObject& parent, const std::string& name,
+                           const std::string& key, engine::Vec2 position, engine::Vec2 size,
+                           std::vector<std::function<void()>> actions, engine::Color color) {
+  engine::Button& b = button(parent, name, "", position, size, color);
+  if (!key.empty())
+    localizedLabel(b.object(), "Text", key, {0, 0}, size, std::min(size.y * 0.4f, 40.0f));
+  b.addListener(call(build.menu, &Menu_Manager::ClickSound));
+  for (auto& action : actions) b.addListener(std::move(action));
+  return b;
+}
+
+engine::SceneObject& dialog(engine::SceneObject& parent, const std::string& name,
+                            const std::string& titleKey, engine::Vec2 boxSize) {
+  engine::SceneObject& shade = fullPanel(parent, name, kDim, false);
+  engine::SceneObject& box = panel(shade, "Box", {0, 0}, boxSize, kDark);
+  localizedLabel(box, "Title", titleKey, {0, boxSize.y / 2 - 50}, {boxSize.x - 40, 60}, 38);
+  return box;
+}
+
+}  // namespace main_menu
+
 engine::SceneRecipe mainMenuScene() {
+  using namespace main_menu;
   return {"MainMenu", {[](engine::Scene& scene) {
+            installStringTables();
+            engine::SceneObject& managerObject = scene.createObject("MenuManager");
+            Menu_Manager& menu = managerObject.addComponent<Menu_Manager>();
             engine::SceneObject& root = canvas(scene, "Canvas");
-            fullPanel(root, "Background", {0.1f, 0.14f, 0.12f, 1});
-            label(root, "Title", "MAIN MENU", {0, 260}, {800, 100}, 64);
-            fullPanel(root, "Loading", {0, 0, 0, 0.8f}, false);
-            addLoadingWindow(root);
+            Build build{scene, menu, root};
+            addShowroom(build);
+            addSounds(build);
+            addMainPanel(build);
+            addModePanel(build);
+            addLevelSelection(build);
+            addGarage(build);
+            addSettings(build);
+            addTopBar(build);
+            addDialogs(build);
+            addOverlays(build);
+            LoadingManager& loading = addLoadingWindow(root);
+            VideoCrossPromotionHandler& video = *loading.promotionHandler;
+            addHomePromotion(*build.mainPanel, video);
+            addMoreAppsCard(*build.mainPanel);
+            addNativeAdsCard(*build.menu.LevelSelectionPanel);
+            // Last, so that it covers everything when it plays.
+            addFullScreenPromotion(root, video);
           }}};
 }
 

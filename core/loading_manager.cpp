@@ -2,6 +2,7 @@
 
 #include "engine/math.h"
 #include "engine/random.h"
+#include "promo/video_cross_promotion_handler.h"
 
 void LoadingManager::onCreated() {
   instance = this;
@@ -9,6 +10,7 @@ void LoadingManager::onCreated() {
 
 void LoadingManager::LoadLevel(const std::string& LoadSceneName,
                                const std::string& UnloadSceneName) {
+  if (promotionHandler) promotionHandler->PlayLoadingCrossPromotion();
   startTask(LoadAsync(LoadSceneName));
   unloadSceneName = UnloadSceneName;
   loadingSceneName = LoadSceneName;

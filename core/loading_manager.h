@@ -8,6 +8,8 @@
 #include "engine/scenes.h"
 #include "engine/ui.h"
 
+class VideoCrossPromotionHandler;
+
 // The loading screen of a scene that can leave itself: loads the next scene in the background
 // and lets it in when the player presses the load button.
 class LoadingManager : public engine::Component {
@@ -17,6 +19,8 @@ class LoadingManager : public engine::Component {
   engine::Ref<engine::Image> loadingBar;
   engine::Ref<engine::Button> LoadButton;
   engine::Ref<engine::SceneObject> LoadingWindow;
+  // Shows a promoted game on the loading window while the next scene loads; may be empty.
+  engine::Ref<VideoCrossPromotionHandler> promotionHandler;
   std::vector<std::string> TipStrings;
   engine::Ref<engine::TextLabel> TipText;
   std::string unloadSceneName;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/component.h"
+
 // The daily and timed rewards package: its panels, reward tables and claim events.
 namespace engine::DailyRewards {
 
@@ -29,3 +31,26 @@ Reward timedReward(int index);
 void claimTimed(int index);
 
 }  // namespace engine::DailyRewards
+
+namespace engine {
+
+// The package's daily-rewards panel. The scene binds its double-reward button to the game.
+class DailyRewardsPanel : public Component {
+ public:
+  std::function<void()> onDoubleReward;
+  void onStart() override;
+  void Claim(int day);
+  // What the game does with the button is the game's affair; an error it raises is logged and
+  // the panel stays usable.
+  void DoubleReward();
+};
+
+// The package's timed-rewards panel; the scene binds its reload button to the game.
+class TimedRewardsPanel : public Component {
+ public:
+  std::function<void()> onReload;
+  void Claim(int index);
+  void Reload();
+};
+
+}  // namespace engine

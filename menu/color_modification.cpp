@@ -24,8 +24,13 @@ void ColorModification::onStart() {
 void ColorModification::ColorSwitch(int i) {
   const int vehicle = Menu_Manager::instance ? Menu_Manager::instance->GunCounter : 0;
   const auto* material = entry(VehiclesColorChange, vehicle);
-  const engine::Color* color =
-      i == 0 ? entry(CarOriginalColors, 0) : entry(CarStandardColor, i - 1);
+  const engine::Color* color = entry(CarStandardColor, i - 1);
+  if (i == 0) {
+    // The unpainted finish is each vehicle's own when the panel knows one per vehicle; a single
+    // entry serves them all.
+    color = entry(CarOriginalColors, vehicle);
+    if (!color) color = entry(CarOriginalColors, 0);
+  }
   if (!material || !*material || !color) {
     engine::Log::warning(name() + ": no paint " + std::to_string(i) + " for vehicle " +
                          std::to_string(vehicle));

@@ -12,6 +12,8 @@
 // per panel.
 class ColorModification : public engine::Component {
  public:
+  // Entry 0 is the unpainted finish of swatch 0; with an entry per vehicle, swatch 0 restores
+  // the finish of the vehicle on show.
   std::vector<engine::Color> CarOriginalColors;
   std::vector<engine::Color> CarStandardColor;
   std::vector<std::shared_ptr<engine::Material>> VehiclesColorChange;

@@ -71,6 +71,8 @@ class Menu_Manager : public engine::Component {
   void LevelBtnFunc();
   void LevelBtnnext();
   void hoverOff();
+  void levelback();
+  void playbtnfunc();
   void SteeringFunction();
   void ButtonFuction();
   void Qualitybtn(int i);

@@ -7,6 +7,7 @@
 #include "engine/scenes.h"
 #include "engine/settings.h"
 #include "engine/time.h"
+#include "gameplay/offroad_camera_controller.h"
 #include "menu/menu_manager.h"
 #include "menu/menu_widgets.h"
 
@@ -20,6 +21,12 @@ void loadThroughLoadingScreen(const Menu_Manager::Object& overlay, const std::st
     LoadingManager::instance->LoadLevel(scene, engine::Scenes::activeSceneName());
   else
     engine::Log::error("No loading screen in this scene to load " + scene);
+}
+
+void enableChaseCamera(bool enabled) {
+  engine::SceneObject* camera = engine::findWithTag("MainCamera");
+  if (auto* controller = camera ? camera->component<OffroadCameraController>() : nullptr)
+    controller->setEnabled(enabled);
 }
 
 void openSettingLink(const char* setting) {
@@ -75,6 +82,14 @@ void Menu_Manager::LevelBtnnext() {
 void Menu_Manager::hoverOff() {
   for (const auto& button : LevelBtn)
     MenuWidgets::show(MenuWidgets::child(button, MenuWidgets::kLevelMarker), false);
+}
+
+void Menu_Manager::levelback() {
+  enableChaseCamera(false);
+}
+
+void Menu_Manager::playbtnfunc() {
+  enableChaseCamera(true);
 }
 
 void Menu_Manager::SteeringFunction() {

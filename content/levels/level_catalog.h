@@ -27,7 +27,14 @@ struct Route {
   std::vector<engine::Vec3> waypoints;
   // Suggested top speed in m/s on each leg (same length as waypoints); 0 means no limit.
   std::vector<float> speedLimits;
+  // Where the driver stops and waits, as on a lift: on reaching waypoint i the vehicle holds
+  // still until it has been carried up by holdRise[i] metres; 0 means drive on. Same length as
+  // waypoints.
+  std::vector<float> holdRise;
 };
 const Route& levelRoute(int levelNumber);
+// A round tour of the open world from its "PlayerPos": the plaza, the lift, the lake and the
+// hills.
+const Route& openWorldRoute();
 
 }  // namespace content

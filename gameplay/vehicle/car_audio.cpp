@@ -12,28 +12,23 @@ float easeFade(float f) {
 }
 
 void setPitch(engine::Ref<engine::AudioSource>& source, float pitch) {
-  if (source)
-    source->pitch = pitch;
+  if (source) source->pitch = pitch;
 }
 void setVolume(engine::Ref<engine::AudioSource>& source, float volume) {
-  if (source)
-    source->volume = volume;
+  if (source) source->volume = volume;
 }
 void setDoppler(engine::Ref<engine::AudioSource>& source, float level) {
-  if (source)
-    source->dopplerLevel = level;
+  if (source) source->dopplerLevel = level;
 }
 }  // namespace
 
 void CarAudio::onStart() {
   instance = this;
-  if (startWhenPlaced)
-    StartSound();
+  if (startWhenPlaced) StartSound();
 }
 
 void CarAudio::onDestroyed() {
-  if (m_StartedSound)
-    StopSound();
+  if (m_StartedSound) StopSound();
 }
 
 float CarAudio::ULerp(float from, float to, float value) {
@@ -67,16 +62,13 @@ void CarAudio::StartSound() {
 void CarAudio::StopSound() {
   std::vector<engine::AudioSource*> sources;
   for (const auto& c : object().components())
-    if (auto* source = dynamic_cast<engine::AudioSource*>(c.get()))
-      sources.push_back(source);
-  for (engine::AudioSource* source : sources)
-    engine::destroy(*source);
+    if (auto* source = dynamic_cast<engine::AudioSource*>(c.get())) sources.push_back(source);
+  for (engine::AudioSource* source : sources) engine::destroy(*source);
   m_StartedSound = false;
 }
 
 void CarAudio::onFrame() {
-  if (!m_StartedSound)
-    return;
+  if (!m_StartedSound) return;
   const float a = accelarationssound;
   const float pitch = std::min(lowPitchMax, ULerp(lowPitchMin, lowPitchMax, a));
   const float doppler = useDoppler ? dopplerLevel : 0.0f;

@@ -19,10 +19,8 @@ float directionOf(float x) {
 void OffroadCarController::onStart() {
   m_rigidbody = object().component<engine::RigidBody>();
   for (const Offroad_Wheel& wheel : Wheels)
-    if (!wheel.wheelCollider)
-      SomethingIsWrong("Some of wheels miss wheel collider");
-  if (!m_rigidbody)
-    SomethingIsWrong("Assign rigidbody to the car");
+    if (!wheel.wheelCollider) SomethingIsWrong("Some of wheels miss wheel collider");
+  if (!m_rigidbody) SomethingIsWrong("Assign rigidbody to the car");
 }
 
 void OffroadCarController::SomethingIsWrong(const std::string& WhatExactly) {
@@ -31,30 +29,24 @@ void OffroadCarController::SomethingIsWrong(const std::string& WhatExactly) {
 }
 
 void OffroadCarController::onFrame() {
-  if (!m_rigidbody)
-    return;
+  if (!m_rigidbody) return;
   Speed = glm::length(m_rigidbody->velocity()) * 3.6f;
-  if (WheelHitCollider::instance)
-    WheelHitCollider::instance->Speed = Speed;
+  if (WheelHitCollider::instance) WheelHitCollider::instance->Speed = Speed;
   SetCenterOfMass();
   const float vertical = engine::Input::axis("Vertical");
   const float horizontal = engine::Input::axis("Horizontal");
   const bool handBrake = engine::Input::key(engine::Keys::kSpace);
-  for (Offroad_Wheel& wheel : Wheels)
-    driveWheel(wheel, vertical, horizontal, handBrake);
+  for (Offroad_Wheel& wheel : Wheels) driveWheel(wheel, vertical, horizontal, handBrake);
 }
 
 void OffroadCarController::driveWheel(Offroad_Wheel& wheel, float vertical, float horizontal,
                                       bool handBrake) {
   engine::WheelCollider* collider = wheel.wheelCollider.get();
-  if (!collider)
-    return;
+  if (!collider) return;
   const float fade = engine::clamp(glm::length(m_rigidbody->velocity()) / MaxSpeed, 0.0f, 1.0f);
   collider->motorTorque = (1.0f - fade) * (vertical * MotorPower);
-  if (CarAudio::instance)
-    CarAudio::instance->accelarationssound = vertical;
-  if (wheel.Steering)
-    collider->steerAngle = horizontal * SteeringAngle;
+  if (CarAudio::instance) CarAudio::instance->accelarationssound = vertical;
+  if (wheel.Steering) collider->steerAngle = horizontal * SteeringAngle;
   const float rpm = collider->rpm();
   const bool against =
       directionOf(vertical) != directionOf(rpm) && std::abs(rpm) > 20.0f && vertical != 0.0f;
@@ -62,13 +54,17 @@ void OffroadCarController::driveWheel(Offroad_Wheel& wheel, float vertical, floa
   wheel.brakeTorq = collider->brakeTorque;
 }
 
+bool OffroadCarController::wheelBrakes(float vertical, float rpm, bool handBrake) {
+  const bool against =
+      directionOf(vertical) != directionOf(rpm) && std::abs(rpm) > 20.0f && vertical != 0.0f;
+  return against || handBrake;
+}
+
 void OffroadCarController::SetCenterOfMass() {
-  if (!CenterOfMass)
-    return;
+  if (!CenterOfMass) return;
   const engine::Vec3 p = transform().inverseTransformPoint(CenterOfMass->transform().position());
   const engine::Vec3 current = m_rigidbody->centerOfMass();
   const engine::Vec3 d = p - current;
-  if (glm::dot(d, d) < 1e-10f)
-    return;
+  if (glm::dot(d, d) < 1e-10f) return;
   m_rigidbody->setCenterOfMass(p);
 }

@@ -31,6 +31,10 @@ class OffroadCarController : public engine::Component {
   void onStart() override;
   void onFrame() override;
 
+  // A wheel brakes when the driver pushes against its spin (beyond 20 rpm) or holds the hand
+  // brake.
+  static bool wheelBrakes(float vertical, float rpm, bool handBrake);
+
  private:
   void SomethingIsWrong(const std::string& WhatExactly);
   void SetCenterOfMass();

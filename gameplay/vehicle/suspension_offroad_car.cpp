@@ -8,17 +8,14 @@ using Part = engine::Ref<engine::SceneObject>;
 
 // Turns `a` so its forward axis points at `b`, up as close as possible to the hint.
 void aim(const Part& a, const Part& b, const engine::Vec3& up) {
-  if (!a || !b)
-    return;
+  if (!a || !b) return;
   const engine::Vec3 direction = b->transform().position() - a->transform().position();
-  if (glm::dot(direction, direction) < 1e-12f)
-    return;
+  if (glm::dot(direction, direction) < 1e-12f) return;
   a->transform().setRotation(engine::lookRotation(direction, up));
 }
 
 void spinZ(const Part& part, float degrees) {
-  if (part)
-    part->transform().rotate({0, 0, degrees});
+  if (part) part->transform().rotate({0, 0, degrees});
 }
 
 engine::Vec3 upOf(const Part& part) {
@@ -30,8 +27,7 @@ engine::Vec3 rightOf(const Part& part) {
 }
 
 void setLocalEuler(const Part& part, const engine::Vec3& euler) {
-  if (part)
-    part->transform().setLocalEulerAngles(euler);
+  if (part) part->transform().setLocalEulerAngles(euler);
 }
 }  // namespace
 
@@ -40,8 +36,7 @@ void SuspensionOffroadCar::onPhysicsStep() {
   if (!Wheels.empty() && Wheels[0].wheelCollider)
     SmoothedSteeringAngle = engine::moveTowards(
         SmoothedSteeringAngle, Wheels[0].wheelCollider->steerAngle, step * SteeringSpeed);
-  for (OffroadWheel& wheel : Wheels)
-    updateWheel(wheel);
+  for (OffroadWheel& wheel : Wheels) updateWheel(wheel);
   DoCardans(true);
   DoSteeringWheel();
   DoTieRods();
@@ -50,10 +45,8 @@ void SuspensionOffroadCar::onPhysicsStep() {
 }
 
 void SuspensionOffroadCar::updateWheel(OffroadWheel& wheel) {
-  if (wheel.wheelCollider)
-    wheel.wheelCollider->worldPose(wheel.WCPosition, wheel.WCRotation);
-  if (!EVPConnected)
-    CalculateRotationSpeed(wheel);
+  if (wheel.wheelCollider) wheel.wheelCollider->worldPose(wheel.WCPosition, wheel.WCRotation);
+  if (!EVPConnected) CalculateRotationSpeed(wheel);
   DoSteeringJoints(wheel);
   DoAbsorbers(wheel);
   DoArms(wheel);
@@ -63,7 +56,11 @@ void SuspensionOffroadCar::updateWheel(OffroadWheel& wheel) {
 
 void SuspensionOffroadCar::CalculateRotationSpeed(OffroadWheel& wheel) {
   const float rpm = wheel.wheelCollider ? wheel.wheelCollider->rpm() : 0.0f;
-  wheel.AngularVelocity = rpm / (0.02f / engine::Time::physicsStep()) / 9.3f;
+  wheel.AngularVelocity = spinPerStep(rpm, engine::Time::physicsStep());
+}
+
+float SuspensionOffroadCar::spinPerStep(float rpm, float step) {
+  return rpm / (0.02f / step) / 9.3f;
 }
 
 void SuspensionOffroadCar::DoSteeringJoints(OffroadWheel& wheel) {
@@ -82,15 +79,12 @@ void SuspensionOffroadCar::DoArms(OffroadWheel& wheel) {
     engine::Transform* parent = part ? part->transform().parent() : nullptr;
     return parent ? parent->up() : engine::kUp;
   };
-  if (wheel.Arm1)
-    aim(wheel.Arm1, wheel.Arm2, parentUp(wheel.Arm1));
-  if (wheel.Arm2)
-    aim(wheel.Arm2, wheel.Arm1, parentUp(wheel.Arm2));
+  if (wheel.Arm1) aim(wheel.Arm1, wheel.Arm2, parentUp(wheel.Arm1));
+  if (wheel.Arm2) aim(wheel.Arm2, wheel.Arm1, parentUp(wheel.Arm2));
 }
 
 void SuspensionOffroadCar::DoSprings(OffroadWheel& wheel) {
-  if (!wheel.Spring || !wheel.AbsorberUp || !wheel.AbsorberDown)
-    return;
+  if (!wheel.Spring || !wheel.AbsorberUp || !wheel.AbsorberDown) return;
   const float d = glm::distance(wheel.AbsorberUp->transform().position(),
                                 wheel.AbsorberDown->transform().position());
   wheel.Spring->transform().setLocalScale({1, 1, (d - 0.1f) / 0.4953054f});
@@ -106,8 +100,7 @@ void SuspensionOffroadCar::DoCardans(bool spin) {
     aim(e.RearRearCardan2, e.RearRearCardan3, upOf(e.RearRearCardan1));
     aim(e.RearRearCardan3, e.RearRearCardan2, upOf(e.RearRearCardan4));
   }
-  if (!spin || Wheels.empty())
-    return;
+  if (!spin || Wheels.empty()) return;
   // Every shaft turns with the front left wheel.
   const float a = Wheels[0].AngularVelocity;
   spinZ(e.FrontCardan4, a);
@@ -142,21 +135,18 @@ void SuspensionOffroadCar::DoSteering() {
 
 void SuspensionOffroadCar::placeAxleBeam(engine::SceneObject* beam, const OffroadWheel& left,
                                          const OffroadWheel& right, const engine::Vec3& upHint) {
-  if (!beam)
-    return;
+  if (!beam) return;
   engine::Transform& t = beam->transform();
   engine::Transform* parent = t.parent();
   engine::Vec3 local = t.localPosition();
   local.y = parent ? parent->inverseTransformPoint(left.WCPosition).y : left.WCPosition.y;
   t.setLocalPosition(local);
   const engine::Vec3 across = right.WCPosition - t.position();
-  if (glm::dot(across, across) > 1e-12f)
-    t.setRotation(engine::lookRotation(across, upHint));
+  if (glm::dot(across, across) > 1e-12f) t.setRotation(engine::lookRotation(across, upHint));
 }
 
 void SuspensionOffroadCar::DoAxles() {
-  if (Wheels.size() < 4)
-    return;
+  if (Wheels.size() < 4) return;
   OtherOffroadElements& e = otherElements;
   placeAxleBeam(e.FrontLeftAxle.get(), Wheels[0], Wheels[1], -transform().forward());
   placeAxleBeam(e.RearLeftAxle.get(), Wheels[2], Wheels[3], transform().up());
@@ -174,12 +164,10 @@ void SuspensionOffroadCar::fieldsEdited() {
   _rearAxlesOffset = RearAxlesOffset;
   _absorbersOffset = AbsorbersOffset;
   _rearRearAxlesOffset = RearRearAxlesOffset;
-  if (WheelsRadius != _wheelsRadius || WheelsWidth != _wheelsWidth)
-    DoWheelsRadiusWidth();
+  if (WheelsRadius != _wheelsRadius || WheelsWidth != _wheelsWidth) DoWheelsRadiusWidth();
   _wheelsRadius = WheelsRadius;
   _wheelsWidth = WheelsWidth;
-  if (CenterHeight != _centerHeight)
-    DoCenterHeight();
+  if (CenterHeight != _centerHeight) DoCenterHeight();
   _centerHeight = CenterHeight;
   if (SteeringWheelOffset_X != _steeringWheelOffset_X ||
       SteeringWheelOffset_Y != _steeringWheelOffset_Y ||

@@ -47,6 +47,8 @@ class SuspensionOffroadCar : public engine::Component {
   // Run by the authoring tool whenever a field is edited; never while the game runs.
   void fieldsEdited();
 
+  // Degrees a wheel turning at `rpm` spins in one physics step of `step` seconds.
+  static float spinPerStep(float rpm, float step);
   float smoothedSteeringAngle() const { return SmoothedSteeringAngle; }
 
   void onPhysicsStep() override;

@@ -3,8 +3,7 @@
 
 namespace {
 void placeAt(const engine::Ref<engine::SceneObject>& part, const engine::Vec3& local) {
-  if (part)
-    part->transform().setLocalPosition(local);
+  if (part) part->transform().setLocalPosition(local);
 }
 }  // namespace
 
@@ -29,8 +28,7 @@ void SuspensionOffroadCar::DoWheelsRadiusWidth() {
   for (OffroadWheel& wheel : Wheels) {
     if (wheel.Wheel)
       wheel.Wheel->transform().setLocalScale({WheelsRadius, WheelsRadius, WheelsWidth});
-    if (wheel.wheelCollider)
-      wheel.wheelCollider->setRadius(WheelsRadius * 0.4f);
+    if (wheel.wheelCollider) wheel.wheelCollider->setRadius(WheelsRadius * 0.4f);
   }
 }
 
@@ -93,8 +91,7 @@ void slider(const PanelRow& row, float& field) {
 }  // namespace
 
 void SuspensionOffroadCar::onGuiPass() {
-  if (!ShowGUI)
-    return;
+  if (!ShowGUI) return;
   namespace Gui = engine::Gui;
   Gui::skin().label.normalTextColor = engine::Color::white();
   Gui::box({0, 0, 250, 270}, "");
@@ -104,23 +101,19 @@ void SuspensionOffroadCar::onGuiPass() {
   slider({"Rear axles offset", {10, 50, 100, 20}, {130, 55, 100, 20}, -0.14f, 0.3f},
          RearAxlesOffset);
   slider({"Absorbers offset", {10, 70, 100, 20}, {130, 75, 100, 20}, 0.0f, 0.3f}, AbsorbersOffset);
-  if (Gui::changed())
-    DoSuspensionWidth();
+  if (Gui::changed()) DoSuspensionWidth();
   slider({"Wheels radius", {10, 90, 100, 20}, {130, 95, 100, 20}, 1.0f, 1.5f}, WheelsRadius);
   slider({"Wheels width", {10, 110, 100, 20}, {130, 115, 100, 20}, 1.0f, 1.5f}, WheelsWidth);
-  if (Gui::changed())
-    DoWheelsRadiusWidth();
+  if (Gui::changed()) DoWheelsRadiusWidth();
   slider({"Center height", {10, 130, 100, 20}, {130, 135, 100, 20}, -0.1f, 0.1f}, CenterHeight);
-  if (Gui::changed())
-    DoCenterHeight();
+  if (Gui::changed()) DoCenterHeight();
   slider({"Steering wheel X", {10, 150, 100, 20}, {130, 155, 100, 20}, -0.1f, 0.1f},
          SteeringWheelOffset_X);
   slider({"Steering wheel Y", {10, 170, 100, 20}, {130, 175, 100, 20}, -0.1f, 0.1f},
          SteeringWheelOffset_Y);
   slider({"Steering wheel Z", {10, 190, 130, 20}, {130, 195, 100, 20}, -0.4f, 0.1f},
          SteeringWheelOffset_Z);
-  if (Gui::changed())
-    DoSteeringWheelOffset();
+  if (Gui::changed()) DoSteeringWheelOffset();
   slider({"Steering speed", {10, 210, 130, 20}, {130, 215, 100, 20}, 70.0f, 200.0f}, SteeringSpeed);
   if (CarBody) {
     const bool shown = Gui::toggle({10, 230, 100, 20}, CarBody->activeSelf(), "Show car body");

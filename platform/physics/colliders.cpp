@@ -15,13 +15,11 @@ void Collider::onEnabled() {
 }
 
 void Collider::onDisabled() {
-  if (auto* world = PhysicsWorld::find())
-    world->removeCollider(*this);
+  if (auto* world = PhysicsWorld::find()) world->removeCollider(*this);
 }
 
 void Collider::setTrigger(bool trigger) {
-  if (trigger_ == trigger)
-    return;
+  if (trigger_ == trigger) return;
   trigger_ = trigger;
   // Ownership changes with the trigger flag: re-register so the world sorts it again.
   if (state_ && Runtime::exists()) {
@@ -108,20 +106,17 @@ void HeightfieldCollider::setHeights(std::vector<float> heights, int columns, in
 }
 
 float HeightfieldCollider::heightAt(float x, float z) const {
-  if (columns_ < 2 || rows_ < 2 || cellSize_ <= 0)
-    return 0.0f;
+  if (columns_ < 2 || rows_ < 2 || cellSize_ <= 0) return 0.0f;
   const float gx = x / cellSize_;
   const float gz = z / cellSize_;
-  if (gx < 0 || gz < 0 || gx > columns_ - 1 || gz > rows_ - 1)
-    return 0.0f;
+  if (gx < 0 || gz < 0 || gx > columns_ - 1 || gz > rows_ - 1) return 0.0f;
   const int i = std::min(static_cast<int>(gx), columns_ - 2);
   const int j = std::min(static_cast<int>(gz), rows_ - 2);
   const float u = gx - i;
   const float v = gz - j;
   auto h = [&](int a, int b) { return heights_[static_cast<std::size_t>(b * columns_ + a)]; };
   // The same split of each cell into two triangles as the physics surface.
-  if (u + v <= 1.0f)
-    return h(i, j) + u * (h(i + 1, j) - h(i, j)) + v * (h(i, j + 1) - h(i, j));
+  if (u + v <= 1.0f) return h(i, j) + u * (h(i + 1, j) - h(i, j)) + v * (h(i, j + 1) - h(i, j));
   return h(i + 1, j + 1) + (1 - u) * (h(i, j + 1) - h(i + 1, j + 1)) +
          (1 - v) * (h(i + 1, j) - h(i + 1, j + 1));
 }
@@ -150,18 +145,15 @@ std::unique_ptr<btCollisionShape> capsuleShape(const ColliderShape& s, const Vec
                            : (s.axis == 1 ? maxAbs(scale.x, scale.z) : maxAbs(scale.x, scale.y));
   const float r = s.radius * across;
   const float cylinder = std::max(0.0f, s.height * along - 2 * r);
-  if (s.axis == 0)
-    return std::make_unique<btCapsuleShapeX>(r, cylinder);
-  if (s.axis == 2)
-    return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+  if (s.axis == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);
+  if (s.axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
   return std::make_unique<btCapsuleShape>(r, cylinder);
 }
 
 void buildMesh(ColliderState& state, const Mesh& mesh, const Vec3& scale, bool convex) {
   if (convex) {
     auto hull = std::make_unique<btConvexHullShape>();
-    for (const Vec3& p : mesh.positions)
-      hull->addPoint(toBt(p * scale), false);
+    for (const Vec3& p : mesh.positions) hull->addPoint(toBt(p * scale), false);
     hull->recalcLocalAabb();
     state.shape = std::move(hull);
     return;
@@ -235,12 +227,10 @@ void PhysicsWorld::buildShape(ColliderState& state, const Vec3& scale) {
         buildMesh(state, *s.mesh, scale, state.body != nullptr);
       break;
     case ColliderShape::Kind::Heightfield:
-      if (s.heights && s.columns >= 2 && s.rows >= 2)
-        buildHeightfield(state, s, scale);
+      if (s.heights && s.columns >= 2 && s.rows >= 2) buildHeightfield(state, s, scale);
       break;
   }
-  if (state.shape)
-    state.shape->setUserPointer(&state);
+  if (state.shape) state.shape->setUserPointer(&state);
   state.builtRevision = state.component->revision();
   state.builtScale = scale;
 }
@@ -254,8 +244,7 @@ void PhysicsWorld::refreshCollider(ColliderState& state) {
       state.standalone.reset();
     }
     buildShape(state, scale);
-    if (state.body)
-      state.body->shapeDirty = true;
+    if (state.body) state.body->shapeDirty = true;
   }
   if (state.body) {
     const btTransform relative =
@@ -267,10 +256,8 @@ void PhysicsWorld::refreshCollider(ColliderState& state) {
     }
     return;
   }
-  if (!state.shape)
-    return;
-  if (!state.standalone)
-    insertStandalone(state);
+  if (!state.shape) return;
+  if (!state.standalone) insertStandalone(state);
   placeStandalone(state, false);
 }
 
@@ -308,8 +295,7 @@ void PhysicsWorld::placeStandalone(ColliderState& state, bool force) {
   state.placed = true;
   state.standalone->setWorldTransform(btTransform(toBt(rotation), toBt(position)) *
                                       state.shapeOffset);
-  if (!force)
-    world_->updateSingleAabb(state.standalone.get());
+  if (!force) world_->updateSingleAabb(state.standalone.get());
 }
 
 }  // namespace physics_detail

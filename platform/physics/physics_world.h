@@ -47,6 +47,11 @@ struct ColliderState {
   Vec3 lastPosition{0, 0, 0};
   Quat lastRotation{1, 0, 0, 0};
   bool placed = false;
+  // A static collider moved by its object (a lift, a shaking platform): where it stood at the
+  // last physics step and how fast it moved since, so wheels on it feel it carrying them.
+  Vec3 stepPosition{0, 0, 0};
+  Vec3 velocity{0, 0, 0};
+  bool stepTracked = false;
   btTransform relative = btTransform::getIdentity();  // pose in its body's object space
 
   static ColliderState*& of(Collider& c) { return c.state_; }
@@ -66,7 +71,9 @@ struct BodyState {
   bool shapeDirty = true;
   bool inWorld = false;
   int wheels = 0;
-  int groundedWheels = 0;  // scratch of the wheel solver
+  int groundedWheels = 0;        // scratch of the wheel solver
+  btVector3 stepStart{0, 0, 0};  // centre of mass before the step, for swept collision
+  float sweepRadius = 0;
 
   static BodyState*& of(RigidBody& b) { return b.state_; }
   static BodyState* of(const RigidBody& b) { return b.state_; }
@@ -137,6 +144,8 @@ class PhysicsWorld : public Service {
   void placeStandalone(ColliderState& state, bool force);
   void insertStandalone(ColliderState& state);
   void writeBodyPoses();
+  void trackStaticMotion(float step);
+  void sweepFastBodies();
   void stepWheels(float step);
   void updateTriggers();
   void deliverTrigger(Collider* trigger, Collider* other, bool enter);

@@ -22,8 +22,7 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
       : ClosestRayResultCallback(from, to), hitTriggers(triggers), ignore(skip) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (object == ignore || (!hitTriggers && isTrigger(object)))
-      return false;
+    if (object == ignore || (!hitTriggers && isTrigger(object))) return false;
     return ClosestRayResultCallback::needsCollision(proxy);
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
@@ -52,22 +51,17 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
 }  // namespace
 
 Collider* PhysicsWorld::colliderOf(const btCollisionObject* object, int childIndex) const {
-  if (!object)
-    return nullptr;
+  if (!object) return nullptr;
   if (object->getUserIndex() == kStandaloneCollider)
     return static_cast<ColliderState*>(object->getUserPointer())->component;
-  if (object->getUserIndex() != kBodyCompound)
-    return nullptr;
+  if (object->getUserIndex() != kBodyCompound) return nullptr;
   const auto* body = static_cast<const BodyState*>(object->getUserPointer());
-  if (body->colliders.empty())
-    return nullptr;
+  if (body->colliders.empty()) return nullptr;
   // Compound children are the body's shaped colliders in order.
   int index = 0;
   for (ColliderState* c : body->colliders) {
-    if (!c->shape)
-      continue;
-    if (index++ == childIndex)
-      return c->component;
+    if (!c->shape) continue;
+    if (index++ == childIndex) return c->component;
   }
   return body->colliders.front()->component;
 }
@@ -77,16 +71,14 @@ bool PhysicsWorld::raycast(const btVector3& from, const btVector3& to, RaycastHi
                            btRigidBody** hitBody) {
   ClosestRay callback(from, to, hitTriggers, ignore);
   world_->rayTest(from, to, callback);
-  if (!callback.hasHit())
-    return false;
+  if (!callback.hasHit()) return false;
   if (hit) {
     hit->point = fromBt(callback.m_hitPointWorld);
     hit->normal = fromBt(callback.m_hitNormalWorld.normalized());
     hit->distance = callback.m_closestHitFraction * (to - from).length();
     hit->collider = colliderOf(callback.m_collisionObject, callback.childIndex);
   }
-  if (hitBody)
-    *hitBody = const_cast<btRigidBody*>(btRigidBody::upcast(callback.m_collisionObject));
+  if (hitBody) *hitBody = const_cast<btRigidBody*>(btRigidBody::upcast(callback.m_collisionObject));
   return true;
 }
 
@@ -97,8 +89,7 @@ bool PhysicsWorld::sphereCast(const btVector3& from, const btVector3& to, float 
   const btTransform start(btQuaternion::getIdentity(), from);
   const btTransform end(btQuaternion::getIdentity(), to);
   world_->convexSweepTest(&sphere, start, end, callback);
-  if (!callback.hasHit())
-    return false;
+  if (!callback.hasHit()) return false;
   if (hit) {
     hit->point = fromBt(callback.m_hitPointWorld);
     hit->normal = fromBt(callback.m_hitNormalWorld.normalized());
@@ -115,8 +106,7 @@ void PhysicsWorld::updateTriggers() {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
     const btCollisionObject* a = m->getBody0();
     const btCollisionObject* b = m->getBody1();
-    if (!isTrigger(a) && !isTrigger(b))
-      continue;
+    if (!isTrigger(a) && !isTrigger(b)) continue;
     bool overlapping = false;
     int indexA = -1;
     int indexB = -1;
@@ -128,16 +118,12 @@ void PhysicsWorld::updateTriggers() {
         indexB = point.m_index1;
       }
     }
-    if (!overlapping)
-      continue;
+    if (!overlapping) continue;
     Collider* ca = colliderOf(a, indexA);
     Collider* cb = colliderOf(b, indexB);
-    if (!ca || !cb)
-      continue;
-    if (isTrigger(a))
-      now.insert({ca, cb});
-    if (isTrigger(b))
-      now.insert({cb, ca});
+    if (!ca || !cb) continue;
+    if (isTrigger(a)) now.insert({ca, cb});
+    if (isTrigger(b)) now.insert({cb, ca});
   }
   std::vector<std::pair<Collider*, Collider*>> entered;
   std::vector<std::pair<Collider*, Collider*>> left;
@@ -147,25 +133,20 @@ void PhysicsWorld::updateTriggers() {
                       std::back_inserter(left));
   touching_ = std::move(now);
   // Callbacks may destroy or disable colliders; check each pair is still live before use.
-  for (auto& [trigger, other] : left)
-    deliverTrigger(trigger, other, false);
-  for (auto& [trigger, other] : entered)
-    deliverTrigger(trigger, other, true);
+  for (auto& [trigger, other] : left) deliverTrigger(trigger, other, false);
+  for (auto& [trigger, other] : entered) deliverTrigger(trigger, other, true);
 }
 
 void PhysicsWorld::deliverTrigger(Collider* trigger, Collider* other, bool enter) {
-  if (!ColliderState::of(*trigger) || !ColliderState::of(*other))
-    return;
+  if (!ColliderState::of(*trigger) || !ColliderState::of(*other)) return;
   Ref<Collider> triggerRef(trigger);
   Ref<Collider> otherRef(other);
   auto deliverTo = [&](SceneObject& object, Ref<Collider>& about) {
     std::vector<Ref<Component>> targets;
-    for (const auto& c : object.components())
-      targets.emplace_back(c.get());
+    for (const auto& c : object.components()) targets.emplace_back(c.get());
     for (auto& target : targets) {
       Component* c = target.get();
-      if (!c || !c->isActiveAndEnabled() || !about)
-        continue;
+      if (!c || !c->isActiveAndEnabled() || !about) continue;
       Collider& with = *about;
       Runtime::current().guarded(*c, enter ? "trigger contact" : "trigger leave", [&] {
         if (enter)
@@ -176,13 +157,11 @@ void PhysicsWorld::deliverTrigger(Collider* trigger, Collider* other, bool enter
     }
   };
   deliverTo(trigger->object(), otherRef);
-  if (!otherRef || !triggerRef)
-    return;
+  if (!otherRef || !triggerRef) return;
   SceneObject& otherObject = otherRef->object();
   deliverTo(otherObject, triggerRef);
   RigidBody* body = otherRef ? otherRef->attachedRigidBody() : nullptr;
-  if (body && triggerRef && &body->object() != &otherObject)
-    deliverTo(body->object(), triggerRef);
+  if (body && triggerRef && &body->object() != &otherObject) deliverTo(body->object(), triggerRef);
 }
 
 }  // namespace physics_detail
@@ -192,8 +171,7 @@ namespace Physics {
 bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit* hit,
              bool hitTriggers) {
   const float length = glm::length(direction);
-  if (length <= 0 || maxDistance <= 0)
-    return false;
+  if (length <= 0 || maxDistance <= 0) return false;
   PhysicsWorld& world = PhysicsWorld::get();
   world.refresh();
   const Vec3 to = origin + direction / length * maxDistance;
@@ -203,8 +181,7 @@ bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, Rayca
 bool sphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
                 RaycastHit* hit) {
   const float length = glm::length(direction);
-  if (length <= 0 || maxDistance <= 0 || radius <= 0)
-    return false;
+  if (length <= 0 || maxDistance <= 0 || radius <= 0) return false;
   PhysicsWorld& world = PhysicsWorld::get();
   world.refresh();
   const Vec3 to = origin + direction / length * maxDistance;

@@ -14,8 +14,7 @@ btRigidBody* live(const BodyState* state) {
   return state && state->inWorld ? state->body.get() : nullptr;
 }
 void markDirty(BodyState* state) {
-  if (state)
-    state->shapeDirty = true;
+  if (state) state->shapeDirty = true;
 }
 }  // namespace
 
@@ -24,8 +23,7 @@ void RigidBody::onEnabled() {
 }
 
 void RigidBody::onDisabled() {
-  if (auto* world = PhysicsWorld::find())
-    world->removeBody(*this);
+  if (auto* world = PhysicsWorld::find()) world->removeBody(*this);
 }
 
 void RigidBody::setMass(float mass) {
@@ -34,8 +32,7 @@ void RigidBody::setMass(float mass) {
 }
 
 void RigidBody::setKinematic(bool kinematic) {
-  if (kinematic_ == kinematic)
-    return;
+  if (kinematic_ == kinematic) return;
   kinematic_ = kinematic;
   markDirty(state_);
 }
@@ -47,14 +44,12 @@ void RigidBody::setUseGravity(bool gravity) {
 
 void RigidBody::setDrag(float drag) {
   drag_ = std::clamp(drag, 0.0f, 1.0f);
-  if (auto* body = live(state_))
-    body->setDamping(drag_, angularDrag_);
+  if (auto* body = live(state_)) body->setDamping(drag_, angularDrag_);
 }
 
 void RigidBody::setAngularDrag(float drag) {
   angularDrag_ = std::clamp(drag, 0.0f, 1.0f);
-  if (auto* body = live(state_))
-    body->setDamping(drag_, angularDrag_);
+  if (auto* body = live(state_)) body->setDamping(drag_, angularDrag_);
 }
 
 void RigidBody::setContinuousCollision(bool on) {
@@ -95,8 +90,7 @@ Vec3 RigidBody::pointVelocity(const Vec3& worldPoint) const {
 }
 
 Vec3 RigidBody::centerOfMass() const {
-  if (comSet_ || !state_)
-    return com_;
+  if (comSet_ || !state_) return com_;
   const Vec3 scale = transform().lossyScale();
   const Vec3& com = state_->com;
   return {scale.x != 0 ? com.x / scale.x : 0.0f, scale.y != 0 ? com.y / scale.y : 0.0f,
@@ -115,15 +109,13 @@ void RigidBody::resetCenterOfMass() {
 }
 
 Vec3 RigidBody::worldCenterOfMass() const {
-  if (const btRigidBody* body = live(state_))
-    return fromBt(body->getCenterOfMassPosition());
+  if (const btRigidBody* body = live(state_)) return fromBt(body->getCenterOfMassPosition());
   return transform().transformPoint(centerOfMass());
 }
 
 void RigidBody::addForce(const Vec3& force, ForceMode mode) {
   btRigidBody* body = live(state_);
-  if (!body || kinematic_)
-    return;
+  if (!body || kinematic_) return;
   const bool perMass = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
   const btVector3 f = toBt(perMass ? force * mass_ : force);
   if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
@@ -135,8 +127,7 @@ void RigidBody::addForce(const Vec3& force, ForceMode mode) {
 
 void RigidBody::addForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode) {
   btRigidBody* body = live(state_);
-  if (!body || kinematic_)
-    return;
+  if (!body || kinematic_) return;
   const bool perMass = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
   const btVector3 f = toBt(perMass ? force * mass_ : force);
   const btVector3 arm = toBt(worldPoint) - body->getCenterOfMassPosition();
@@ -149,8 +140,7 @@ void RigidBody::addForceAtPosition(const Vec3& force, const Vec3& worldPoint, Fo
 
 void RigidBody::addTorque(const Vec3& torque, ForceMode mode) {
   btRigidBody* body = live(state_);
-  if (!body || kinematic_)
-    return;
+  if (!body || kinematic_) return;
   if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
     body->applyTorque(toBt(torque));
   else
@@ -210,26 +200,16 @@ void configure(btRigidBody& body, const RigidBody& c, btCollisionShape* shape, b
   int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
   body.setCollisionFlags(kinematic ? flags | btCollisionObject::CF_KINEMATIC_OBJECT : flags);
   body.setFlags(c.useGravity() ? 0 : BT_DISABLE_WORLD_GRAVITY);
-  if (!c.useGravity())
-    body.setGravity(btVector3(0, 0, 0));
+  if (!c.useGravity()) body.setGravity(btVector3(0, 0, 0));
   body.setDamping(c.drag(), c.angularDrag());
   body.setFriction(0.8f);
-  if (c.continuousCollision()) {
-    btVector3 center;
-    btScalar radius;
-    shape->getBoundingSphere(center, radius);
-    body.setCcdMotionThreshold(std::max(0.01f, radius * 0.2f));
-    body.setCcdSweptSphereRadius(std::max(0.01f, radius * 0.2f));
-  } else {
-    body.setCcdMotionThreshold(0);
-  }
+  body.setCcdMotionThreshold(0);
   body.forceActivationState(kinematic || hasWheels ? DISABLE_DEACTIVATION : ACTIVE_TAG);
 }
 }  // namespace
 
 void PhysicsWorld::rebuildBody(BodyState& state) {
-  if (state.inWorld)
-    world_->removeRigidBody(state.body.get());
+  if (state.inWorld) world_->removeRigidBody(state.body.get());
   const RigidBody& c = *state.component;
   const Transform& t = c.transform();
   if (BodyState::comSet(c))
@@ -258,6 +238,13 @@ void PhysicsWorld::rebuildBody(BodyState& state) {
   }
   state.inWorld = true;
   state.shapeDirty = false;
+  state.sweepRadius = 0;
+  if (c.continuousCollision()) {
+    btVector3 lo, hi;
+    shape->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 extent = hi - lo;
+    state.sweepRadius = std::clamp(0.5f * extent[extent.minAxis()], 0.05f, 0.3f);
+  }
   state.writtenPosition = t.localPosition();
   state.writtenRotation = t.localRotation();
   state.written = true;

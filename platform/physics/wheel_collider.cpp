@@ -28,8 +28,7 @@ void WheelCollider::onEnabled() {
 }
 
 void WheelCollider::onDisabled() {
-  if (auto* world = PhysicsWorld::find())
-    world->removeWheel(*this);
+  if (auto* world = PhysicsWorld::find()) world->removeWheel(*this);
 }
 
 float WheelCollider::rpm() const {
@@ -41,8 +40,7 @@ bool WheelCollider::isGrounded() const {
 }
 
 bool WheelCollider::groundHit(WheelHit& hit) const {
-  if (!isGrounded())
-    return false;
+  if (!isGrounded()) return false;
   hit = state_->hit;
   return true;
 }

@@ -19,16 +19,17 @@ float effectiveMass(const btRigidBody& body, const btVector3& point, const btVec
 }
 
 btVector3 groundVelocity(const WheelState& w, const btVector3& point) {
-  return w.groundBody ? w.groundBody->getVelocityInLocalPoint(
-                            point - w.groundBody->getCenterOfMassPosition())
-                      : btVector3(0, 0, 0);
+  if (w.groundBody)
+    return w.groundBody->getVelocityInLocalPoint(point - w.groundBody->getCenterOfMassPosition());
+  // Static ground moved by its object carries the wheel along at the pace it moves.
+  const ColliderState* ground = w.hit.collider ? ColliderState::of(*w.hit.collider) : nullptr;
+  return ground ? toBt(ground->velocity) : btVector3(0, 0, 0);
 }
 
 // Spin after one step with a friction torque (brake, rolling) that can hold the wheel still
 // but never turn it backwards. `push` is the momentum-like sum of what drives the spin.
 float resolveSpin(float push, float friction, float denominator) {
-  if (std::abs(push) <= friction)
-    return 0.0f;
+  if (std::abs(push) <= friction) return 0.0f;
   return (push - signOf(push) * friction) / denominator;
 }
 
@@ -51,8 +52,7 @@ void castWheel(PhysicsWorld& world, WheelState& w) {
     w.hit.point = hit.point;
     w.hit.normal = hit.normal;
     w.hit.collider = hit.collider;
-    if (w.body)
-      ++w.body->groundedWheels;
+    if (w.body) ++w.body->groundedWheels;
   } else {
     w.hit = WheelHit{};
   }
@@ -180,14 +180,11 @@ void applyWheel(WheelState& w, float step) {
 void solveWheels(PhysicsWorld& world, std::vector<std::unique_ptr<WheelState>>& wheels,
                  float step) {
   for (auto& w : wheels)
-    if (w->body)
-      w->body->groundedWheels = 0;
+    if (w->body) w->body->groundedWheels = 0;
   for (auto& w : wheels)
-    if (w->component->isActiveAndEnabled())
-      castWheel(world, *w);
+    if (w->component->isActiveAndEnabled()) castWheel(world, *w);
   for (auto& w : wheels)
-    if (w->component->isActiveAndEnabled())
-      applyWheel(*w, step);
+    if (w->component->isActiveAndEnabled()) applyWheel(*w, step);
 }
 
 }  // namespace engine::physics_detail

@@ -61,9 +61,8 @@ Vec2 bannerAnchor(int position) {
 std::string counterKey(std::string_view network, std::string_view kind) {
   return std::string(network) + "." + std::string(kind);
 }
-}  // namespace
 
-AdProfile adProfile(std::string_view network, std::string_view kind) {
+AdProfile readProfile(std::string_view network, std::string_view kind) {
   AdProfile p;
   const bool onPhone = Runtime::current().config().platform == Platform::Android;
   p.available = setting(network, kind, "enabled", onPhone ? "1" : "0") == "1";
@@ -74,6 +73,11 @@ AdProfile adProfile(std::string_view network, std::string_view kind) {
   p.outcome = outcomeOf(setting(network, kind, "outcome", "completed"));
   p.throws = setting(network, kind, "throws", "0") == "1";
   return p;
+}
+}  // namespace
+
+const AdProfile& adProfile(std::string_view network, std::string_view kind) {
+  return AdSimulator::get().profile(network, kind);
 }
 
 void throwIfAsked(const AdProfile& profile, std::string_view what) {
@@ -118,7 +122,7 @@ bool AdSimulator::roll(float chance) {
 void AdSimulator::load(std::string_view network, std::string_view kind,
                        std::function<void(bool, const std::string&)> answered) {
   ++loads_[counterKey(network, kind)];
-  const AdProfile profile = adProfile(network, kind);
+  const AdProfile& profile = this->profile(network, kind);
   const bool filled = profile.available && roll(profile.fill);
   const std::string error =
       profile.available ? profile.error : "Ads are not available on this platform";
@@ -130,7 +134,7 @@ void AdSimulator::load(std::string_view network, std::string_view kind,
 void AdSimulator::show(std::string_view network, std::string_view kind, const std::string& title,
                        std::function<void(AdOutcome)> finished) {
   ++shows_[counterKey(network, kind)];
-  const AdProfile profile = adProfile(network, kind);
+  const AdProfile& profile = this->profile(network, kind);
   ++covering_;
   coverTitle_ = title;
   refreshOverlay();
@@ -154,6 +158,13 @@ void AdSimulator::hideBanner() {
   refreshOverlay();
 }
 
+const AdProfile& AdSimulator::profile(std::string_view network, std::string_view kind) {
+  for (const auto& known : profiles_)
+    if (known.network == network && known.kind == kind) return known.profile;
+  profiles_.push_back({std::string(network), std::string(kind), readProfile(network, kind)});
+  return profiles_.back().profile;
+}
+
 int AdSimulator::loads(std::string_view network, std::string_view kind) const {
   auto it = loads_.find(counterKey(network, kind));
   return it == loads_.end() ? 0 : it->second;
@@ -162,6 +173,11 @@ int AdSimulator::loads(std::string_view network, std::string_view kind) const {
 int AdSimulator::shows(std::string_view network, std::string_view kind) const {
   auto it = shows_.find(counterKey(network, kind));
   return it == shows_.end() ? 0 : it->second;
+}
+
+bool AdSimulator::reportsInFlight() {
+  std::lock_guard lock(mutex_);
+  return !outbox_.empty();
 }
 
 void AdSimulator::beginFrame() {
@@ -182,15 +198,11 @@ void AdSimulator::beginFrame() {
 
 void AdSimulator::deliverDue() {
   const double now = runtime_.clock().realTime + 1e-9;
-  std::vector<Timed> due;
-  for (auto it = timed_.begin(); it != timed_.end();) {
-    if (it->due <= now) {
-      due.push_back(std::move(*it));
-      it = timed_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  auto firstLater = std::stable_partition(timed_.begin(), timed_.end(),
+                                          [now](const Timed& t) { return t.due <= now; });
+  std::vector<Timed> due(std::make_move_iterator(timed_.begin()),
+                         std::make_move_iterator(firstLater));
+  timed_.erase(timed_.begin(), firstLater);
   std::sort(due.begin(), due.end(), [](const Timed& a, const Timed& b) {
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });

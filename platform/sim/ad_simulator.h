@@ -31,7 +31,8 @@ struct AdProfile {
   AdOutcome outcome = AdOutcome::Completed;
   bool throws = false;  // the SDK raises an error on every show and readiness question
 };
-AdProfile adProfile(std::string_view network, std::string_view kind);
+// Read once per run and kept: settings do not change while the game runs.
+const AdProfile& adProfile(std::string_view network, std::string_view kind);
 // Raises the SDK error a throwing profile asks for.
 void throwIfAsked(const AdProfile& profile, std::string_view what);
 
@@ -49,6 +50,7 @@ class AdSimulator : public Service {
   // Runs an SDK event once `seconds` of real time have passed.
   void after(double seconds, std::function<void()> event);
   bool roll(float chance);
+  const AdProfile& profile(std::string_view network, std::string_view kind);
 
   // Starts a load; after the profile's latency `answered(filled, error)` runs on the main thread.
   void load(std::string_view network, std::string_view kind,
@@ -62,6 +64,10 @@ class AdSimulator : public Service {
   void hideBanner();
   bool bannerVisible() const { return bannerVisible_; }
   int bannerPosition() const { return bannerPosition_; }
+
+  // True while events reported from the networks' own thread have not reached the main
+  // thread's queue yet.
+  bool reportsInFlight();
 
   // What has been asked of each network and kind, for tests.
   int loads(std::string_view network, std::string_view kind) const;
@@ -85,6 +91,12 @@ class AdSimulator : public Service {
   std::mt19937_64 random_;
   std::vector<Timed> timed_;
   std::uint64_t order_ = 0;
+  struct KnownProfile {
+    std::string network;
+    std::string kind;
+    AdProfile profile;
+  };
+  std::deque<KnownProfile> profiles_;  // stable addresses: callers keep references
   std::map<std::string, int, std::less<>> loads_;
   std::map<std::string, int, std::less<>> shows_;
   int covering_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/daily_rewards.h"
 
 #include <array>
+#include <exception>
 #include <map>
 
 #include "engine/log.h"
@@ -87,3 +88,38 @@ void claimTimed(int index) {
 }
 
 }  // namespace engine::DailyRewards
+
+namespace engine {
+
+namespace {
+void runHook(const std::function<void()>& hook, const char* what) {
+  if (!hook) return;
+  try {
+    hook();
+  } catch (const std::exception& error) {
+    Log::error(std::string(what) + " failed: " + error.what());
+  }
+}
+}  // namespace
+
+void DailyRewardsPanel::onStart() {
+  DailyRewards::startDailyPanel();
+}
+
+void DailyRewardsPanel::Claim(int day) {
+  DailyRewards::claimDaily(day);
+}
+
+void DailyRewardsPanel::DoubleReward() {
+  runHook(onDoubleReward, "Double reward");
+}
+
+void TimedRewardsPanel::Claim(int index) {
+  DailyRewards::claimTimed(index);
+}
+
+void TimedRewardsPanel::Reload() {
+  runHook(onReload, "Timed rewards reload");
+}
+
+}  // namespace engine

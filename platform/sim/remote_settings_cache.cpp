@@ -4,6 +4,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/settings.h"
 
@@ -13,6 +14,9 @@ RemoteSettingsCache::RemoteSettingsCache(Runtime& runtime)
     : cachePath_(runtime.dataDir() / kCacheName) {
   const std::string file = Settings::get("remoteSettings.file");
   loadSnapshot(file.empty() ? cachePath_ : std::filesystem::path(file));
+  // The answer only refreshes the cache: this run keeps what it read above.
+  const std::string address = Settings::get("remoteSettings.url");
+  if (!address.empty()) fetch_ = Web::get(address, DownloadKind::Descriptor);
 }
 
 RemoteSettingsCache& RemoteSettingsCache::get() {
@@ -49,21 +53,16 @@ const nlohmann::json* RemoteSettingsCache::find(const std::string& key) const {
 }
 
 bool RemoteSettingsCache::store(const std::string& text) {
-  if (!parse(text)) return false;
-  const auto temporary = std::filesystem::path(cachePath_).concat(".tmp");
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) return false;
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, cachePath_, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  return true;
+  return parse(text) && Files::writeAtomically(kCacheName, text);
+}
+
+void RemoteSettingsCache::beginFrame() {
+  if (!fetch_ || !fetch_->isDone()) return;
+  if (!fetch_->succeeded())
+    Log::warning("Remote settings fetch failed: " + fetch_->error());
+  else if (!store(fetch_->text()))
+    Log::warning("Remote settings fetch ignored: the answer is not a JSON object");
+  fetch_.reset();
 }
 
 }  // namespace engine::sim

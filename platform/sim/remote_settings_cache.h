@@ -6,13 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/web.h"
 #include "platform/runtime.h"
 
 namespace engine::sim {
 
 // The remote settings of one run: the document named by the setting "remoteSettings.file"
 // when there is one, otherwise the cache "RemoteSettings.json" of the data folder as it stood
-// when the run first asked. Refreshing the cache never changes what this run reads.
+// when the run first asked. When "remoteSettings.url" is set, the document there is fetched
+// into the cache for the next run; refreshing the cache never changes what this run reads.
 class RemoteSettingsCache : public Service {
  public:
   static constexpr const char* kCacheName = "RemoteSettings.json";
@@ -26,6 +28,7 @@ class RemoteSettingsCache : public Service {
   // not a JSON object of a sane size.
   bool store(const std::string& text);
   const std::filesystem::path& cachePath() const { return cachePath_; }
+  void beginFrame() override;
 
  private:
   static std::optional<nlohmann::json> parse(const std::string& text);
@@ -33,6 +36,7 @@ class RemoteSettingsCache : public Service {
 
   std::filesystem::path cachePath_;
   nlohmann::json snapshot_ = nlohmann::json::object();
+  std::shared_ptr<Download> fetch_;
 };
 
 }  // namespace engine::sim

@@ -21,8 +21,9 @@ TEST(Screenshots, SplashThenMainMenuThroughTheScenarioCommand) {
   TemporaryFolder folder;
   const auto splash = folder.path() / "splash.png";
   const auto menu = folder.path() / "menu.png";
+  // The menu's start-up overlay lifts 2 s after the menu is created, 3 s after launch.
   const GameRun run = runScenario("frames 10\nscreenshot " + splash.string() +
-                                  "\nwait 3.5\nexpect-scene MainMenu\nscreenshot " + menu.string() +
+                                  "\nwait 5.5\nexpect-scene MainMenu\nscreenshot " + menu.string() +
                                   "\nscreenshot\n");
   EXPECT_EQ(run.exitCode, 1) << "the last line lacks its file name: " << run.output;
   EXPECT_NE(run.output.find("'screenshot' needs 1 argument"), std::string::npos) << run.output;
@@ -34,9 +35,10 @@ TEST(Screenshots, SplashThenMainMenuThroughTheScenarioCommand) {
   EXPECT_GT(first.share(240, rowFromCentre(40) - 40, 800, 80, kOrange, 40), 0.15f);
   EXPECT_GT(first.share(340, rowFromCentre(-60) - 20, 600, 40, kWhite, 60), 0.05f);
 
+  // A fresh install: the privacy dialog over the menu, its title in white, ACCEPT in green.
   const Picture second = Picture::load(menu);
-  EXPECT_LT(second.mean(0, 600, 200, 100).distance({26, 36, 31}), 3) << "the menu's ground";
-  EXPECT_GT(second.share(340, rowFromCentre(260) - 40, 600, 80, kWhite, 60), 0.1f);
+  EXPECT_GT(second.share(440, rowFromCentre(170) - 25, 400, 50, kWhite, 60), 0.1f);
+  EXPECT_GT(second.share(700, rowFromCentre(-150) - 30, 240, 60, {64, 166, 77}, 40), 0.5f);
 }
 
 TEST(Screenshots, CommandLineOptionPicturesTheMainMenu) {
@@ -46,8 +48,10 @@ TEST(Screenshots, CommandLineOptionPicturesTheMainMenu) {
       runOffroad({"--data-dir", (folder.path() / "data").string(), "--screenshot", file.string()});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Saved screenshot"), std::string::npos);
+  // One second into the menu its start-up overlay still covers it: "LOADING..." on dark.
   const Picture picture = Picture::load(file);
-  EXPECT_GT(picture.share(340, rowFromCentre(260) - 40, 600, 80, kWhite, 60), 0.1f);
+  EXPECT_LT(picture.mean(0, 600, 200, 100).distance({13, 13, 15}), 3);
+  EXPECT_GT(picture.share(440, rowFromCentre(0) - 30, 400, 60, kWhite, 60), 0.1f);
 }
 
 // The loading window's bar sits 120 reference pixels under the centre, 800 wide.

@@ -3,6 +3,7 @@
 #include "content/loading_window.h"
 #include "engine/audio.h"
 #include "engine/scenes.h"
+#include "gameplay/offroad_camera_controller.h"
 #include "uifx/rotate_ui_object.h"
 
 namespace {
@@ -89,6 +90,9 @@ void buildMenu(engine::Scene& scene, MenuFixture& fixture) {
   menu.Loading = &hidden(root, "Loading");
   menu.Loading1 = &root.createChild("Loading1");
   content::addLoadingWindow(root);
+  SceneObject& camera = scene.createObject("MainCamera");
+  camera.setTag("MainCamera");
+  camera.addComponent<OffroadCameraController>();
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/scenes.h"
 #include "engine/time.h"
 #include "engine/toast.h"
+#include "gameplay/offroad_camera_controller.h"
 #include "tests/menu/menu_fixture.h"
 #include "uifx/rotate_ui_object.h"
 
@@ -190,4 +191,14 @@ TEST(MenuSettings, QualityControlsAndRewardAreStored) {
   fixture.menu->Coins_Reward();
   fixture.world.runFrames(1);
   EXPECT_EQ(fixture.find("Coins").component<engine::TextLabel>()->text, "300");
+}
+
+TEST(MenuCamera, LevelScreensSwitchTheChaseCameraOffAndOn) {
+  MenuFixture fixture;
+  fixture.start();
+  auto* controller = fixture.world.find("MainCamera")->component<OffroadCameraController>();
+  fixture.menu->levelback();
+  EXPECT_FALSE(controller->enabled());
+  fixture.menu->playbtnfunc();
+  EXPECT_TRUE(controller->enabled());
 }

@@ -1,0 +1,189 @@
+#include "app/autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How hard the driver is willing to brake and how far ahead it looks for slow stretches.
+constexpr float kBraking = 3.5f;       // m/s^2
+constexpr float kBrakeHorizon = 90;    // m
+constexpr float kSpeedGain = 0.35f;    // throttle per m/s of speed error
+constexpr float kStopGap = 0.6f;       // how close to a hold point counts as there
+constexpr float kCreepSpeed = 1.2f;    // m/s for the last metres to a hold point
+constexpr float kStuckSpeed = 0.5f;    // m/s: slower than this while wanting to go is stuck
+constexpr float kStuckAfter = 2.0f;    // s
+constexpr float kReverseFor = 1.5f;    // s of backing out
+constexpr float kRiseSettled = 0.05f;  // m/s: the lift has stopped moving
+constexpr float kSettleFor = 0.4f;     // s
+constexpr float kCornering = 4.5f;     // m/s^2 of sideways grip the driver relies on
+
+// Heading change between two legs seen from above, radians.
+float angleBetweenFlat(const engine::Vec3& a, const engine::Vec3& b) {
+  const engine::Vec2 p{a.x, a.z};
+  const engine::Vec2 q{b.x, b.z};
+  const float lengths = glm::length(p) * glm::length(q);
+  if (lengths < 1e-6f) return 0;
+  return std::acos(std::clamp(glm::dot(p, q) / lengths, -1.0f, 1.0f));
+}
+
+float distanceToSegment(const engine::Vec3& p, const engine::Vec3& a, const engine::Vec3& b,
+                        float& t) {
+  const engine::Vec3 ab = b - a;
+  const float length2 = glm::dot(ab, ab);
+  t = length2 > 1e-6f ? std::clamp(glm::dot(p - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+  return glm::length(p - (a + ab * t));
+}
+
+}  // namespace
+
+void Autopilot::follow(const content::Route& route) {
+  route_ = route;
+  arc_.assign(route_.waypoints.size(), 0);
+  for (std::size_t i = 1; i < arc_.size(); ++i)
+    arc_[i] = arc_[i - 1] + glm::length(route_.waypoints[i] - route_.waypoints[i - 1]);
+  route_.speedLimits.resize(arc_.size(), 0);
+  route_.holdRise.resize(arc_.size(), 0);
+  limitCorners();
+  leg_ = 0;
+  along_ = 0;
+  nextHold_ = 0;
+  mode_ = Mode::Driving;
+  modeTime_ = slowFor_ = lastSteer_ = 0;
+}
+
+void Autopilot::limitCorners() {
+  // However the route was authored, no corner is taken faster than the tyres would hold it.
+  for (std::size_t i = 1; i + 1 < arc_.size(); ++i) {
+    const engine::Vec3 in = route_.waypoints[i] - route_.waypoints[i - 1];
+    const engine::Vec3 out = route_.waypoints[i + 1] - route_.waypoints[i];
+    const float turn = angleBetweenFlat(in, out);
+    if (turn < 1e-3f) continue;
+    const float radius = 0.5f * (glm::length(in) + glm::length(out)) / turn;
+    const float safe = std::sqrt(kCornering * radius);
+    for (std::size_t k : {i - 1, i})
+      if (route_.speedLimits[k] <= 0 || route_.speedLimits[k] > safe) route_.speedLimits[k] = safe;
+  }
+}
+
+void Autopilot::locate(const engine::Vec3& position) {
+  // Search a window around the last leg only: a course may pass close to itself elsewhere.
+  const std::size_t first = leg_ > 0 ? leg_ - 1 : 0;
+  const std::size_t last = std::min(leg_ + 8, arc_.size() - 1);
+  float best = 1e9f;
+  for (std::size_t i = first; i < last; ++i) {
+    float t = 0;
+    const float d = distanceToSegment(position, route_.waypoints[i], route_.waypoints[i + 1], t);
+    if (d < best) {
+      best = d;
+      leg_ = i;
+      along_ = arc_[i] + t * (arc_[i + 1] - arc_[i]);
+    }
+  }
+}
+
+engine::Vec3 Autopilot::pointAt(float s) const {
+  if (s >= arc_.back()) {
+    const engine::Vec3 end = route_.waypoints.back();
+    const engine::Vec3 dir = glm::normalize(end - route_.waypoints[arc_.size() - 2]);
+    return end + dir * (s - arc_.back());
+  }
+  const auto it = std::upper_bound(arc_.begin(), arc_.end(), s);
+  const std::size_t i =
+      static_cast<std::size_t>(std::max<std::ptrdiff_t>(it - arc_.begin(), 1)) - 1;
+  const float span = arc_[i + 1] - arc_[i];
+  const float t = span > 0 ? (s - arc_[i]) / span : 0;
+  return route_.waypoints[i] + (route_.waypoints[i + 1] - route_.waypoints[i]) * t;
+}
+
+float Autopilot::targetSpeed(float topSpeed) const {
+  float wanted = topSpeed;
+  if (route_.speedLimits[leg_] > 0) wanted = std::min(wanted, route_.speedLimits[leg_]);
+  for (std::size_t k = leg_ + 1; k + 1 < arc_.size() && arc_[k] - along_ < kBrakeHorizon; ++k) {
+    const float gap = std::max(arc_[k] - along_, 0.0f);
+    if (route_.speedLimits[k] > 0)
+      wanted = std::min(
+          wanted, std::sqrt(route_.speedLimits[k] * route_.speedLimits[k] + 2 * kBraking * gap));
+  }
+  if (nextHold_ < arc_.size()) {
+    const float gap = arc_[nextHold_] - along_;
+    if (gap < kBrakeHorizon)
+      wanted =
+          std::min(wanted, std::max(std::sqrt(2 * kBraking * std::max(gap, 0.0f)), kCreepSpeed));
+  }
+  return wanted;
+}
+
+float Autopilot::steer(const Vehicle& vehicle, float speed) const {
+  const float lookahead = std::clamp(4.0f + 0.55f * speed, 5.0f, 16.0f);
+  const engine::Vec3 target = pointAt(along_ + lookahead);
+  const engine::Vec3 local = glm::inverse(vehicle.rotation) * (target - vehicle.position);
+  const float distance = std::max(std::hypot(local.x, local.z), 0.1f);
+  if (local.z <= 0) return local.x >= 0 ? 1.0f : -1.0f;
+  const float alpha = std::atan2(local.x, local.z);
+  const float angle = std::atan(2 * vehicle.wheelBase * std::sin(alpha) / distance);
+  return std::clamp(angle * engine::kRadToDeg / vehicle.steeringAngle, -1.0f, 1.0f);
+}
+
+Autopilot::Controls Autopilot::drive(const Vehicle& vehicle, float dt) {
+  if (arc_.size() < 2) return {};
+  if (mode_ != Mode::Finished) locate(vehicle.position);
+  while (nextHold_ < arc_.size() && route_.holdRise[nextHold_] <= 0) ++nextHold_;
+  modeTime_ += dt;
+  if (mode_ == Mode::Holding) return hold(vehicle, dt);
+  if (mode_ == Mode::Reversing) return unstick();
+  const float forwardSpeed = glm::dot(vehicle.velocity, vehicle.rotation * engine::kForward);
+  if (nextHold_ < arc_.size() && arc_[nextHold_] - along_ < kStopGap) {
+    mode_ = Mode::Holding;
+    modeTime_ = 0;
+    holdBase_ = vehicle.position.y;
+    settled_ = 0;
+    return hold(vehicle, dt);
+  }
+  const float wanted = targetSpeed(vehicle.topSpeed);
+  Controls c;
+  c.horizontal = steer(vehicle, std::max(forwardSpeed, 0.0f));
+  lastSteer_ = c.horizontal;
+  const float error = wanted - forwardSpeed;
+  c.vertical = std::clamp(kSpeedGain * error + wanted / vehicle.topSpeed, -1.0f, 1.0f);
+  if (error < -0.5f) c.vertical = std::clamp(kSpeedGain * error, -1.0f, 0.0f);
+  if (stuck(forwardSpeed, wanted, dt)) {
+    mode_ = Mode::Reversing;
+    modeTime_ = 0;
+    return unstick();
+  }
+  return c;
+}
+
+Autopilot::Controls Autopilot::hold(const Vehicle& vehicle, float dt) {
+  // Wait until the platform has carried the vehicle up and come to rest at the top. The
+  // height the vehicle stopped at may be off by a bounce, so only half the rise is asked for.
+  Controls c;
+  c.handBrake = true;
+  const bool risen = vehicle.position.y - holdBase_ >= 0.5f * route_.holdRise[nextHold_];
+  settled_ = risen && std::abs(vehicle.velocity.y) < kRiseSettled ? settled_ + dt : 0.0f;
+  if (settled_ >= kSettleFor) {
+    ++nextHold_;
+    mode_ = Mode::Driving;
+    modeTime_ = 0;
+    c.handBrake = false;
+  }
+  return c;
+}
+
+Autopilot::Controls Autopilot::unstick() {
+  Controls c;
+  c.vertical = -1;
+  c.horizontal = -lastSteer_;
+  if (modeTime_ >= kReverseFor) {
+    mode_ = Mode::Driving;
+    modeTime_ = 0;
+    slowFor_ = 0;
+  }
+  return c;
+}
+
+bool Autopilot::stuck(float forwardSpeed, float wanted, float dt) {
+  slowFor_ = (wanted > 2 * kStuckSpeed && forwardSpeed < kStuckSpeed) ? slowFor_ + dt : 0.0f;
+  return slowFor_ > kStuckAfter;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "content/levels/level_catalog.h"
+#include "engine/math.h"
+
+// Drives a vehicle along a route the way a player would: it looks ahead along the road,
+// steers towards a point there, keeps to the speeds the road allows, brakes in time for
+// slow stretches, stops and waits where the route holds (lifts) and backs out when stuck.
+class Autopilot {
+ public:
+  // What the driver sees of the vehicle and knows about it.
+  struct Vehicle {
+    engine::Vec3 position{0, 0, 0};
+    engine::Quat rotation{1, 0, 0, 0};
+    engine::Vec3 velocity{0, 0, 0};
+    float wheelBase = 2.6f;    // m
+    float steeringAngle = 30;  // degrees at full lock
+    float topSpeed = 25;       // m/s
+  };
+  // What the driver does with the controls.
+  struct Controls {
+    float horizontal = 0;
+    float vertical = 0;
+    bool handBrake = false;
+  };
+  enum class Mode { Driving, Holding, Reversing, Finished };
+
+  // Starts over on a route (copied); an empty route leaves the controls at rest.
+  void follow(const content::Route& route);
+  Controls drive(const Vehicle& vehicle, float dt);
+
+  Mode mode() const { return mode_; }
+  // Distance driven along the route, m, and the route's length.
+  float progress() const { return along_; }
+  float length() const { return arc_.empty() ? 0 : arc_.back(); }
+
+ private:
+  void limitCorners();
+  void locate(const engine::Vec3& position);
+  engine::Vec3 pointAt(float s) const;
+  float targetSpeed(float topSpeed) const;
+  float steer(const Vehicle& vehicle, float speed) const;
+  Controls hold(const Vehicle& vehicle, float dt);
+  Controls unstick();
+  bool stuck(float forwardSpeed, float wanted, float dt);
+
+  content::Route route_;
+  std::vector<float> arc_;  // distance along the route to each waypoint
+  std::size_t leg_ = 0;
+  float along_ = 0;
+  Mode mode_ = Mode::Driving;
+  std::size_t nextHold_ = 0;
+  float holdBase_ = 0;
+  float settled_ = 0;
+  float modeTime_ = 0;
+  float slowFor_ = 0;
+  float lastSteer_ = 0;
+};

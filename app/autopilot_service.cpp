@@ -1,0 +1,115 @@
+#include "app/autopilot_service.h"
+
+#include <algorithm>
+
+#include "app/autopilot.h"
+#include "content/level_scenes.h"
+#include "content/levels/level_catalog.h"
+#include "core/pref_keys.h"
+#include "engine/input.h"
+#include "engine/preferences.h"
+#include "engine/scenes.h"
+#include "engine/time.h"
+#include "gameplay/open_world_game_controller.h"
+#include "gameplay/track_game_controller.h"
+#include "gameplay/vehicle/offroad_car_controller.h"
+#include "platform/runtime.h"
+
+namespace {
+
+// What the driver knows of its car: where it is, how it moves, its wheelbase, how far it
+// steers and how fast it goes.
+Autopilot::Vehicle sense(OffroadCarController& car) {
+  Autopilot::Vehicle v;
+  const engine::Transform& t = car.transform();
+  v.position = t.position();
+  v.rotation = t.rotation();
+  if (car.m_rigidbody) v.velocity = car.m_rigidbody->velocity();
+  float front = -1e9f;
+  float rear = 1e9f;
+  for (const Offroad_Wheel& wheel : car.Wheels) {
+    if (!wheel.wheelCollider) continue;
+    const float z = t.inverseTransformPoint(wheel.wheelCollider->transform().position()).z;
+    front = std::max(front, z);
+    rear = std::min(rear, z);
+  }
+  if (front > rear) v.wheelBase = front - rear;
+  v.steeringAngle = std::max(car.SteeringAngle, 1.0f);
+  v.topSpeed = std::max(car.MaxSpeed, 1.0f);
+  return v;
+}
+
+class AutopilotService : public engine::Service {
+ public:
+  explicit AutopilotService(engine::Runtime&) {}
+
+  void engage(bool on) {
+    if (engaged_ && !on) release();
+    engaged_ = on;
+    driving_ = nullptr;
+  }
+  bool engaged() const { return engaged_; }
+
+  void beginFrame() override {
+    if (!engaged_) return;
+    OffroadCarController* car = findCar();
+    if (!car) return;
+    if (driving_ != car) {
+      driving_ = car;
+      pilot_.follow(currentRoute());
+    }
+    const Autopilot::Controls c = pilot_.drive(sense(*car), engine::Time::frameDuration());
+    engine::Input::setAxis("Horizontal", c.horizontal);
+    engine::Input::setAxis("Vertical", c.vertical);
+    engine::Input::setKey(engine::Keys::kSpace, c.handBrake);
+  }
+
+ private:
+  static OffroadCarController* findCar() {
+    engine::SceneObject* vehicle = nullptr;
+    const std::string scene = engine::Scenes::activeSceneName();
+    if (scene == content::kTrackScene && _TrackGameController::instance)
+      vehicle = _TrackGameController::instance->CurrnetVehicle.get();
+    else if (scene == content::kOpenWorldScene && _OpenWorldGameController::instance)
+      vehicle = _OpenWorldGameController::instance->CurrnetVehicle.get();
+    return vehicle ? vehicle->component<OffroadCarController>() : nullptr;
+  }
+
+  static const content::Route& currentRoute() {
+    if (engine::Scenes::activeSceneName() == content::kOpenWorldScene)
+      return content::openWorldRoute();
+    const int level = engine::Preferences::getInt(PrefKeys::kLevelNo);
+    static const content::Route none;
+    return level >= 1 && level <= content::kLevelCount ? content::levelRoute(level) : none;
+  }
+
+  static void release() {
+    engine::Input::setAxis("Horizontal", 0);
+    engine::Input::setAxis("Vertical", 0);
+    engine::Input::setKey(engine::Keys::kSpace, false);
+  }
+
+  bool engaged_ = false;
+  engine::Ref<OffroadCarController> driving_;
+  Autopilot pilot_;
+};
+
+}  // namespace
+
+void engageAutopilot(engine::Runtime& runtime, bool on) {
+  runtime.service<AutopilotService>().engage(on);
+}
+
+bool autopilotEngaged(engine::Runtime& runtime) {
+  const auto* service = runtime.findService<AutopilotService>();
+  return service && service->engaged();
+}
+
+void addAutopilotCommand(ScenarioRunner& runner, engine::Runtime& runtime) {
+  runner.addCommand("autopilot", [&runtime](const std::vector<std::string>& args) -> std::string {
+    if (args.size() != 1 || (args[0] != "on" && args[0] != "off"))
+      return "autopilot needs 'on' or 'off'";
+    engageAutopilot(runtime, args[0] == "on");
+    return "";
+  });
+}

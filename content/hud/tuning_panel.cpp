@@ -1,0 +1,144 @@
+#include "content/hud/tuning_panel.h"
+
+#include "content/grounds.h"
+#include "content/hud/hud_text.h"
+#include "content/ui_kit.h"
+#include "engine/audio.h"
+#include "engine/camera.h"
+#include "engine/physics.h"
+#include "gameplay/t_player_controller.h"
+#include "gameplay/vehicle/car_audio.h"
+#include "gameplay/vehicle/offroad_car_controller.h"
+#include "gameplay/wheel_hit_collider.h"
+
+namespace content {
+
+namespace {
+using engine::SceneObject;
+
+struct SliderSpec {
+  const char* name;
+  const char* captionKey;
+  const char* caption;
+  float min, max, start;
+};
+constexpr std::array<SliderSpec, 4> kSliders{{
+    {"CenterSuspension", "tuning.height", "SUSPENSION HEIGHT", -0.1f, 0.1f, 0.0f},
+    {"TyreWidth", "tuning.tyreWidth", "TYRE WIDTH", 1.0f, 1.5f, 1.0f},
+    {"TyreRadious", "tuning.tyreSize", "TYRE SIZE", 1.0f, 1.5f, 1.0f},
+    {"SuspensionWidth", "tuning.suspensionWidth", "SUSPENSION WIDTH", 0.05f, 0.3f, 0.05f},
+}};
+
+const engine::Vec3 kStage{0, 500, 0};
+
+template <class Panel>
+void bindSliders(Panel& panel, const TuningSliders& s) {
+  panel.CenterSuspension = s[0];
+  panel.TyreWidth = s[1];
+  panel.TyreRadious = s[2];
+  panel.SuspensionWidth = s[3];
+  void (Panel::*handlers[4])() = {&Panel::CenterSuspensionFunc, &Panel::TyreWidthFunc,
+                                  &Panel::TyreRadiousFunc, &Panel::SuspensionWidthFunc};
+  for (std::size_t i = 0; i < s.size(); ++i)
+    s[i]->addListener([ref = engine::Ref<Panel>(panel), handler = handlers[i]](float) {
+      if (Panel* p = ref.get()) (p->*handler)();
+    });
+}
+
+// A model only to look at: no driving, engine sound, splashes, finish or camera targets.
+void keepStill(SceneObject& model) {
+  for (auto* c : model.componentsInChildren<OffroadCarController>(true)) c->setEnabled(false);
+  for (auto* c : model.componentsInChildren<_T_PlayerController>(true)) c->setEnabled(false);
+  for (auto* c : model.componentsInChildren<CarAudio>(true)) c->setEnabled(false);
+  for (auto* c : model.componentsInChildren<WheelHitCollider>(true)) c->setEnabled(false);
+  for (auto* c : model.componentsInChildren<engine::AudioSource>(true)) c->setEnabled(false);
+  for (auto* body : model.componentsInChildren<engine::RigidBody>(true)) body->setKinematic(true);
+}
+
+void untag(SceneObject& object) {
+  if (object.tag().starts_with("CameraPoint")) object.setTag("Untagged");
+  for (std::size_t i = 0; i < object.childCount(); ++i) untag(object.child(i));
+}
+
+std::vector<engine::Ref<SceneObject>> addStage(engine::Scene& scene,
+                                               const std::vector<engine::Template>& vehicles,
+                                               SceneObject*& camera) {
+  SceneObject& stage = scene.createObject("TuningStage");
+  stage.transform().setPosition(kStage);
+  flatGround(stage, "Plane010", 30.0f);
+  camera = &stage.createChild("TuningCamera");
+  // Looking past the model's right, so it stands clear of the panel on the screen's right.
+  camera->transform().setLocalPosition({6.0f, 2.5f, 6.5f});
+  camera->transform().lookAt(kStage + engine::Vec3{-1.75f, 0.6f, 1.7f});
+  auto& view = camera->addComponent<engine::Camera>();
+  view.depth = 1;
+  view.fog = false;
+  camera->setActive(false);
+  SceneObject& holder = stage.createChild("Models");
+  std::vector<engine::Ref<SceneObject>> models;
+  for (const engine::Template& recipe : vehicles) {
+    SceneObject& model = engine::placeCopy(recipe, kStage + engine::Vec3{0, 0.9f, 0},
+                                           engine::fromEuler(0, -30, 0), &holder);
+    keepStill(model);
+    untag(model);
+    model.setActive(false);
+    models.emplace_back(model);
+  }
+  return models;
+}
+}  // namespace
+
+TuningSliders addTuningSliders(SceneObject& panel) {
+  TuningSliders sliders{};
+  for (std::size_t i = 0; i < kSliders.size(); ++i) {
+    const SliderSpec& spec = kSliders[i];
+    const float y = 150.0f - static_cast<float>(i) * 95.0f;
+    localize(
+        label(panel, std::string(spec.name) + "Title", spec.caption, {0, y + 30}, {420, 34}, 24),
+        spec.captionKey);
+    SceneObject& object = panel.createChild(spec.name);
+    rect(object, {0, y - 10}, {400, 36});
+    auto& slider = object.addComponent<engine::Slider>();
+    slider.minValue = spec.min;
+    slider.maxValue = spec.max;
+    slider.setValueWithoutNotify(spec.start);
+    sliders[i] = &slider;
+  }
+  return sliders;
+}
+
+VehicleModification& addGarageTuningPanel(SceneObject& parent,
+                                          const std::vector<engine::Ref<SceneObject>>& models) {
+  SceneObject& panel = content::panel(parent, "TuningPanel", {380, 0}, {480, 500},
+                                      {0.08f, 0.1f, 0.12f, 0.85f}, false);
+  localize(label(panel, "Title", "TUNING", {0, 215}, {400, 50}, 36), "tuning.title");
+  auto& tuning = panel.addComponent<VehicleModification>();
+  tuning.vehicle = models;
+  bindSliders(tuning, addTuningSliders(panel));
+  return tuning;
+}
+
+VehicleModification1& addLevelTuningPanel(engine::Scene& scene, SceneObject& canvas,
+                                          const std::vector<engine::Template>& vehicles,
+                                          const PauseDialog& pause) {
+  SceneObject* camera = nullptr;
+  std::vector<engine::Ref<SceneObject>> models = addStage(scene, vehicles, camera);
+  SceneObject& panel = content::panel(canvas, "TuningPanel", {380, 0}, {480, 560},
+                                      {0.08f, 0.1f, 0.12f, 0.85f}, false);
+  localize(label(panel, "Title", "TUNING", {0, 240}, {400, 50}, 36), "tuning.title");
+  auto& tuning = panel.addComponent<VehicleModification1>();
+  tuning.vehicle = std::move(models);
+  bindSliders(tuning, addTuningSliders(panel));
+  engine::Button& close =
+      localize(button(panel, "TuningCloseBtn", "DONE", {0, -230}, {220, 70}), "tuning.done");
+  const std::array<engine::Ref<SceneObject>, 3> parts{panel, camera, pause.dialog};
+  auto showStage = [parts](bool shown) {
+    for (std::size_t i = 0; i < parts.size(); ++i)
+      if (parts[i]) parts[i]->setActive(i < 2 ? shown : !shown);
+  };
+  pause.tune->addListener([showStage] { showStage(true); });
+  close.addListener([showStage] { showStage(false); });
+  return tuning;
+}
+
+}  // namespace content

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene.h"
+#include "engine/template.h"
+
+// The two driving scenes, built from the content they place; the build list gives them the
+// game's catalogue, tests their own small fixtures.
+namespace content {
+
+inline constexpr const char* kTrackScene = "TrackGamePlay";
+inline constexpr const char* kOpenWorldScene = "Terrain";
+
+// Vehicle templates as the levels place them: with the level-side controller that applies the
+// stored tuning and reports the finish, added where a template lacks it.
+std::vector<engine::Template> withLevelController(std::vector<engine::Template> vehicles);
+
+struct TrackContent {
+  std::vector<engine::Template> levels;
+  std::vector<int> times;
+  std::vector<engine::Template> vehicles;
+};
+engine::SceneRecipe trackScene(TrackContent content);
+
+struct OpenWorldContent {
+  engine::Template world;
+  std::vector<engine::Template> vehicles;
+};
+engine::SceneRecipe openWorldScene(OpenWorldContent content);
+
+}  // namespace content

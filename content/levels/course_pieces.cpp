@@ -1,0 +1,102 @@
+#include <algorithm>
+#include <cmath>
+
+#include "content/levels/course_builder.h"
+#include "engine/physics.h"
+
+// The road pieces: flat areas, straights, curves, ramps, bumps, mud and water.
+namespace content {
+
+namespace {
+
+// Cornering grip the suggested curve speeds leave to the driver, m/s^2.
+constexpr float kCornerAcceleration = 4.5f;
+
+float ease(float u) {
+  u = std::clamp(u, 0.0f, 1.0f);
+  return u * u * (3 - 2 * u);
+}
+
+// Rises from 0 over `in` metres, holds 1, and falls back over the last `in` metres.
+float plateau(float s, float length, float in) {
+  return std::min(ease(s / in), ease((length - s) / in));
+}
+
+// Radius of the sharpest convex bend of a smoothstep rise of `rise` over `length`.
+float easeCrestRadius(float rise, float length) {
+  return length * length / (6.0f * std::max(std::abs(rise), 0.01f));
+}
+
+}  // namespace
+
+void CourseBuilder::flatArea(float length) {
+  beginPiece("Flat");
+  road(Surface::Plain, {.length = length, .step = 5, .width = spec_.width * 2}, 0);
+}
+
+void CourseBuilder::straight(float length) {
+  beginPiece("Straight");
+  road(Surface::Road, {.length = length, .step = 5}, 0);
+}
+
+void CourseBuilder::curve(float degrees, float radius) {
+  beginPiece(degrees > 0 ? "RightCurve" : "LeftCurve");
+  const float arc = radius * std::abs(degrees) * engine::kDegToRad;
+  road(Surface::Road,
+       {.length = arc, .step = std::min(2.0f, radius * 0.1f), .yawRate = degrees / arc},
+       std::sqrt(kCornerAcceleration * radius));
+}
+
+void CourseBuilder::ramp(float rise, float length) {
+  beginPiece(rise > 0 ? "RampUp" : "RampDown");
+  road(Surface::Road,
+       {.length = length, .step = 1, .height = [=](float s) { return rise * ease(s / length); }},
+       crestSpeed(easeCrestRadius(rise, length)));
+}
+
+void CourseBuilder::bumps(int count, float height) {
+  beginPiece("Bumps");
+  constexpr float kBump = 2.4f;
+  constexpr float kGap = 3.0f;
+  const float length = kGap + static_cast<float>(count) * (kBump + kGap);
+  auto profile = [=](float s) {
+    const float u = std::fmod(std::max(s - kGap, 0.0f), kBump + kGap);
+    if (s < kGap || s > length - kGap || u > kBump) return 0.0f;
+    const float wave = std::sin(engine::kPi * u / kBump);
+    return height * wave * wave;
+  };
+  road(Surface::Bumps, {.length = length, .step = 0.2f, .height = profile},
+       std::clamp(1.6f / height, 3.5f, 12.0f));
+}
+
+void CourseBuilder::mud(float length, float roughness) {
+  beginPiece("Mud");
+  auto profile = [=](float s) {
+    const float ripples = 0.6f * std::sin(2 * engine::kPi * s / 3.3f) +
+                          0.4f * std::sin(2 * engine::kPi * s / 1.9f + 1.0f);
+    return roughness * plateau(s, length, 2.0f) * ripples;
+  };
+  road(Surface::Mud, {.length = length, .step = 0.3f, .height = profile},
+       std::clamp(0.6f / std::max(roughness, 0.01f), 5.0f, 14.0f));
+}
+
+void CourseBuilder::water(float length, float depth) {
+  beginPiece("Water");
+  constexpr float kBank = 5.0f;
+  const float top = cursor_.centre.y;
+  auto surface = road(Surface::Water,
+                      {.length = length,
+                       .step = 0.5f,
+                       .height = [=](float s) { return -depth * plateau(s, length, kBank); }},
+                      crestSpeed(easeCrestRadius(depth, kBank)));
+  // The water itself: a clear slab over the dip that the wheels pass through.
+  for (RibbonSample& s : surface) s.centre.y = top - 0.03f;
+  RibbonShape shape;
+  shape.width = spec_.width - 0.7f;
+  shape.thickness = depth;
+  auto mesh = ribbonMesh(surface, shape);
+  addPart(
+      [mesh](engine::SceneObject& group) { meshPiece(group, Surface::WaterSurface, mesh, false); });
+}
+
+}  // namespace content

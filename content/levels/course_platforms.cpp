@@ -1,0 +1,140 @@
+#include <algorithm>
+#include <cmath>
+
+#include "content/levels/course_builder.h"
+#include "content/levels/lift_switch.h"
+#include "content/levels/platform_pieces.h"
+#include "content/levels/shaking_switch.h"
+#include "engine/physics.h"
+#include "gameplay/lift.h"
+#include "gameplay/shaking_platform.h"
+
+// The moving pieces: a lift up to a raised deck and rows of shaking platforms.
+namespace content {
+
+namespace {
+
+constexpr float kShakerLength = 5.0f;
+constexpr float kShakerGap = 0.25f;
+constexpr float kShakerChamfer = 1.0f;
+constexpr float kPlatformThickness = 0.4f;
+constexpr float kApproachSpeed = 3.0f;
+// The switch ahead of the shaking platforms lies this far before them.
+constexpr float kSwitchLead = 25.0f;
+
+engine::Quat headingRotation(float yaw) {
+  return engine::angleAxis(yaw, engine::kUp);
+}
+
+void platformRails(engine::SceneObject& platform, float length, float width) {
+  for (float side : {-1.0f, 1.0f})
+    boxPiece(platform, Surface::Rail, {side * (width * 0.5f - 0.15f), 0.3f, 0},
+             {0.3f, 0.6f, length});
+}
+
+// A platform deck with its ends bevelled down by `drop`, in the platform's own space.
+std::shared_ptr<engine::Mesh> bevelledDeck(float length, float width, float drop) {
+  std::vector<RibbonSample> samples;
+  for (float s : {-0.5f * length, -0.5f * length + kShakerChamfer, 0.5f * length - kShakerChamfer,
+                  0.5f * length}) {
+    const bool end = std::abs(s) > 0.5f * length - 0.01f;
+    samples.push_back({{0, end ? -drop : 0.0f, s}, 0});
+  }
+  RibbonShape shape;
+  shape.width = width;
+  shape.thickness = kPlatformThickness;
+  return ribbonMesh(samples, shape);
+}
+
+}  // namespace
+
+void buildLift(engine::SceneObject& parent, const engine::Vec3& middle, float yaw, float width,
+               float height) {
+  engine::SceneObject& platform = parent.createChild("Lift");
+  platform.transform().setLocalPosition(middle);
+  platform.transform().setLocalRotation(headingRotation(yaw));
+  boxPiece(platform, Surface::Platform, {0, -kPlatformThickness * 0.5f, 0},
+           {width, kPlatformThickness, kLiftLength});
+  platformRails(platform, kLiftLength, width);
+  auto& lift = platform.addComponent<Lift>();
+  lift.LiftHeight = height;
+  engine::SceneObject& pad = platform.createChild("LiftSwitch");
+  pad.transform().setLocalPosition({0, 1.0f, 0});
+  auto& trigger = pad.addComponent<engine::BoxCollider>();
+  trigger.setSize({width, 2.0f, kLiftLength});
+  trigger.setTrigger(true);
+  auto& liftSwitch = pad.addComponent<LiftSwitch>();
+  liftSwitch.lift = &lift;
+  liftSwitch.platformLength = kLiftLength;
+  liftSwitch.platformWidth = width;
+  const engine::Vec3 side = rightOf(yaw) * (width * 0.5f + 0.4f);
+  const float tower = height + 3.0f;
+  for (float s : {-1.0f, 1.0f})
+    boxPiece(parent, Surface::Pillar, middle + side * s + engine::Vec3{0, tower * 0.5f - 2.0f, 0},
+             {0.6f, tower, kLiftLength}, headingRotation(yaw), false);
+}
+
+void CourseBuilder::lift(float height) {
+  beginPiece("Lift");
+  const RibbonSample entry = cursor_;
+  const float width = std::min(spec_.width, 6.5f);
+  const engine::Vec3 forward = forwardOf(entry.yaw);
+  const engine::Vec3 middle = entry.centre + forward * (kLiftLength * 0.5f);
+  addRoute({entry, {middle, entry.yaw}}, kApproachSpeed, height - 0.3f);
+  extendCentreline({middle, entry.yaw}, width);
+  addPart([=](engine::SceneObject& group) { buildLift(group, middle, entry.yaw, width, height); });
+  cursor_.centre = entry.centre + forward * (kLiftLength + 0.05f) + engine::Vec3{0, height, 0};
+  road(Surface::Road, {.length = 10, .step = 5}, 0);
+}
+
+void CourseBuilder::shaking(int count, float height) {
+  beginPiece("Shaking");
+  const RibbonSample entry = cursor_;
+  // The switch: across the road some way back, so the platforms are moving on arrival.
+  RibbonSample lead = plan_.centreline.back();
+  float back = 0;
+  for (auto it = plan_.centreline.rbegin(); it + 1 != plan_.centreline.rend() && back < kSwitchLead;
+       ++it) {
+    back += glm::length(it->centre - (it + 1)->centre);
+    lead = *(it + 1);
+  }
+  const float width = std::min(spec_.width, 6.0f);
+  const engine::Vec3 forward = forwardOf(entry.yaw);
+  const float pitch = kShakerLength + kShakerGap;
+  std::vector<RibbonSample> legs{entry};
+  for (int i = 0; i < count; ++i)
+    legs.push_back({entry.centre + forward * (kShakerGap + pitch * static_cast<float>(i) +
+                                              kShakerLength * 0.5f),
+                    entry.yaw});
+  addRoute(legs, std::clamp(2.0f / height, 3.0f, 8.0f));
+  auto deck = bevelledDeck(kShakerLength, width, height);
+  const float roadWidth = spec_.width;
+  addPart([=](engine::SceneObject& group) {
+    auto& shakeSwitch = group.createChild("ShakingSwitch").addComponent<ShakingSwitch>();
+    shakeSwitch.transform().setLocalPosition(lead.centre + engine::Vec3{0, 1.0f, 0});
+    shakeSwitch.transform().setLocalRotation(headingRotation(lead.yaw));
+    auto& trigger = shakeSwitch.object().addComponent<engine::BoxCollider>();
+    trigger.setSize({roadWidth, 2.0f, 1.0f});
+    trigger.setTrigger(true);
+    for (int i = 1; i < static_cast<int>(legs.size()); ++i) {
+      engine::SceneObject& platform = group.createChild("Shaker");
+      platform.transform().setLocalPosition(legs[i].centre - engine::Vec3{0, height * 0.5f, 0});
+      platform.transform().setLocalRotation(headingRotation(entry.yaw));
+      meshPiece(platform, Surface::Platform, deck);
+      platformRails(platform, kShakerLength, width);
+      auto& shaker = platform.addComponent<ShakingPlatform>();
+      shaker.ShakingHeight = height;
+      shaker.ShakingSpeed = 0.5f + 0.13f * static_cast<float>(i % 4);
+      shaker.PhaseOffset = std::fmod(0.2f + 0.37f * static_cast<float>(i), 1.0f);
+      shakeSwitch.platforms.emplace_back(&shaker);
+    }
+    const engine::Vec3 pool = entry.centre + forward * (pitch * static_cast<float>(count) * 0.5f);
+    boxPiece(group, Surface::WaterSurface, pool - engine::Vec3{0, 1.6f, 0},
+             {width + 2, 0.1f, pitch * static_cast<float>(count)}, headingRotation(entry.yaw),
+             false);
+  });
+  cursor_.centre = entry.centre + forward * (kShakerGap + pitch * static_cast<float>(count));
+  for (const RibbonSample& leg : legs) extendCentreline(leg, width);
+}
+
+}  // namespace content

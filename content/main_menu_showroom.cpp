@@ -1,0 +1,79 @@
+#include "content/garage_models.h"
+#include "content/main_menu_parts.h"
+#include "engine/audio.h"
+#include "engine/camera.h"
+#include "engine/mesh.h"
+#include "gameplay/offroad_camera_controller.h"
+#include "menu/cam_lerp.h"
+
+namespace content::main_menu {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+// Below the vehicle's middle, so the vehicle sits above the menu's buttons on screen.
+const Vec3 kTarget{0, 0.3f, 0};
+
+SceneObject& lookingAt(SceneObject& o, Vec3 position) {
+  o.transform().setPosition(position);
+  o.transform().setRotation(engine::lookRotation(kTarget - position));
+  return o;
+}
+
+void addFloor(SceneObject& showroom) {
+  SceneObject& floor = showroom.createChild("Floor");
+  floor.transform().setLocalScale({3, 1, 3});
+  auto& renderer = floor.addComponent<engine::MeshRenderer>();
+  renderer.mesh = engine::Mesh::plane();
+  renderer.material = engine::Material::create("floor", {0.32f, 0.27f, 0.2f, 1});
+  SceneObject& sun = showroom.createChild("Sun");
+  sun.transform().setEulerAngles({50, 30, 0});
+  sun.addComponent<engine::DirectionalLight>();
+}
+
+void addViewpoints(Build& build) {
+  SceneObject& points = build.scene.createObject("GarageViewpoints");
+  const Vec3 positions[] = {{5.5f, 2.2f, 6}, {7.5f, 1.6f, 0}, {-5, 3, -6}, {0.5f, 7, 1}};
+  int index = 0;
+  for (const Vec3& p : positions)
+    lookingAt(points.createChild("Viewpoint" + std::to_string(index++)), p);
+  SceneObject& camera = lookingAt(build.scene.createObject("GarageCamera"), positions[0]);
+  camera.addComponent<engine::Camera>().depth = 1;
+  camera.addComponent<CamLerp>().parent = &points;
+  camera.setActive(false);
+  build.garageCamera = &camera;
+}
+}  // namespace
+
+void addShowroom(Build& build) {
+  SceneObject& showroom = build.scene.createObject("Showroom");
+  build.showroom = &showroom;
+  addFloor(showroom);
+  SceneObject& target = showroom.createChild("CameraTarget");
+  target.setTag("CameraPoint1");
+  target.transform().setPosition(kTarget);
+  int index = 0;
+  for (const engine::Template& model : garageModels()) {
+    SceneObject& copy = engine::placeCopyIn(build.scene, model, {0, 0, 0}, engine::kIdentity);
+    copy.setParent(&showroom, false);
+    copy.setActive(index == 0);
+    build.menu.StoreObject.emplace_back(copy);
+    ++index;
+  }
+  SceneObject& camera = lookingAt(build.scene.createObject("MainCamera"), {6, 3, -7});
+  camera.setTag("MainCamera");
+  camera.addComponent<engine::Camera>();
+  camera.addComponent<engine::AudioListener>();
+  // Turns slowly around the vehicle on show until a screen switches it off.
+  auto& orbit = camera.addComponent<OffroadCameraController>();
+  orbit.camType = CamType::Rotating;
+  orbit.MinDistance = 6;
+  orbit.MaxDistance = 9;
+  orbit.DistanceCam = 8;
+  orbit.rotY = 15;
+  build.mainCamera = &camera;
+  addViewpoints(build);
+}
+
+}  // namespace content::main_menu

@@ -1,0 +1,84 @@
+#include "content/menu_data.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "content/data_files.h"
+#include "engine/localization.h"
+
+namespace content {
+
+namespace {
+std::string trim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string> split(const std::string& line, char separator) {
+  std::vector<std::string> parts;
+  std::istringstream in(line);
+  for (std::string part; std::getline(in, part, separator);) parts.push_back(trim(part));
+  return parts;
+}
+
+std::vector<float> numbers(const std::string& text) {
+  std::vector<float> values;
+  std::istringstream in(text);
+  for (float v; in >> v;) values.push_back(v);
+  return values;
+}
+
+engine::Color color(const std::string& text) {
+  const auto v = numbers(text);
+  if (v.size() != 3) throw std::runtime_error("a colour needs three numbers: \"" + text + "\"");
+  return {v[0], v[1], v[2], 1};
+}
+
+}  // namespace
+
+std::vector<GarageVehicle> garageVehicles() {
+  std::vector<GarageVehicle> vehicles;
+  for (const std::string& line : readDataLines("vehicles.txt")) {
+    const auto f = split(line, '|');
+    const auto size = f.size() == 6 ? numbers(f[4]) : std::vector<float>{};
+    if (size.size() != 3) throw std::runtime_error("vehicles.txt: bad line: " + line);
+    vehicles.push_back({f[0],
+                        std::stoi(f[1]),
+                        color(f[2]),
+                        color(f[3]),
+                        {size[0], size[1], size[2]},
+                        std::stof(f[5])});
+  }
+  return vehicles;
+}
+
+std::vector<PaintPalette> paintPalettes() {
+  std::vector<PaintPalette> palettes;
+  for (const std::string& line : readDataLines("palettes.txt")) {
+    const auto f = split(line, '|');
+    if (f.size() != 3) throw std::runtime_error("palettes.txt: bad line: " + line);
+    PaintPalette palette{f[0], f[1], {}};
+    for (const std::string& c : split(f[2], ',')) palette.colors.push_back(color(c));
+    palettes.push_back(std::move(palette));
+  }
+  return palettes;
+}
+
+std::vector<LanguageEntry> languageList() {
+  std::vector<LanguageEntry> languages;
+  for (auto& [name, file] : readDataKeyValues("languages.txt")) languages.push_back({name, file});
+  return languages;
+}
+
+void installStringTables() {
+  if (!engine::Localization::languages().empty()) return;
+  for (const LanguageEntry& language : languageList()) {
+    std::map<std::string, std::string> table;
+    for (auto& [key, text] : readDataKeyValues(language.file)) table[key] = text;
+    engine::Localization::addLanguage(language.name, std::move(table));
+  }
+}
+
+}  // namespace content

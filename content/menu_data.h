@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/color.h"
+#include "engine/math.h"
+
+// The menu's authored data tables under content/data/.
+namespace content {
+
+struct GarageVehicle {
+  std::string name;
+  int price = 0;  // coins, or diamonds for vehicles 6 and 7
+  engine::Color body;
+  engine::Color rims;
+  engine::Vec3 bodySize{4, 2, 1};
+  float wheelRadius = 0.5f;
+};
+// vehicles.txt, in store order.
+std::vector<GarageVehicle> garageVehicles();
+
+struct PaintPalette {
+  std::string panel;  // the panel object's name, the stem of its stored swatch key
+  std::string slot;   // which material of a vehicle it paints: "body" or "rims"
+  std::vector<engine::Color> colors;
+};
+// palettes.txt.
+std::vector<PaintPalette> paintPalettes();
+
+struct LanguageEntry {
+  std::string name;
+  std::string file;
+};
+// languages.txt, in button order.
+std::vector<LanguageEntry> languageList();
+
+// Gives the localization package every language's string table, once per run.
+void installStringTables();
+
+}  // namespace content

@@ -1,0 +1,126 @@
+#include "content/promo_widgets.h"
+
+#include "content/house_promotion.h"
+#include "content/ui_kit.h"
+#include "engine/settings.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+
+constexpr Color kCardColor{0.12f, 0.16f, 0.2f, 0.95f};
+
+bool promoLogOn() {
+  return engine::Settings::getInt("promo.logOn", 0) != 0;
+}
+
+engine::RawImage& rawImage(SceneObject& parent, const std::string& name, engine::Vec2 position,
+                           engine::Vec2 size) {
+  SceneObject& object = parent.createChild(name);
+  rect(object, position, size);
+  return object.addComponent<engine::RawImage>();
+}
+
+template <class Action>
+void onPress(engine::Button& button, VideoCrossPromotionHandler& handler, Action action) {
+  button.addListener([target = engine::Ref<VideoCrossPromotionHandler>(handler), action] {
+    if (target) action(*target);
+  });
+}
+
+}  // namespace
+
+SelfCrossPromotionHandler& addMoreAppsCard(SceneObject& parent, engine::Vec2 position) {
+  SceneObject& card = parent.createChild("MoreApps");
+  rect(card, position, {300, 260});
+  auto& handler = card.addComponent<SelfCrossPromotionHandler>();
+  handler.logOn = promoLogOn();
+  handler.configFileUrl = engine::Settings::get("promo.selfCrossPromoUrl");
+  handler.Coins = &label(card, "Coins", "", {0, 115}, {280, 30}, 24);
+  SceneObject& panel = content::panel(card, "AdsCrossPro", {0, -15}, {300, 230}, kCardColor);
+  label(panel, "Header", "MORE GAMES", {0, 95}, {280, 30}, 22);
+  handler.AdsCrossPro = &panel;
+  handler.PromoImage = &image(panel, "PromoImage", {0, 20}, {270, 120}, Color::white());
+  handler.Description = &label(panel, "Description", "", {0, -58}, {280, 32}, 24);
+  handler.PlayBtn = &button(panel, "PlayBtn", "PLAY", {0, -97}, {150, 36});
+  return handler;
+}
+
+NativeAdsHandler& addNativeAdsCard(SceneObject& parent, engine::Vec2 position) {
+  SceneObject& card = content::panel(parent, "NativeAds", position, {260, 220}, kCardColor);
+  auto& handler = card.addComponent<NativeAdsHandler>();
+  handler.logOn = promoLogOn();
+  handler.configFileUrl = engine::Settings::get("promo.nativeAdsUrl");
+  label(card, "AdBadge", "Ad", {-105, 90}, {40, 28}, 20, {1, 0.85f, 0.3f, 1});
+  handler.PromoImage = &image(card, "PromoImage", {0, 15}, {230, 130}, Color::white());
+  handler.PlayBtn = &button(card, "PlayBtn", "INSTALL", {0, -80}, {160, 44});
+  return handler;
+}
+
+VideoCrossPromotionHandler& addLoadingPromotion(LoadingManager& loading) {
+  SceneObject& holder = loading.object().createChild("VideoCrossPromotion");
+  auto& handler = holder.addComponent<VideoCrossPromotionHandler>();
+  handler.logOn = promoLogOn();
+  handler.configFileUrl = engine::Settings::get("promo.videoCrossPromoUrl");
+  handler.AccountURL =
+      engine::Settings::get("promo.accountUrl", "market://search?q=pub:Brindle%20Games");
+  handler.HouseName = engine::Settings::get("promo.houseName", "Brindle Games");
+  handler.HouseShortName = engine::Settings::get("promo.houseShortName", "Brindle");
+  handler.PellowIcon = housePromotionIcon();
+  handler.PellowVideo = housePromotionClip();
+  loading.promotionHandler = &handler;
+  if (!loading.LoadingWindow) return handler;
+
+  SceneObject& area =
+      content::panel(*loading.LoadingWindow, "LoadingPromotion", {0, 60}, {900, 150}, kCardColor);
+  engine::RawImage& picture = rawImage(area, "LoadingVideoImage", {-320, 0}, {240, 135});
+  auto& player = picture.object().addComponent<engine::VideoPlayer>();
+  picture.texture = player.targetTexture();
+  handler.LoadingPromoVideoPlayer = &player;
+  handler.LoadingVideoImage = &picture;
+  handler.IconImage = &rawImage(area, "IconImage", {-130, 0}, {96, 96});
+  handler.LoadingGameNameText = &label(area, "LoadingGameNameText", "", {100, 30}, {320, 44}, 30);
+  handler.AccountNameText = &label(area, "AccountNameText", "", {100, -15}, {320, 34}, 22);
+  handler.LoadingPlayButton = &button(area, "LoadingPlayButton", "INSTALL", {360, -40}, {150, 50});
+  return handler;
+}
+
+void addHomePromotion(SceneObject& parent, VideoCrossPromotionHandler& handler,
+                      engine::Vec2 position) {
+  SceneObject& panel = content::panel(parent, "HomePromotion", position, {320, 240}, kCardColor);
+  engine::RawImage& picture = rawImage(panel, "PromoVideoImage", {0, 40}, {280, 144});
+  auto& player = picture.object().addComponent<engine::VideoPlayer>();
+  picture.texture = player.targetTexture();
+  handler.CrossPromoVideoPlayer = &player;
+  handler.PromoVideoImage = &picture;
+  handler.HomeAdGameNameText = &label(panel, "HomeAdGameNameText", "", {0, -55}, {300, 30}, 24);
+  handler.HomePlayButton = &button(panel, "HomePlayButton", "PLAY", {-70, -95}, {120, 36});
+  engine::Button& watch = button(panel, "WatchButton", "WATCH", {70, -95}, {120, 36});
+  onPress(watch, handler, [](VideoCrossPromotionHandler& h) { h.PlayFullScreenPromoVideo(); });
+}
+
+void addFullScreenPromotion(SceneObject& parent, VideoCrossPromotionHandler& handler) {
+  SceneObject& panel = parent.createChild("FullScreenPromotion");
+  stretch(panel);
+  auto& surface = panel.addComponent<engine::RawImage>();
+  panel.addComponent<engine::Button>();
+  auto& player = panel.addComponent<engine::VideoPlayer>();
+  // Nothing starts this player from its prepared event: it runs once its panel is up.
+  player.setPlaysWhenPrepared(true);
+  panel.setActive(false);
+  handler.FullScreenVideoPromoImage = &surface;
+  handler.FullScreenPromoPlayer = &player;
+  engine::Button& skip = button(panel, "SkipButton", "SKIP", {540, 310}, {160, 56});
+  skip.object().setActive(false);
+  onPress(skip, handler, [](VideoCrossPromotionHandler& h) { h.StopFullScreenVideoPromo(); });
+  engine::Button& close = button(panel, "CloseButton", "X", {590, 310}, {64, 64});
+  close.object().setActive(false);
+  onPress(close, handler, [](VideoCrossPromotionHandler& h) { h.CloseFullScreenAd(); });
+  handler.FullScreenPromoSkipButton = &skip;
+  handler.FullScreenAdCloseButton = &close;
+}
+
+}  // namespace content

@@ -1,0 +1,204 @@
+#include "content/vehicles/test_vehicle.h"
+
+#include <string>
+
+#include "content/audio/engine_sound.h"
+#include "content/vehicles/vehicle_rig.h"
+#include "content/visuals.h"
+#include "engine/animator.h"
+#include "engine/particles.h"
+#include "engine/physics.h"
+#include "gameplay/driver.h"
+#include "gameplay/excuast.h"
+#include "gameplay/vehicle/car_audio.h"
+#include "gameplay/vehicle/offroad_car_controller.h"
+#include "gameplay/wheel_hit_collider.h"
+
+namespace content {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+engine::ParticleSystem& effect(SceneObject& parent, const std::string& name, const Vec3& at,
+                               engine::Color color, float lifetime) {
+  SceneObject& object = parent.createChild(name);
+  object.transform().setLocalPosition(at);
+  object.transform().setLocalRotation(engine::lookRotation({0, 0.7f, -1}));
+  auto& system = object.addComponent<engine::ParticleSystem>();
+  system.playOnStart = false;
+  system.emissionRate = 0;
+  system.startColor = color;
+  system.endColor = {color.r, color.g, color.b, 0};
+  system.startLifetime = lifetime;
+  system.startSpeed = 3;
+  system.gravity = {0, -6, 0};
+  return system;
+}
+
+void buildEffects(SceneObject& root, const VehicleSpec& s) {
+  SceneObject& effects = root.createChild("WheelEffects");
+  auto& hits = effects.addComponent<WheelHitCollider>();
+  hits.WheelBL = root.findChild("WheelRL")->component<engine::WheelCollider>();
+  const float ground = restWheelY(s) - 0.4f * s.wheelsRadius;
+  const float rear = axleZ(s, s.axles - 1) - 0.4f;
+  const engine::Color mud{0.35f, 0.24f, 0.12f, 1};
+  const engine::Color water{0.7f, 0.85f, 1.0f, 0.8f};
+  hits.Mud.emplace_back(&effect(effects, "MudLeft", {-s.track / 2, ground, rear}, mud, 0.8f));
+  hits.Mud.emplace_back(&effect(effects, "MudRight", {s.track / 2, ground, rear}, mud, 0.8f));
+  for (int axle = 0; axle < 2; ++axle)
+    for (float side : {-1.0f, 1.0f})
+      hits.Water.emplace_back(&effect(effects, "Splash" + std::to_string(hits.Water.size()),
+                                      {side * s.track / 2, ground, axleZ(s, axle)}, water, 0.6f));
+  SceneObject& exhaust = root.createChild("Exhaust");
+  exhaust.transform().setLocalPosition({0.4f, s.mountHeight, -s.chassisSize.z / 2});
+  exhaust.transform().setLocalRotation(engine::lookRotation({0, 0.3f, -1}));
+  auto& smoke = exhaust.addComponent<engine::ParticleSystem>();
+  smoke.emissionRate = 12;
+  smoke.startSpeed = 1;
+  smoke.startSize = 0.1f;
+  smoke.endSize = 0.6f;
+  smoke.startColor = {0.3f, 0.3f, 0.3f, 0.6f};
+  smoke.endColor = {0.5f, 0.5f, 0.5f, 0};
+  smoke.gravity = {0, 0.5f, 0};
+  exhaust.addComponent<excuast>();
+}
+
+void buildDriver(SceneObject& root, SuspensionOffroadCar& rig) {
+  SceneObject& seat = root.findChild("CenterMiddle")->createChild("Driver");
+  const Vec3 wheel = rig.otherElements.SteeringWheelDefPos;
+  seat.transform().setLocalPosition({wheel.x, wheel.y - 0.3f, wheel.z - 0.45f});
+  visual(seat, "Torso", Primitive::Capsule, {0, 0.3f, 0}, {0.4f, 0.35f, 0.3f},
+         {0.2f, 0.4f, 0.7f, 1});
+  visual(seat, "Head", Primitive::Sphere, {0, 0.8f, 0}, {0.25f, 0.25f, 0.25f},
+         {0.9f, 0.75f, 0.6f, 1});
+  auto& animator = seat.addComponent<engine::Animator>();
+  SceneObject& left = visual(seat, "LeftHand", Primitive::Sphere, {-0.2f, 0.4f, 0.3f}, Vec3(0.1f),
+                             {0.9f, 0.75f, 0.6f, 1});
+  SceneObject& right = visual(seat, "RightHand", Primitive::Sphere, {0.2f, 0.4f, 0.3f}, Vec3(0.1f),
+                              {0.9f, 0.75f, 0.6f, 1});
+  animator.goalBones[static_cast<std::size_t>(engine::IkGoal::LeftHand)] = left;
+  animator.goalBones[static_cast<std::size_t>(engine::IkGoal::RightHand)] = right;
+  auto& driver = seat.addComponent<Driver>();
+  SceneObject& steeringWheel = *rig.otherElements.SteeringWheel;
+  driver.leftHandIKPostion = steeringWheel.findChild("LeftHandTarget");
+  driver.rightHandIKPostion = steeringWheel.findChild("RightHandTarget");
+}
+
+void buildCameraPoints(SceneObject& root, const VehicleSpec& s) {
+  struct Point {
+    const char* name;
+    const char* tag;
+    Vec3 at;
+    Vec3 look;
+  };
+  const Point points[] = {
+      {"CameraTarget", "CameraPoint1", {0, 1.0f, 0}, {0, 0, 1}},
+      {"HoodCamera", "CameraPoint2", {0, 1.4f, s.chassisSize.z / 2 - 0.5f}, {0, -0.1f, 1}},
+      {"SideCamera", "CameraPoint3", {4, 1.5f, 0}, {-1, -0.2f, 0}},
+      {"RearCamera", "CameraPoint4", {0, 2.5f, -7}, {0, -0.2f, 1}},
+  };
+  for (const Point& p : points) {
+    SceneObject& o = root.createChild(p.name);
+    o.setTag(p.tag);
+    o.transform().setLocalPosition(p.at);
+    o.transform().setLocalRotation(engine::lookRotation(p.look));
+  }
+}
+
+SuspensionOffroadCar& buildRig(SceneObject& root, const VehicleSpec& s) {
+  auto& rig = root.addComponent<SuspensionOffroadCar>();
+  rig.Wheels.resize(static_cast<std::size_t>(2 * s.axles));
+  rig.SteeringAngleMultiplier = s.steeringAngleMultiplier;
+  rig.SuspensionWidth = s.suspensionWidth;
+  rig.WheelsRadius = s.wheelsRadius;
+  rig.WheelsWidth = s.wheelsWidth;
+  rig.AbsorbersOffset = s.absorbersOffset;
+  rig.SteeringSpeed = s.steeringSpeed;
+  RigBuild build{root, s, rig};
+  buildCenter(build);
+  for (int axle = 0; axle < s.axles; ++axle) buildAxle(build, axle);
+  buildSteering(build);
+  buildShafts(build);
+  rig.DoSuspensionWidthChange();
+  rig.TyreWidthChange();
+  rig.centersuspensionchange();
+  rig.fieldsEdited();
+  return rig;
+}
+
+void buildBody(SceneObject& root, const VehicleSpec& s) {
+  auto& body = root.addComponent<engine::RigidBody>();
+  body.setMass(s.mass);
+  body.setDrag(s.drag);
+  body.setAngularDrag(s.angularDrag);
+  body.setContinuousCollision(true);
+  SceneObject& chassis = root.createChild("Chassis");
+  auto& box = chassis.addComponent<engine::BoxCollider>();
+  box.setSize(s.chassisSize);
+  box.setCenter({0, s.mountHeight - 0.05f + s.chassisSize.y / 2, 0});
+  root.createChild("CenterOfMass").transform().setLocalPosition(s.centerOfMass);
+}
+
+void buildController(SceneObject& root, const VehicleSpec& s, SuspensionOffroadCar& rig) {
+  auto& controller = root.addComponent<OffroadCarController>();
+  for (std::size_t i = 0; i < rig.Wheels.size(); ++i)
+    controller.Wheels.push_back({rig.Wheels[i].wheelCollider, i < 2, 0});
+  controller.MotorPower = s.motorPower;
+  controller.SteeringAngle = s.steeringAngle;
+  controller.BrakingTorque = s.brakingTorque;
+  controller.MaxSpeed = s.maxSpeed;
+  controller.CenterOfMass = root.findChild("CenterOfMass");
+}
+
+void buildSound(SceneObject& root) {
+  auto& audio = root.addComponent<CarAudio>();
+  const EngineClips& clips = engineClips();
+  audio.lowAccelClip = clips.lowAccel;
+  audio.lowDecelClip = clips.lowDecel;
+  audio.highAccelClip = clips.highAccel;
+  audio.highDecelClip = clips.highDecel;
+}
+}  // namespace
+
+engine::Template vehicleTemplate(const VehicleSpec& spec) {
+  engine::Template recipe;
+  recipe.name = spec.name;
+  recipe.build = [spec](SceneObject& root) {
+    buildBody(root, spec);
+    SuspensionOffroadCar& rig = buildRig(root, spec);
+    buildController(root, spec, rig);
+    if (spec.withSound) buildSound(root);
+    buildEffects(root, spec);
+    buildDriver(root, rig);
+    buildCameraPoints(root, spec);
+  };
+  return recipe;
+}
+
+VehicleSpec testVehicleSpec() {
+  return VehicleSpec{};
+}
+
+VehicleSpec sixWheelVehicleSpec() {
+  VehicleSpec spec;
+  spec.name = "SixWheelTestVehicle";
+  spec.axles = 3;
+  spec.mass = 2400;
+  spec.wheelBase = 2.4f;
+  spec.thirdAxleGap = 1.4f;
+  spec.chassisSize = {1.3f, 0.7f, 5.2f};
+  spec.shellSize = {1.5f, 0.8f, 5.2f};
+  spec.bodyColor = {0.2f, 0.45f, 0.2f, 1};
+  return spec;
+}
+
+engine::Template testVehicle() {
+  return vehicleTemplate(testVehicleSpec());
+}
+
+engine::Template sixWheelTestVehicle() {
+  return vehicleTemplate(sixWheelVehicleSpec());
+}
+
+}  // namespace content

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "content/vehicles/vehicle_spec.h"
+#include "engine/scene_object.h"
+#include "gameplay/vehicle/suspension_offroad_car.h"
+
+namespace content {
+
+// Parts every rig builder step needs.
+struct RigBuild {
+  engine::SceneObject& root;
+  const VehicleSpec& spec;
+  SuspensionOffroadCar& rig;
+  engine::SceneObject* centerMiddle = nullptr;
+  engine::SceneObject* steeringRod = nullptr;
+  engine::SceneObject* beams[3] = {nullptr, nullptr, nullptr};
+  engine::Quat beamRotations[3] = {engine::kIdentity, engine::kIdentity, engine::kIdentity};
+};
+
+// Body-relative z of an axle's wheels at zero axle offsets.
+float axleZ(const VehicleSpec& spec, int axle);
+// Wheel centre height at rest, in the body's space.
+float restWheelY(const VehicleSpec& spec);
+
+void buildCenter(RigBuild& build);
+void buildAxle(RigBuild& build, int axle);
+void buildSteering(RigBuild& build);
+void buildShafts(RigBuild& build);
+
+}  // namespace content

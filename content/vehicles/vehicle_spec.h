@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "engine/color.h"
+#include "engine/math.h"
+
+namespace content {
+
+// Everything that sets one vehicle apart: the template builder turns it into a vehicle with
+// a body, wheels, drive controller, suspension rig, effects, driver and engine sound.
+struct VehicleSpec {
+  std::string name = "TestVehicle";
+  float mass = 1500.0f;                        // kg
+  engine::Vec3 chassisSize{1.2f, 0.6f, 4.0f};  // solid box of the body, m
+  engine::Vec3 shellSize{1.4f, 0.7f, 4.0f};    // visible body
+  engine::Color bodyColor{0.8f, 0.15f, 0.1f, 1};
+  int axles = 2;              // 2 (four wheels) or 3 (six wheels)
+  float wheelBase = 2.6f;     // front to rear axle, m
+  float thirdAxleGap = 1.3f;  // rear to third axle, m
+  float track = 1.7f;         // left to right wheel centre, m, at the default suspension width
+  float mountHeight = 0.1f;   // suspension mounts above the body origin, m
+  float suspensionDistance = 0.3f;
+  float spring = 35000.0f;
+  float damper = 4500.0f;
+  float wheelMass = 20.0f;
+  float forwardGrip = 1.0f;  // peak friction coefficients
+  float sidewaysGrip = 1.0f;
+  engine::Vec3 centerOfMass{0, -0.1f, 0};  // marker in the body's space
+  float drag = 0.05f;
+  float angularDrag = 0.1f;
+  // Drive controller.
+  float motorPower = 450.0f;  // N m per driven wheel
+  float steeringAngle = 30.0f;
+  float brakingTorque = 1500.0f;
+  float maxSpeed = 30.0f;  // m/s; every wheel is driven, the front axle steers
+  // Rig: defaults of the tuning and geometry values.
+  float suspensionWidth = 0.1f;
+  float wheelsRadius = 1.0f;  // physics radius = 0.4 x this
+  float wheelsWidth = 1.0f;
+  float absorbersOffset = 0.05f;
+  float steeringSpeed = 120.0f;
+  float steeringAngleMultiplier = 4.0f;
+  bool withSound = true;
+};
+
+// A plain four-wheeled offroader and its six-wheeled (three-axle) sibling.
+VehicleSpec testVehicleSpec();
+VehicleSpec sixWheelVehicleSpec();
+
+}  // namespace content

@@ -1,0 +1,71 @@
+#include "gameplay/open_world_ui_manager.h"
+
+#include "ads/ads_loader.h"
+#include "engine/scenes.h"
+#include "engine/time.h"
+#include "gameplay/controls_layout.h"
+#include "gameplay/hud_actions.h"
+
+void _OpenWorldUIManager::onStart() {
+  engine::Time::setTimeScale(1);
+  engine::Audio::setMasterVolume(1);
+  instance = this;
+  ControlsLayout::restoreSounds(*this);
+  ControlsLayout::restoreLayout(*this);
+  if (AdsLoader::instance) AdsLoader::instance->ShowBanner_Bottom();
+}
+
+// The vehicle is not frozen here: with the controls hidden it keeps rolling under physics.
+void _OpenWorldUIManager::Pausebtn() {
+  if (AdsLoader::instance) {
+    AdsLoader::instance->PauseMenuAds();
+    AdsLoader::instance->HideBanner();
+  }
+  ClickSound();
+  HudActions::setCameraOn(mainCamera, false);
+  engine::Audio::setMasterVolume(0);
+  HudActions::show(PauseDialog, true);
+  HudActions::show(ControlsDialog, false);
+}
+
+void _OpenWorldUIManager::Resumebtn() {
+  ClickSound();
+  HudActions::setCameraOn(mainCamera, true);
+  engine::Audio::setMasterVolume(1);
+  engine::Time::setTimeScale(1);
+  HudActions::show(ControlsDialog, true);
+  HudActions::show(PauseDialog, false);
+}
+
+bool _OpenWorldUIManager::startLeaving() {
+  if (leaving_) return false;
+  leaving_ = true;
+  ClickSound();
+  if (AdsLoader::instance) AdsLoader::instance->PauseMenuAds();
+  return true;
+}
+
+void _OpenWorldUIManager::Replaybtn() {
+  if (startLeaving()) HudActions::leaveTo(Loading, engine::Scenes::activeSceneName());
+}
+
+void _OpenWorldUIManager::HomeBTn() {
+  if (startLeaving()) HudActions::leaveTo(Loading, "MainMenu");
+}
+
+void _OpenWorldUIManager::LeftHandDrive() {
+  ControlsLayout::leftHandDrive(*this);
+}
+void _OpenWorldUIManager::RightHandDrive() {
+  ControlsLayout::rightHandDrive(*this);
+}
+void _OpenWorldUIManager::ButtonFuction() {
+  ControlsLayout::arrowButtons(*this);
+}
+void _OpenWorldUIManager::SteeringFunction() {
+  ControlsLayout::steeringWheel(*this);
+}
+
+void _OpenWorldUIManager::ClickSound() {
+  HudActions::playOnce(clicksoundaudio);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/audio.h"
+#include "engine/component.h"
+#include "engine/ui.h"
+
+// What a finish earns, by the whole seconds left against the level's limit.
+struct FinishRating {
+  int stars = 0;
+  int coins = 0;
+  int diamonds = 0;
+};
+
+// The HUD of a track run: countdown, on-screen controls layout, pause, the finish rating with
+// its rewards, the result and failure dialogs and the buttons that leave the level.
+class _T_UIManager : public engine::Component {
+ public:
+  using Object = engine::Ref<engine::SceneObject>;
+  using Label = engine::Ref<engine::TextLabel>;
+  using Audio = engine::Ref<engine::AudioSource>;
+
+  static inline engine::Ref<_T_UIManager> instance;
+
+  Object LevelCompleteDialog;
+  Object LevelFailedDialog;
+  Object ControlsDialog;
+  Object PauseDialog;
+  Object Loading;
+  Object LevelNextBtn;
+  Object ActionCam;
+  Label Coins;
+  Label TotalCoins;
+  Label Diamond;
+  Label TotalDiamond;
+  Label TimeConsume;
+  Audio clicksoundaudio;
+  Audio MenuMusic;
+  Label Timer;
+  Object LeftSteering;
+  Object RightSteering;
+  Object LeftAcelaration;
+  Object RightAcelaration;
+  Object LeftAcelarationHower;
+  Object RightAcelarationHower;
+  Object SteeringLeftObj;
+  Object SteeringRightObj;
+  Object ButtonLeftObj;
+  Object ButtonRightObj;
+  Object SteeringHower;
+  Object LeftRightHower;
+  Object bgForStars;
+  Object Diamondobj;
+  bool levelfailedcheck = false;
+  Object mainCamera;
+  float time = 0;
+  int timeint = 0;
+  bool onetimecheckComFailed = false;
+
+  // The last level, whose result dialog offers no Next.
+  static constexpr int kLastLevel = 50;
+  static FinishRating RateFinish(int secondsLeft, int limit);
+
+  void onStart() override;
+  void onFrame() override;
+
+  void Pausebtn();
+  void Resumebtn();
+  void Replaybtn();
+  void HomeBTn();
+  void Nextbtn();
+  void LeftHandDrive();
+  void RightHandDrive();
+  void ButtonFuction();
+  void SteeringFunction();
+  void ClickSound();
+
+  void LevelComplete();
+  void LevelFailed();
+  void WaitForLevelComplete();
+
+ private:
+  void payRating(const FinishRating& rating);
+  void revealStars(int stars);
+  bool startLeaving();
+  int levelLimit() const;
+  // Set by the first finish of the run: every later contact with the finish is ignored.
+  bool levelCompleted_ = false;
+  // Set by the first leaving button: a second press must not add to "LevelNo" again.
+  bool leaving_ = false;
+};

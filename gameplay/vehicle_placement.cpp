@@ -1,0 +1,27 @@
+#include "gameplay/vehicle_placement.h"
+
+#include <string>
+
+#include "core/pref_keys.h"
+#include "engine/log.h"
+#include "engine/preferences.h"
+
+namespace VehiclePlacement {
+
+engine::Ref<engine::SceneObject> placeSelected(const std::vector<engine::Template>& vehicles,
+                                               const engine::Ref<engine::SceneObject>& marker) {
+  const int weaponNo = engine::Preferences::getInt(PrefKeys::kWeaponNo);
+  if (weaponNo < 0 || weaponNo >= static_cast<int>(vehicles.size())) {
+    engine::Log::error("No vehicle " + std::to_string(weaponNo) + " to place");
+    return {};
+  }
+  if (!marker) {
+    engine::Log::error("No object tagged PlayerPos to place the vehicle at");
+    return {};
+  }
+  const engine::Transform& at = marker->transform();
+  return engine::placeCopy(vehicles[static_cast<std::size_t>(weaponNo)], at.position(),
+                           at.rotation());
+}
+
+}  // namespace VehiclePlacement

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "promo/native_ads_utils.h"
+#include "promo/promo_card.h"
+
+// A second, smaller promotion card styled as a native advertisement: a picture and a play
+// button. Its descriptor, cache files and once-per-run flag are its own.
+class NativeAdsHandler : public PromoCard<NativeAdsHandler> {
+ public:
+  static constexpr const char* kLogPrefix = "NativeAds: ";
+  using Utils = Brindle::SelfCrossPromo::NativeAdsUtils;
+
+  engine::Task updateNativeAds(std::string responseJson) {
+    return acceptDescriptor(std::move(responseJson));
+  }
+
+ protected:
+  void cardFilled(const AppItem* chosen, bool pictureShown) override;
+};
+
+// Defined in the card's .cpp, instantiated there once.
+extern template class PromoCard<NativeAdsHandler>;

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/run_game.h"
+
+namespace {
+std::string scenario(const std::string& name) {
+  std::ifstream in(std::string(OFFROAD_SOURCE_DIR) + "/tests/scenarios/" + name);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+}  // namespace
+
+TEST(MenuScenarios, FreshStartShowsPrivacyAndTheFirstStartState) {
+  const GameRun run = runScenario(scenario("menu_first_start.txt"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* entry : {"\"coins\":200", "\"Diamond\":0", "\"UnlockLevel\":1",
+                            "\"qualityhover\":1", "\"Onetime\":1"})
+    EXPECT_NE(run.output.find(entry), std::string::npos) << entry << "\n" << run.output;
+}
+
+TEST(MenuScenarios, MissionModeAndNextStartLevelOne) {
+  const GameRun run = runScenario(scenario("menu_mission_level_one.txt"));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST(MenuScenarios, BuyingVehicleOneLeavesItOwnedAndTheBalanceReduced) {
+  const GameRun run = runScenario(scenario("garage_buy_vehicle_one.txt"));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
