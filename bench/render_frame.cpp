@@ -9,6 +9,7 @@
 #include "engine/device.h"
 #include "engine/mesh.h"
 #include "engine/particles.h"
+#include "engine/preferences.h"
 #include "engine/scenes.h"
 #include "engine/ui.h"
 #include "platform/desktop/frame_renderer.h"
@@ -138,6 +139,36 @@ BENCHMARK(BM_TrackFrame1280x720)
     ->UseRealTime();
 
 }  // namespace
+
+// Level 1 of the game's own track scene, two seconds after the start, with the HUD.
+void BM_TrackLevelOneFrame1280x720(benchmark::State& state) {
+  auto game = bootRealGame();
+  while (engine::Scenes::activeSceneName() != "MainMenu") game->frame();
+  engine::Preferences::setInt("LevelNo", 1);
+  engine::Scenes::load("TrackGamePlay");
+  game->runSeconds(2);
+  if (engine::Scenes::activeSceneName() != "TrackGamePlay") {
+    state.SkipWithError("the track scene did not load");
+    return;
+  }
+  engine::Device::setQualityLevel(static_cast<int>(state.range(0)));
+  auto& renderer = game->service<desktop::OffscreenRenderer>();
+  renderer.draw(1280, 720);
+  timespec start{}, end{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+  for (auto _ : state) renderer.draw(1280, 720);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+  const double workMs = (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
+  state.counters["work_ms"] = workMs / static_cast<double>(state.iterations());
+  state.counters["triangles"] =
+      static_cast<double>(renderer.frameRenderer().scene().trianglesDrawn());
+}
+BENCHMARK(BM_TrackLevelOneFrame1280x720)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 int main(int argc, char** argv) {
   // Mesa's software renderer with two threads, as on the two-core machine the target is for.
