@@ -1,9 +1,7 @@
 #include "ads/integration_daily_rewards.h"
 
-#include "core/pref_keys.h"
+#include "ads/claimed_reward.h"
 #include "engine/daily_rewards.h"
-#include "engine/log.h"
-#include "engine/preferences.h"
 
 void IntegrationDailyRewards::onEnabled() {
   subscription_ = engine::DailyRewards::subscribeDaily(
@@ -18,11 +16,5 @@ void IntegrationDailyRewards::onDisabled() {
 }
 
 void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
-  const auto reward = engine::DailyRewards::dailyReward(day);
-  engine::Log::info(reward.unit);
-  engine::Log::info(std::to_string(reward.reward));
-  engine::Preferences::setInt(
-      PrefKeys::kMyRewardKey,
-      engine::Preferences::getInt(PrefKeys::kMyRewardKey, 0) + reward.reward);
-  engine::Preferences::flush();
+  RecordClaimedReward(engine::DailyRewards::dailyReward(day));
 }

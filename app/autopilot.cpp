@@ -16,6 +16,7 @@ constexpr float kStuckAfter = 2.0f;    // s
 constexpr float kReverseFor = 1.5f;    // s of backing out
 constexpr float kRiseSettled = 0.05f;  // m/s: the lift has stopped moving
 constexpr float kSettleFor = 0.4f;     // s
+constexpr float kLostDistance = 15;    // m off the route: look for it anew
 constexpr float kCornering = 4.5f;     // m/s^2 of sideways grip the driver relies on
 
 // Heading change between two legs seen from above, radians.
@@ -47,6 +48,7 @@ void Autopilot::follow(const content::Route& route) {
   limitCorners();
   leg_ = 0;
   along_ = 0;
+  located_ = false;
   nextHold_ = 0;
   mode_ = Mode::Driving;
   modeTime_ = slowFor_ = lastSteer_ = 0;
@@ -66,10 +68,7 @@ void Autopilot::limitCorners() {
   }
 }
 
-void Autopilot::locate(const engine::Vec3& position) {
-  // Search a window around the last leg only: a course may pass close to itself elsewhere.
-  const std::size_t first = leg_ > 0 ? leg_ - 1 : 0;
-  const std::size_t last = std::min(leg_ + 8, arc_.size() - 1);
+float Autopilot::nearestLeg(const engine::Vec3& position, std::size_t first, std::size_t last) {
   float best = 1e9f;
   for (std::size_t i = first; i < last; ++i) {
     float t = 0;
@@ -80,6 +79,17 @@ void Autopilot::locate(const engine::Vec3& position) {
       along_ = arc_[i] + t * (arc_[i + 1] - arc_[i]);
     }
   }
+  return best;
+}
+
+void Autopilot::locate(const engine::Vec3& position) {
+  // Search a window around the last leg only, since a course may pass close to itself
+  // elsewhere; the whole route only when engaged afresh or far off the road.
+  const std::size_t first = located_ && leg_ > 0 ? leg_ - 1 : 0;
+  const std::size_t last = located_ ? std::min(leg_ + 8, arc_.size() - 1) : arc_.size() - 1;
+  if (nearestLeg(position, first, last) > kLostDistance && located_)
+    nearestLeg(position, 0, arc_.size() - 1);
+  located_ = true;
 }
 
 engine::Vec3 Autopilot::pointAt(float s) const {
@@ -127,7 +137,7 @@ float Autopilot::steer(const Vehicle& vehicle, float speed) const {
 
 Autopilot::Controls Autopilot::drive(const Vehicle& vehicle, float dt) {
   if (arc_.size() < 2) return {};
-  if (mode_ != Mode::Finished) locate(vehicle.position);
+  locate(vehicle.position);
   while (nextHold_ < arc_.size() && route_.holdRise[nextHold_] <= 0) ++nextHold_;
   modeTime_ += dt;
   if (mode_ == Mode::Holding) return hold(vehicle, dt);

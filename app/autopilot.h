@@ -25,7 +25,7 @@ class Autopilot {
     float vertical = 0;
     bool handBrake = false;
   };
-  enum class Mode { Driving, Holding, Reversing, Finished };
+  enum class Mode { Driving, Holding, Reversing };
 
   // Starts over on a route (copied); an empty route leaves the controls at rest.
   void follow(const content::Route& route);
@@ -39,6 +39,7 @@ class Autopilot {
  private:
   void limitCorners();
   void locate(const engine::Vec3& position);
+  float nearestLeg(const engine::Vec3& position, std::size_t first, std::size_t last);
   engine::Vec3 pointAt(float s) const;
   float targetSpeed(float topSpeed) const;
   float steer(const Vehicle& vehicle, float speed) const;
@@ -49,6 +50,7 @@ class Autopilot {
   content::Route route_;
   std::vector<float> arc_;  // distance along the route to each waypoint
   std::size_t leg_ = 0;
+  bool located_ = false;
   float along_ = 0;
   Mode mode_ = Mode::Driving;
   std::size_t nextHold_ = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/autopilot.h"
 #include "content/level_scenes.h"
 #include "content/levels/level_catalog.h"
 #include "core/pref_keys.h"
@@ -15,11 +14,7 @@
 #include "gameplay/vehicle/offroad_car_controller.h"
 #include "platform/runtime.h"
 
-namespace {
-
-// What the driver knows of its car: where it is, how it moves, its wheelbase, how far it
-// steers and how fast it goes.
-Autopilot::Vehicle sense(OffroadCarController& car) {
+Autopilot::Vehicle senseVehicle(const OffroadCarController& car) {
   Autopilot::Vehicle v;
   const engine::Transform& t = car.transform();
   v.position = t.position();
@@ -38,6 +33,8 @@ Autopilot::Vehicle sense(OffroadCarController& car) {
   v.topSpeed = std::max(car.MaxSpeed, 1.0f);
   return v;
 }
+
+namespace {
 
 class AutopilotService : public engine::Service {
  public:
@@ -58,7 +55,7 @@ class AutopilotService : public engine::Service {
       driving_ = car;
       pilot_.follow(currentRoute());
     }
-    const Autopilot::Controls c = pilot_.drive(sense(*car), engine::Time::frameDuration());
+    const Autopilot::Controls c = pilot_.drive(senseVehicle(*car), engine::Time::frameDuration());
     engine::Input::setAxis("Horizontal", c.horizontal);
     engine::Input::setAxis("Vertical", c.vertical);
     engine::Input::setKey(engine::Keys::kSpace, c.handBrake);

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "app/autopilot.h"
 #include "app/scenario.h"
 
+class OffroadCarController;
 namespace engine {
 class Runtime;
 }
+
+// What the driver knows of its car: where it is, how it moves, its wheelbase, how far it
+// steers and how fast it goes.
+Autopilot::Vehicle senseVehicle(const OffroadCarController& car);
 
 // The autopilot at the wheel of the running game: while engaged it drives the vehicle of the
 // track level ("LevelNo"'s route) or of the open world (its tour) through the input axes

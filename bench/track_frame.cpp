@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "app/autopilot_service.h"
 #include "content/build_list.h"
 #include "core/pref_keys.h"
-#include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/preferences.h"
 #include "engine/scenes.h"
@@ -20,12 +20,12 @@ struct RunningLevel {
     engine::Preferences::setInt(PrefKeys::kLevelNo, levelNo);
     engine::Preferences::setInt(PrefKeys::kWeaponNo, 0);
     world.start("TrackGamePlay");
+    engageAutopilot(world.runtime(), true);
     settle();
   }
   void settle() {
     world.runFrames(2);
     start = vehicle().transform().position();
-    engine::Input::setAxis("Vertical", 1);
     world.runSeconds(1);
   }
   engine::SceneObject& vehicle() { return *_TrackGameController::instance->CurrnetVehicle; }
@@ -43,7 +43,8 @@ struct RunningLevel {
 };
 
 // One headless frame of a running track level: the course with its moving platforms, the
-// vehicle with its rig, effects and engine sound, the chase camera and the HUD, on throttle.
+// vehicle with its rig, effects and engine sound, the chase camera and the HUD, with the
+// autopilot at the wheel as a player would be.
 void BM_TrackLevelFrame(benchmark::State& state) {
   RunningLevel level(static_cast<int>(state.range(0)));
   for (auto _ : state) {

@@ -82,6 +82,7 @@ void CourseBuilder::lift(float height) {
   const engine::Vec3 middle = entry.centre + forward * (kLiftLength * 0.5f);
   addRoute({entry, {middle, entry.yaw}}, kApproachSpeed, height - 0.3f);
   extendCentreline({middle, entry.yaw}, width);
+  extendCentreline({middle + engine::Vec3{0, height, 0}, entry.yaw}, width);
   addPart([=](engine::SceneObject& group) { buildLift(group, middle, entry.yaw, width, height); });
   cursor_.centre = entry.centre + forward * (kLiftLength + 0.05f) + engine::Vec3{0, height, 0};
   road(Surface::Road, {.length = 10, .step = 5}, 0);

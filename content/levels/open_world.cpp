@@ -21,6 +21,7 @@ constexpr float kPlaza = 45.0f;  // half-size of the flat square in the middle
 const engine::Vec2 kLake{110, 90};
 constexpr float kLakeRadius = 42.0f;
 constexpr float kWaterLevel = -0.5f;
+constexpr float kWaterSize = 80.0f;
 const engine::Vec3 kStart{0, 0, -30};
 constexpr float kLiftHeight = 4.0f;
 
@@ -89,7 +90,8 @@ void buildWorld(engine::SceneObject& root) {
   renderer.material = surfaceMaterial(Surface::Mud);
   terrain.addComponent<engine::HeightfieldCollider>().setHeights(heights, kGrid, kGrid, kCell);
 
-  boxPiece(root, Surface::Water, {kLake.x, kWaterLevel - 0.05f, kLake.y}, {80, 0.1f, 80});
+  boxPiece(root, Surface::Water, {kLake.x, kWaterLevel - 0.05f, kLake.y},
+           {kWaterSize, 0.1f, kWaterSize});
   boxPiece(root, Surface::Plain, {0, -0.48f, 0}, {2 * kPlaza, 1, 2 * kPlaza});
   static const auto smallHump = humpMesh(-22, -12, 1.2f, 8, 4);
   static const auto bigHump = humpMesh(-34, -20, 2.5f, 15, 6);
@@ -114,7 +116,9 @@ struct TourKey {
 
 float groundAt(const engine::Vec2& p) {
   if (std::max(std::abs(p.x), std::abs(p.y)) < kPlaza) return 0.02f;
-  return std::max(terrainHeight(p.x, p.y), kWaterLevel);
+  const engine::Vec2 fromLake = glm::abs(p - kLake);
+  const bool onWater = std::max(fromLake.x, fromLake.y) < kWaterSize * 0.5f;
+  return onWater ? std::max(terrainHeight(p.x, p.y), kWaterLevel) : terrainHeight(p.x, p.y);
 }
 
 std::vector<TourKey> tourKeys() {

@@ -74,6 +74,26 @@ TEST(CoursePlans, RoadsKeepClearOfThemselvesAndRoutesFollowThem) {
   }
 }
 
+// Every vehicle climbs one in five from rest (vehicles_test.cpp); no stretch of road a car's
+// length long may ask for more. Bumps are shorter, and the lift carries the road up.
+TEST(CoursePlans, NoRoadIsSteeperThanOneInFive) {
+  for (int level = 1; level <= kLevelCount; ++level) {
+    const auto& line = coursePlan(level).centreline;
+    for (std::size_t i = 0; i < line.size(); ++i)
+      for (std::size_t j = i + 1; j < line.size(); ++j) {
+        const engine::Vec3 step = line[j].centre - line[j - 1].centre;
+        if (std::hypot(step.x, step.z) < 0.05f) break;  // a lift
+        const engine::Vec3 d = line[j].centre - line[i].centre;
+        const float run = std::hypot(d.x, d.z);
+        if (run < 4.0f) continue;
+        if (run < 6.0f) {
+          ASSERT_LT(std::abs(d.y) / run, 0.31f) << "level " << level << " at " << i;
+        }
+        break;
+      }
+  }
+}
+
 TEST(CoursePlans, LaterLevelsAreLongerAndFullerThanEarlierOnes) {
   auto blockLength = [](int first) {
     float sum = 0;

@@ -25,5 +25,7 @@ TEST_P(LevelScenarios, PassesThroughTheExecutable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, LevelScenarios,
-                         ::testing::Values("level_time_out.txt", "level_pause_resume.txt",
+                         ::testing::Values("level_one_to_two.txt", "level_time_out.txt",
+                                           "level_pause_resume.txt",
+                                           "open_world_pause_replay_home.txt",
                                            "garage_tuning_in_level.txt"));

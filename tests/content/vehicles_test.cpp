@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/grounds.h"
+#include "content/levels/level_catalog.h"
+#include "content/vehicles/vehicle_catalog.h"
+#include "engine/animator.h"
+#include "engine/input.h"
+#include "engine/physics.h"
+#include "engine/template.h"
+#include "gameplay/driver.h"
+#include "gameplay/excuast.h"
+#include "gameplay/t_player_controller.h"
+#include "gameplay/vehicle/car_audio.h"
+#include "gameplay/vehicle/offroad_car_controller.h"
+#include "gameplay/vehicle/suspension_offroad_car.h"
+#include "gameplay/wheel_hit_collider.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using content::VehicleSpec;
+
+TEST(GarageVehicles, EightThatDifferInEverythingADriverFeels) {
+  const auto& specs = content::vehicleSpecs();
+  ASSERT_EQ(specs.size(), static_cast<std::size_t>(content::kVehicleCount));
+  ASSERT_EQ(content::vehicleTemplates().size(), specs.size());
+  auto distinct = [&specs](float (*field)(const VehicleSpec&)) {
+    std::set<float> values;
+    for (const VehicleSpec& s : specs) values.insert(field(s));
+    return values.size();
+  };
+  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.mass; }), specs.size());
+  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.motorPower; }), specs.size());
+  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.maxSpeed; }), specs.size());
+  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.steeringAngle; }), specs.size());
+  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.brakingTorque; }), specs.size());
+  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.wheelsRadius; }), specs.size());
+  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.spring * s.suspensionDistance; }),
+            specs.size());
+  int sixWheelers = 0;
+  for (const VehicleSpec& s : specs) {
+    sixWheelers += s.axles == 3;
+    // The springs carry the vehicle at rest without running out of travel.
+    EXPECT_LT(s.mass * 9.81f / (2.0f * s.axles) / s.spring, s.suspensionDistance) << s.name;
+  }
+  EXPECT_GE(sixWheelers, 1);
+}
+
+TEST(GarageVehicles, EachCarriesTheWholeRigAndItsOwnSound) {
+  TestWorld world;
+  world.startWithObject();
+  std::set<const engine::AudioClip*> clips;
+  for (std::size_t i = 0; i < content::vehicleTemplates().size(); ++i) {
+    const VehicleSpec& spec = content::vehicleSpecs()[i];
+    engine::SceneObject& car =
+        engine::placeCopy(content::vehicleTemplates()[i], {10.0f * i, 5, 0}, engine::kIdentity);
+    ASSERT_NE(car.component<engine::RigidBody>(), nullptr) << spec.name;
+    EXPECT_FLOAT_EQ(car.component<engine::RigidBody>()->mass(), spec.mass);
+    ASSERT_NE(car.component<_T_PlayerController>(), nullptr) << spec.name;
+    const auto* controller = car.component<OffroadCarController>();
+    ASSERT_NE(controller, nullptr) << spec.name;
+    EXPECT_FLOAT_EQ(controller->MotorPower, spec.motorPower);
+    const auto* rig = car.component<SuspensionOffroadCar>();
+    ASSERT_NE(rig, nullptr) << spec.name;
+    ASSERT_EQ(rig->Wheels.size(), static_cast<std::size_t>(2 * spec.axles)) << spec.name;
+    ASSERT_EQ(controller->Wheels.size(), rig->Wheels.size()) << spec.name;
+    for (std::size_t w = 0; w < rig->Wheels.size(); ++w) {
+      const OffroadWheel& wheel = rig->Wheels[w];
+      EXPECT_TRUE(wheel.wheelCollider && wheel.Wheel && wheel.AbsorberUp && wheel.AbsorberDown &&
+                  wheel.Spring)
+          << spec.name << " wheel " << w;
+      if (w < 2) {
+        EXPECT_TRUE(wheel.Knuckle) << spec.name;
+      }
+    }
+    const OtherOffroadElements& e = rig->otherElements;
+    EXPECT_TRUE(e.FrontCardan1 && e.RearCardan4 && e.SteeringWheel && e.SteeringRod &&
+                e.SteeringShaft1 && e.SteeringShaft2 && e.TieRod4 && e.FrontRightAxle &&
+                e.CenterMiddle && e.RearRightAxle && e.Steering)
+        << spec.name;
+    if (spec.axles == 3) {
+      EXPECT_TRUE(e.RearRearLeftAxle && e.RearRearRightAxle) << spec.name;
+    }
+    EXPECT_NE(car.componentInChildren<WheelHitCollider>(), nullptr) << spec.name;
+    EXPECT_NE(car.componentInChildren<excuast>(), nullptr) << spec.name;
+    EXPECT_NE(car.componentInChildren<Driver>(), nullptr) << spec.name;
+    const auto* audio = car.component<CarAudio>();
+    ASSERT_NE(audio, nullptr) << spec.name;
+    for (const auto& clip :
+         {audio->lowAccelClip, audio->lowDecelClip, audio->highAccelClip, audio->highDecelClip}) {
+      ASSERT_NE(clip, nullptr) << spec.name;
+      clips.insert(clip.get());
+    }
+  }
+  EXPECT_EQ(clips.size(), 4 * content::vehicleTemplates().size());
+}
+
+// The steepest ramps of the courses rise by one in five at their middle (about 17 degrees):
+// every vehicle must climb that from a standstill, or some levels could not be finished.
+TEST(GarageVehicles, EveryOneClimbsTheSteepestCourseRampFromRest) {
+  for (std::size_t i = 0; i < content::vehicleTemplates().size(); ++i) {
+    TestWorld world;
+    engine::SceneObject& root = world.startWithObject();
+    content::flatGround(root);
+    content::slope(root, {0, 0, 8}, 17, 40, 10);  // 11.7 m up at its top
+    engine::SceneObject& car =
+        engine::placeCopy(content::vehicleTemplates()[i], {0, 0.7f, 0}, engine::kIdentity);
+    world.runSeconds(1);
+    world.setAxis("Vertical", 1);
+    float highest = 0;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+      world.runFrames(1);
+      highest = std::max(highest, car.transform().position().y);
+    }
+    // Two thirds of the way up the 12 m rise within eight seconds.
+    EXPECT_GT(highest, 8.0f) << content::vehicleSpecs()[i].name;
+  }
+}
+
+}  // namespace
