@@ -44,9 +44,8 @@ std::shared_ptr<engine::Mesh> terrain() {
   return engine::Mesh::heightfield(heights, kSide, kSide, 2);
 }
 
-// A course of ramps, rocks and trees, a vehicle of some forty parts with its exhaust, water,
-// the chase camera, a sun and the HUD: what a track level puts on screen.
-void buildTrack(engine::Scene& scene) {
+// A course of ramps, rocks and trees with water: what a track level puts around the road.
+void buildCourse(engine::Scene& scene) {
   SceneObject& world = scene.createObject("Level");
   SceneObject& ground =
       solid(world, terrain(), engine::Material::create("Mud", {0.45f, 0.35f, 0.22f, 1}),
@@ -69,7 +68,12 @@ void buildTrack(engine::Scene& scene) {
   const auto water = engine::Material::create("Water", {0.2f, 0.4f, 0.6f, 0.6f});
   water->transparent = true;
   solid(world, engine::Mesh::plane(), water, {0, -0.5f, 60}, {4, 1, 4});
+}
 
+// A vehicle of some forty parts with its exhaust.
+void buildVehicle(engine::Scene& scene) {
+  const auto steel = engine::Material::create("Steel", {0.5f, 0.5f, 0.5f, 1});
+  const auto box = engine::Mesh::box(), cylinder = engine::Mesh::cylinder();
   SceneObject& car = scene.createObject("Vehicle");
   car.transform().setPosition({0, 1, 0});
   const auto paint = engine::Material::create("Paint", {0.8f, 0.1f, 0.1f, 1});
@@ -80,12 +84,15 @@ void buildTrack(engine::Scene& scene) {
     const Vec3 at{w % 2 ? 1.1f : -1.1f, 0, w < 2 ? 1.4f : -1.4f};
     solid(car, cylinder, dark, at, {0.9f, 0.2f, 0.9f}).transform().setLocalEulerAngles({0, 0, 90});
     for (int part = 0; part < 8; ++part)
-      solid(car, box, rock, at * 0.7f + Vec3(0, 0.1f * part, 0), {0.1f, 0.1f, 0.6f});
+      solid(car, box, steel, at * 0.7f + Vec3(0, 0.1f * part, 0), {0.1f, 0.1f, 0.6f});
   }
   auto& smoke = car.createChild("Exhaust").addComponent<engine::ParticleSystem>();
   smoke.emissionRate = 40;
   smoke.startColor = {0.3f, 0.3f, 0.3f, 0.6f};
+}
 
+// The chase camera, a sun and the HUD.
+void buildViewAndHud(engine::Scene& scene) {
   SceneObject& eye = scene.createObject("Main Camera");
   eye.transform().setPosition({0, 4, -8});
   eye.transform().lookAt({0, 1, 4});
@@ -112,6 +119,27 @@ void buildTrack(engine::Scene& scene) {
   }
 }
 
+// Draws frames of the game as it stands, each waited for until done.
+void timeFrames(benchmark::State& state, desktop::OffscreenRenderer& renderer) {
+  renderer.draw(1280, 720);  // uploads and shader compiles happen once, not per frame
+  timespec start{}, end{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+  for (auto _ : state) renderer.draw(1280, 720);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+  // The work of all threads together: what the frame costs when the cores are shared.
+  const double workMs = (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
+  state.counters["work_ms"] = workMs / static_cast<double>(state.iterations());
+  state.counters["triangles"] =
+      static_cast<double>(renderer.frameRenderer().scene().trianglesDrawn());
+}
+
+// What a track level puts on screen.
+void buildTrack(engine::Scene& scene) {
+  buildCourse(scene);
+  buildVehicle(scene);
+  buildViewAndHud(scene);
+}
+
 void BM_TrackFrame1280x720(benchmark::State& state) {
   TestWorld world;
   world.addScene("Track", buildTrack);
@@ -119,17 +147,7 @@ void BM_TrackFrame1280x720(benchmark::State& state) {
   world.runFrames(30);  // the exhaust is going
   engine::Device::setQualityLevel(static_cast<int>(state.range(0)));
   auto& renderer = world.runtime().service<desktop::OffscreenRenderer>();
-  renderer.draw(1280, 720);  // uploads and shader compiles happen once, not per frame
-  timespec start{}, end{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
-  for (auto _ : state)
-    renderer.draw(1280, 720);  // waits for the drawing to finish: the whole frame's time
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
-  // The work of all threads together: what the frame costs when the cores are shared.
-  const double workMs = (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
-  state.counters["work_ms"] = workMs / static_cast<double>(state.iterations());
-  state.counters["triangles"] =
-      static_cast<double>(renderer.frameRenderer().scene().trianglesDrawn());
+  timeFrames(state, renderer);
 }
 BENCHMARK(BM_TrackFrame1280x720)
     ->Arg(0)
@@ -153,15 +171,7 @@ void BM_TrackLevelOneFrame1280x720(benchmark::State& state) {
   }
   engine::Device::setQualityLevel(static_cast<int>(state.range(0)));
   auto& renderer = game->service<desktop::OffscreenRenderer>();
-  renderer.draw(1280, 720);
-  timespec start{}, end{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
-  for (auto _ : state) renderer.draw(1280, 720);
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
-  const double workMs = (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
-  state.counters["work_ms"] = workMs / static_cast<double>(state.iterations());
-  state.counters["triangles"] =
-      static_cast<double>(renderer.frameRenderer().scene().trianglesDrawn());
+  timeFrames(state, renderer);
 }
 BENCHMARK(BM_TrackLevelOneFrame1280x720)
     ->Arg(0)
