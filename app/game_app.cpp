@@ -70,6 +70,8 @@ std::unique_ptr<engine::Runtime> bootGame(const AppOptions& options) {
 }
 
 namespace {
+constexpr double kMenuSettleSeconds = 1.5;
+
 // Without a window: the way from launch to the main menu, told as it happens.
 int runHeadlessStartUp(engine::Runtime& runtime) {
   constexpr double kLimitSeconds = 10.0;
@@ -97,6 +99,8 @@ int runGame(const AppOptions& options) {
   if (options.autoplay) return autoplayExitCode(autoplay(*runtime, options.levels), options.levels);
   if (!options.screenshot.empty()) {
     const int reached = runHeadlessStartUp(*runtime);
+    // The menu's start-up overlay lifts two seconds after the menu comes: picture what is under it.
+    runtime->runSeconds(kMenuSettleSeconds);
     const std::string problem = saveScreenshot(*runtime, options.screenshot);
     if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
     return problem.empty() ? reached : 1;

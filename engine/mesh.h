@@ -21,6 +21,10 @@ struct Mesh {
   std::vector<Vec2> uvs;
   std::vector<std::uint32_t> indices;
   std::uint64_t revision = 0;
+  // Set by heightfield(): the positions are this grid, row-major, so a renderer may draw a
+  // large one in pieces, coarser far away. Zero for other meshes.
+  int gridColumns = 0;
+  int gridRows = 0;
 
   // Unit primitives centred on the origin; the object's scale sizes them.
   static std::shared_ptr<Mesh> box();

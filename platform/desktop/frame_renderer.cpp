@@ -12,13 +12,18 @@ FrameRenderer::FrameRenderer(engine::Runtime& runtime)
       cache_(std::make_unique<GpuCache>()),
       scene_(std::make_unique<SceneRenderer>(*cache_)),
       ui_(std::make_unique<UiRenderer>(*cache_)),
-      overlay_(std::make_unique<GuiOverlay>()) {}
+      overlay_(std::make_unique<GuiOverlay>()) {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string renderer = name ? name : "";
+  for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
+    software_ = software_ || renderer.find(soft) != std::string::npos;
+}
 
 FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::render(engine::Vec2 pixels, const engine::SceneObject* hovered) {
   const SceneFrame frame = collectScene(&history_);
-  scene_->draw(frame, pixels, renderQuality(runtime_.device().qualityLevel));
+  scene_->draw(frame, pixels, renderQuality(runtime_.device().qualityLevel, software_));
   const auto viewport = engine::UiViewport::fit(pixels);
   ui_->draw(viewport, hovered);
   overlay_->draw(engine::Gui::recorded(), viewport, engine::Time::unscaledFrameDuration());

@@ -32,6 +32,7 @@ class FrameRenderer {
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<GuiOverlay> overlay_;
   long long frames_ = 0;
+  bool software_ = false;  // Mesa's software renderer: see renderQuality
 };
 
 }  // namespace desktop

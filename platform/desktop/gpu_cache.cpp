@@ -1,5 +1,7 @@
 #include "platform/desktop/gpu_cache.h"
 
+#include "platform/desktop/mesh_lod.h"
+
 #include <vector>
 
 namespace desktop {
@@ -23,28 +25,90 @@ void bounds(const engine::Mesh& mesh, GpuMesh& gpu) {
   gpu.radius = glm::length(hi - lo) * 0.5f;
 }
 
-void upload(const engine::Mesh& mesh, GpuMesh& gpu) {
-  if (!gpu.vertexArray) {
-    glGenVertexArrays(1, &gpu.vertexArray);
-    glGenBuffers(1, &gpu.vertexBuffer);
-    glGenBuffers(1, &gpu.indexBuffer);
+void appendVertex(const engine::Mesh& mesh, std::size_t i, float drop, std::vector<float>& out) {
+  const engine::Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : engine::kUp;
+  const engine::Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : engine::Vec2{0, 0};
+  const engine::Vec3& p = mesh.positions[i];
+  out.insert(out.end(), {p.x, p.y - drop, p.z, n.x, n.y, n.z, uv.x, uv.y});
+}
+
+// Vertices interleaved as position, normal, uv.
+std::vector<float> interleave(const engine::Mesh& mesh) {
+  std::vector<float> out;
+  out.reserve(mesh.positions.size() * 8);
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) appendVertex(mesh, i, 0, out);
+  return out;
+}
+
+// A cut-up grid's vertices in its pieces' order, skirt bottoms sunk.
+std::vector<float> interleave(const engine::Mesh& mesh, const TerrainChunks& chunks) {
+  std::vector<float> out;
+  out.reserve(chunks.vertices.size() * 8);
+  for (const std::uint32_t key : chunks.vertices) {
+    const bool lowered = (key & TerrainChunks::kLowered) != 0;
+    appendVertex(mesh, key & ~TerrainChunks::kLowered, lowered ? chunks.skirtDepth : 0, out);
   }
+  return out;
+}
+
+// Indices past the vertices would read outside the buffer; such triangles are dropped.
+std::vector<std::uint32_t> checkedIndices(const engine::Mesh& mesh) {
   const std::size_t count = mesh.positions.size();
-  std::vector<float> interleaved;
-  interleaved.reserve(count * 8);
-  for (std::size_t i = 0; i < count; ++i) {
-    const engine::Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : engine::kUp;
-    const engine::Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : engine::Vec2{0, 0};
-    const engine::Vec3& p = mesh.positions[i];
-    interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
-  }
-  // Indices past the vertices would read outside the buffer; such triangles are dropped.
   std::vector<std::uint32_t> indices;
   indices.reserve(mesh.indices.size());
   for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
     if (mesh.indices[i] < count && mesh.indices[i + 1] < count && mesh.indices[i + 2] < count)
       indices.insert(indices.end(), mesh.indices.begin() + static_cast<long>(i),
                      mesh.indices.begin() + static_cast<long>(i) + 3);
+  return indices;
+}
+
+// Meshes of many triangles get two coarser copies after their own vertices and indices.
+void addCoarserDetails(const engine::Mesh& mesh, GpuMesh& gpu, std::vector<float>& vertices,
+                       std::vector<std::uint32_t>& indices) {
+  constexpr std::size_t kWorthIt = 150 * 3;
+  gpu.details[0] = {0, static_cast<std::uint32_t>(indices.size()), 0,
+                    static_cast<std::uint32_t>(mesh.positions.size())};
+  gpu.detailCount = 1;
+  if (indices.size() < kWorthIt) return;
+  for (const int cells : {10, 4}) {
+    const MeshLod lod = clusterMesh(mesh, cells);
+    if (lod.indices.empty()) break;
+    GpuMesh::Detail& detail = gpu.details[gpu.detailCount++];
+    detail = {static_cast<std::uint32_t>(indices.size()),
+              static_cast<std::uint32_t>(lod.indices.size()),
+              static_cast<std::uint32_t>(vertices.size() / 8),
+              static_cast<std::uint32_t>(lod.positions.size())};
+    for (std::size_t i = 0; i < lod.positions.size(); ++i) {
+      const auto& p = lod.positions[i];
+      const auto& n = lod.normals[i];
+      vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, lod.uvs[i].x, lod.uvs[i].y});
+    }
+    indices.insert(indices.end(), lod.indices.begin(), lod.indices.end());
+  }
+}
+
+void upload(const engine::Mesh& mesh, GpuMesh& gpu) {
+  if (!gpu.vertexArray) {
+    glGenVertexArrays(1, &gpu.vertexArray);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glGenBuffers(1, &gpu.indexBuffer);
+  }
+  gpu.chunks.reset();
+  gpu.detailCount = 1;
+  std::vector<float> interleaved;
+  std::vector<std::uint32_t> indices;
+  if (TerrainChunks::worthCutting(mesh)) {
+    TerrainChunks chunks = TerrainChunks::build(mesh);
+    interleaved = interleave(mesh, chunks);
+    indices = std::move(chunks.indices);
+    chunks.vertices.clear();
+    gpu.chunks = std::make_shared<const TerrainChunks>(std::move(chunks));
+  } else {
+    interleaved = interleave(mesh);
+    indices = checkedIndices(mesh);
+    addCoarserDetails(mesh, gpu, interleaved, indices);
+  }
   glBindVertexArray(gpu.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),

@@ -7,6 +7,7 @@
 
 #include "engine/mesh.h"
 #include "engine/texture.h"
+#include "platform/desktop/terrain_chunks.h"
 
 namespace desktop {
 
@@ -19,6 +20,18 @@ struct GpuMesh {
   // Bounding sphere in the mesh's own space, for culling.
   engine::Vec3 centre{0, 0, 0};
   float radius = 0;
+  // For large grids: pieces drawn one by one at a detail that suits their distance.
+  std::shared_ptr<const TerrainChunks> chunks;
+  // For other detailed meshes: the whole mesh, then coarser copies for drawing it small.
+  struct Detail {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
+  };
+  static constexpr int kDetails = 3;
+  Detail details[kDetails];
+  int detailCount = 1;
 };
 
 struct GpuTexture {

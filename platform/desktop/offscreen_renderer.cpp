@@ -23,12 +23,17 @@ OffscreenRenderer::~OffscreenRenderer() {
   renderer_.reset();
 }
 
-std::vector<std::uint8_t> OffscreenRenderer::render(int width, int height) {
+void OffscreenRenderer::draw(int width, int height) {
   SDL_GL_MakeCurrent(window_->handle(), window_->context());
   if (!target_ || target_->width() != width || target_->height() != height)
     target_ = std::make_unique<RenderTarget>(width, height);
   target_->bind();
   renderer_->render({static_cast<float>(width), static_cast<float>(height)});
+  glFinish();
+}
+
+std::vector<std::uint8_t> OffscreenRenderer::render(int width, int height) {
+  draw(width, height);
   auto pixels = target_->readPixels();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return pixels;

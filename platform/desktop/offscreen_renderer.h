@@ -21,6 +21,8 @@ class OffscreenRenderer : public engine::Service {
   explicit OffscreenRenderer(engine::Runtime& runtime);
   ~OffscreenRenderer() override;
 
+  // Draws the game as it is now and waits until the drawing is done (benchmarks).
+  void draw(int width, int height);
   // RGBA8 pixels, top row first, of the game as it is now.
   std::vector<std::uint8_t> render(int width, int height);
   // An empty text on success, else what went wrong.

@@ -11,7 +11,8 @@ namespace desktop {
 // A framebuffer of its own size (colour and depth), for screenshots at any window size.
 class RenderTarget {
  public:
-  RenderTarget(int width, int height);
+  // With `sampled`, the colour is a texture that can be drawn elsewhere (colourTexture()).
+  RenderTarget(int width, int height, bool sampled = false);
   ~RenderTarget();
   RenderTarget(const RenderTarget&) = delete;
   RenderTarget& operator=(const RenderTarget&) = delete;
@@ -19,6 +20,7 @@ class RenderTarget {
   void bind() const;
   int width() const { return width_; }
   int height() const { return height_; }
+  GLuint colourTexture() const { return texture_; }
   // RGBA8 pixels, top row first.
   std::vector<std::uint8_t> readPixels() const;
 
@@ -28,6 +30,7 @@ class RenderTarget {
   GLuint framebuffer_ = 0;
   GLuint colour_ = 0;
   GLuint depth_ = 0;
+  GLuint texture_ = 0;
 };
 
 // Reads the bound framebuffer's pixels (RGBA8, top row first).

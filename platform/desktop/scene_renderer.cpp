@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "platform/desktop/shaders.h"
+#include "platform/desktop/mesh_drawing.h"
 
 namespace desktop {
 
 using engine::Mat4;
 using engine::Vec3;
 using engine::Vec4;
+namespace feature = shaders;
 
 namespace {
 
-engine::Material& defaultMaterial() {
-  static engine::Material material = [] {
+const engine::Material& defaultMaterial() {
+  static const engine::Material material = [] {
     engine::Material m;
     m.name = "Default";
     m.color = {0.7f, 0.7f, 0.7f, 1};
@@ -27,30 +28,33 @@ Vec3 rgb(const engine::Color& c) {
   return {c.r, c.g, c.b};
 }
 
-// Whether a bounding sphere lies at least partly inside the view volume.
-bool inView(const Mat4& viewProjection, const Vec3& centre, float radius) {
-  const glm::mat4 m = glm::transpose(viewProjection);
-  const Vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
-                          m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-  for (const Vec4& p : planes) {
-    const float length = glm::length(Vec3(p));
-    if (glm::dot(Vec3(p), centre) + p.w < -radius * length) return false;
-  }
-  return true;
-}
-
 Vec4 slotTransform(const engine::Material& material, const std::string& slot) {
   const engine::Vec2 scale = material.textureScale(slot);
   const engine::Vec2 offset = material.textureOffset(slot);
   return {scale.x, scale.y, offset.x, offset.y};
 }
 
+constexpr const char* kSlots[3] = {"main", "emission", "detail"};
+constexpr float kSmallestPixels = 0.75f;
+
+int surfaceFeatures(const engine::Material& material, const RenderQuality& quality, bool shadows,
+                    bool fog) {
+  int features = 0;
+  for (int unit = 0; unit < 3; ++unit)
+    if (material.texture(kSlots[unit]) && (unit != 2 || quality.detailMaps)) features |= 1 << unit;
+  if (shadows) features |= feature::kShadows | (quality.softShadows ? feature::kSoftShadows : 0);
+  if (quality.specular && material.smoothness > 0) features |= feature::kSpecular;
+  if (fog) features |= feature::kFog;
+  if (quality.vertexLighting) features |= feature::kVertexLighting;
+  return features;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(GpuCache& cache)
     : cache_(cache),
-      surface_(shaders::kSurfaceVertex, shaders::kSurfaceFragment, "surface"),
-      sky_(shaders::kSkyVertex, shaders::kSkyFragment, "sky") {
+      sky_(shaders::kSkyVertex, shaders::kSkyFragment, "sky"),
+      scale_(shaders::kScaleVertex, shaders::kScaleFragment, "scale") {
   glGenVertexArrays(1, &emptyArray_);
   glGenSamplers(1, &sampler_);
   glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -64,18 +68,86 @@ SceneRenderer::~SceneRenderer() {
   glDeleteSamplers(1, &sampler_);
 }
 
-void SceneRenderer::draw(const SceneFrame& frame, engine::Vec2 viewport,
+void SceneRenderer::draw(const SceneFrame& frame, engine::Vec2 window,
                          const RenderQuality& quality) {
   triangles_ = 0;
+  const float budget = 1280.0f * 720.0f * quality.pixelBudget;
+  const float scale = std::min(1.0f, std::sqrt(budget / std::max(window.x * window.y, 1.0f)));
+  if (frame.cameras.empty() || scale > 0.97f) {
+    drawViews(frame, window, quality);
+    return;
+  }
+  const int w = std::max(1, static_cast<int>(window.x * scale));
+  const int h = std::max(1, static_cast<int>(window.y * scale));
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  if (!scaled_ || scaled_->width() != w || scaled_->height() != h)
+    scaled_ = std::make_unique<RenderTarget>(w, h, true);
+  scaled_->bind();
+  drawViews(frame, {static_cast<float>(w), static_cast<float>(h)}, quality);
+  // A textured triangle, not a framebuffer blit: Mesa's software blit with filtering is
+  // many times slower than drawing.
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glViewport(0, 0, static_cast<GLsizei>(window.x), static_cast<GLsizei>(window.y));
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  scale_.use();
+  scale_.set("uPicture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, 0);
+  glBindTexture(GL_TEXTURE_2D, scaled_->colourTexture());
+  glBindVertexArray(emptyArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::drawViews(const SceneFrame& frame, engine::Vec2 viewport,
+                              const RenderQuality& quality) {
   glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // With a camera the sky covers every pixel: only depth needs clearing then.
+  glClear(frame.cameras.empty() ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
   bool first = true;
   for (const CameraView& camera : frame.cameras) {
     drawCamera(frame, camera, viewport, quality, first);
     first = false;
   }
+}
+
+GlProgram& SceneRenderer::program(int features) {
+  auto& slot = programs_[static_cast<std::size_t>(features)];
+  if (!slot)
+    slot = std::make_unique<GlProgram>(shaders::surfaceSource(features, true).c_str(),
+                                       shaders::surfaceSource(features, false).c_str(), "surface");
+  return *slot;
+}
+
+std::vector<SceneRenderer::Surface> SceneRenderer::visibleSurfaces(
+    const SceneFrame& frame, const View& view, const RenderQuality& quality) const {
+  const bool fog = quality.fog && view.camera->fog;
+  std::vector<Surface> surfaces;
+  surfaces.reserve(frame.items.size());
+  for (const DrawItem& item : frame.items) {
+    const GpuMesh* mesh = cache_.mesh(item.renderer->mesh);
+    if (!mesh || std::abs(glm::determinant(glm::mat3(item.model))) < 1e-12f)
+      continue;  // nothing to draw, or scaled to nothing
+    const float scale =
+        std::max({glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])),
+                  glm::length(Vec3(item.model[2]))});
+    const Vec3 centre = Vec3(item.model * Vec4(mesh->centre, 1));
+    const float radius = mesh->radius * scale;
+    if (!inView(view.viewProjection, centre, radius)) continue;
+    // Smaller than a pixel: costs as much to draw as a large thing and shows nothing.
+    const float distance = glm::length(centre - view.position);
+    if (distance > radius && radius / distance * view.pixelsPerRadian < kSmallestPixels) continue;
+    const engine::Material& material =
+        item.renderer->material ? *item.renderer->material : defaultMaterial();
+    surfaces.push_back(
+        {&item, mesh, &material, surfaceFeatures(material, quality, view.shadows, fog), distance});
+  }
+  return surfaces;
 }
 
 void SceneRenderer::drawCamera(const SceneFrame& frame, const CameraView& camera,
@@ -85,31 +157,45 @@ void SceneRenderer::drawCamera(const SceneFrame& frame, const CameraView& camera
   const Mat4 projection =
       glm::perspectiveLH_NO(glm::radians(std::clamp(c.fieldOfView, 1.0f, 179.0f)), aspect,
                             std::max(c.nearClip, 0.001f), std::max(c.farClip, c.nearClip + 0.01f));
-  View view{projection * glm::inverse(camera.pose), Vec3(camera.pose[3]), &c, false};
+  const float fov = glm::radians(std::clamp(c.fieldOfView, 1.0f, 179.0f));
+  View view{projection * glm::inverse(camera.pose), Vec3(camera.pose[3]), &c, false,
+            viewport.y / (2 * std::tan(fov / 2))};
   view.shadows = quality.shadows && !frame.items.empty();
   if (view.shadows) {
     shadows_.render(frame, camera, cache_, quality.shadowMapSize, quality.shadowRange);
     glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
   }
-  glClear(GL_DEPTH_BUFFER_BIT);
+  if (!first) glClear(GL_DEPTH_BUFFER_BIT);
+  const engine::DirectionalLight* light = frame.light;
+  lighting_ = {frame.lightDirection,
+               (light ? rgb(light->color) : Vec3(1, 0.97f, 0.9f)) * (light ? light->intensity : 1),
+               light ? rgb(light->ambient) : Vec3(0.45f, 0.5f, 0.6f), rgb(c.fogColor),
+               c.fogDensity};
+  ++viewNumber_;
+  current_ = nullptr;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glActiveTexture(GL_TEXTURE3);
+  glBindTexture(GL_TEXTURE_2D, view.shadows ? shadows_.texture() : 0);
+  for (int unit = 0; unit < 3; ++unit) glBindSampler(static_cast<GLuint>(unit), sampler_);
+
+  auto surfaces = visibleSurfaces(frame, view, quality);
+  const auto split = std::stable_partition(
+      surfaces.begin(), surfaces.end(), [](const Surface& s) { return !s.material->transparent; });
+  // Near to far lets the depth test skip hidden pixels before they are shaded.
+  std::sort(surfaces.begin(), split,
+            [](const Surface& a, const Surface& b) { return a.distance < b.distance; });
+  std::sort(split, surfaces.end(),
+            [](const Surface& a, const Surface& b) { return a.distance > b.distance; });
+  for (auto it = surfaces.begin(); it != split; ++it) drawSurface(*it, view);
+  // After the solid surfaces, the sky shades only the pixels they left free.
   if (first) drawSky(view);
-  prepareSurfaces(frame, view, quality);
-  std::vector<const DrawItem*> transparent;
-  for (const DrawItem& item : frame.items) {
-    const auto* material = item.renderer->material.get();
-    if (material && material->transparent)
-      transparent.push_back(&item);
-    else
-      drawItem(item, view, quality);
-  }
-  std::sort(transparent.begin(), transparent.end(), [&](const DrawItem* a, const DrawItem* b) {
-    return glm::length(Vec3(a->model[3]) - view.position) >
-           glm::length(Vec3(b->model[3]) - view.position);
-  });
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const DrawItem* item : transparent) drawItem(*item, view, quality);
+  for (auto it = split; it != surfaces.end(); ++it) drawSurface(*it, view);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   particles_.draw(frame.particles, view.viewProjection, camera.pose, c, quality.fog && c.fog);
@@ -121,8 +207,10 @@ void SceneRenderer::drawSky(const View& view) {
   const engine::Camera& c = *view.camera;
   const Vec3 zenith = rgb(c.background);
   const Vec3 horizon = c.fog ? rgb(c.fogColor) : glm::mix(zenith, Vec3(1), 0.35f);
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
   sky_.use();
   sky_.set("uInverseViewProjection", glm::inverse(view.viewProjection));
   sky_.set("uZenith", zenith);
@@ -131,79 +219,56 @@ void SceneRenderer::drawSky(const View& view) {
   glBindVertexArray(emptyArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
-}
-
-void SceneRenderer::prepareSurfaces(const SceneFrame& frame, const View& view,
-                                    const RenderQuality& quality) {
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  surface_.use();
-  surface_.set("uViewProjection", view.viewProjection);
-  surface_.set("uCameraPosition", view.position);
-  const engine::DirectionalLight* light = frame.light;
-  const float intensity = light ? light->intensity : 1.0f;
-  surface_.set("uLightDirection", frame.lightDirection);
-  surface_.set("uLightColor", (light ? rgb(light->color) : Vec3(1, 0.97f, 0.9f)) * intensity);
-  surface_.set("uAmbient", light ? rgb(light->ambient) : Vec3(0.45f, 0.5f, 0.6f));
-  const bool fog = quality.fog && view.camera->fog;
-  surface_.set("uFogColor", rgb(view.camera->fogColor));
-  surface_.set("uFogDensity", fog ? view.camera->fogDensity : 0.0f);
-  surface_.set("uMainTexture", 0);
-  surface_.set("uEmissionTexture", 1);
-  surface_.set("uDetailTexture", 2);
-  surface_.set("uShadowMap", 3);
-  surface_.set("uLightMatrix", view.shadows ? shadows_.lightMatrix() : Mat4(1.0f));
-  surface_.set("uShadowTexel", shadows_.texel());
-  glActiveTexture(GL_TEXTURE3);
-  glBindTexture(GL_TEXTURE_2D, view.shadows ? shadows_.texture() : 0);
-  for (int unit = 0; unit < 3; ++unit) glBindSampler(static_cast<GLuint>(unit), sampler_);
+  current_ = nullptr;
 }
 
-int SceneRenderer::bindSlots(const engine::Material& material, const RenderQuality& quality) {
-  int flags = 0;
-  const char* slots[3] = {"main", "emission", "detail"};
+void SceneRenderer::bindSlots(const engine::Material& material, int features, GlProgram& program) {
+  static constexpr const char* kTransforms[3] = {"uMainTransform", "uEmissionTransform",
+                                                 "uDetailTransform"};
   for (int unit = 0; unit < 3; ++unit) {
-    auto texture = material.texture(slots[unit]);
-    if (!texture || (unit == 2 && !quality.detailMaps)) continue;
+    if (!(features & (1 << unit))) continue;
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    cache_.texture(texture, true);
-    flags |= 1 << unit;
+    cache_.texture(material.texture(kSlots[unit]), true);
+    program.set(kTransforms[unit], slotTransform(material, kSlots[unit]));
   }
-  if (flags & 1) surface_.set("uMainTransform", slotTransform(material, "main"));
-  if (flags & 2) surface_.set("uEmissionTransform", slotTransform(material, "emission"));
-  if (flags & 4) surface_.set("uDetailTransform", slotTransform(material, "detail"));
-  return flags;
 }
 
-void SceneRenderer::drawItem(const DrawItem& item, const View& view, const RenderQuality& quality) {
-  const GpuMesh* mesh = cache_.mesh(item.renderer->mesh);
-  if (!mesh) return;
-  const Vec3 scale{glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])),
-                   glm::length(Vec3(item.model[2]))};
-  const float determinant = glm::determinant(glm::mat3(item.model));
-  if (std::abs(determinant) < 1e-12f) return;  // scaled to nothing
-  const Vec3 centre = Vec3(item.model * Vec4(mesh->centre, 1));
-  if (!inView(view.viewProjection, centre, mesh->radius * std::max({scale.x, scale.y, scale.z})))
-    return;
-  const engine::Material& material =
-      item.renderer->material ? *item.renderer->material : defaultMaterial();
-  int flags = bindSlots(material, quality);
-  if (view.shadows) flags |= 8;
-  if (quality.specular && material.smoothness > 0) flags |= 16;
-  if (quality.fog && view.camera->fog) flags |= 32;
-  surface_.set("uFlags", flags);
-  surface_.set("uModel", item.model);
-  surface_.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
-  surface_.set("uColor", material.color);
-  surface_.set("uEmission", rgb(material.emission));
-  surface_.set("uSmoothness", material.smoothness);
+void SceneRenderer::drawSurface(const Surface& surface, const View& view) {
+  GlProgram& p = program(surface.features);
+  if (&p != current_) {
+    p.use();
+    current_ = &p;
+  }
+  auto& stamp = programView_[static_cast<std::size_t>(surface.features)];
+  if (stamp != viewNumber_) {
+    stamp = viewNumber_;
+    p.set("uViewProjection", view.viewProjection);
+    p.set("uCameraPosition", view.position);
+    p.set("uLightDirection", lighting_.direction);
+    p.set("uLightColor", lighting_.colour);
+    p.set("uAmbient", lighting_.ambient);
+    p.set("uFogColor", lighting_.fogColour);
+    p.set("uFogDensity", lighting_.fogDensity);
+    p.set("uMainTexture", 0);
+    p.set("uEmissionTexture", 1);
+    p.set("uDetailTexture", 2);
+    p.set("uShadowMap", 3);
+    p.set("uLightMatrix", view.shadows ? shadows_.lightMatrix() : Mat4(1.0f));
+    p.set("uShadowTexel", shadows_.texel());
+  }
+  const engine::Material& material = *surface.material;
+  const Mat4& model = surface.item->model;
+  bindSlots(material, surface.features, p);
+  p.set("uModel", model);
+  p.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+  p.set("uColor", material.color);
+  p.set("uEmission", rgb(material.emission));
+  p.set("uSmoothness", material.smoothness);
   // A mirrored object turns its triangles' winding around.
-  glFrontFace(determinant < 0 ? GL_CCW : GL_CW);
-  glBindVertexArray(mesh->vertexArray);
-  glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-  triangles_ += mesh->indexCount / 3;
+  glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+  triangles_ +=
+      drawMesh(*surface.mesh, model, view.viewProjection, view.position, view.pixelsPerRadian);
 }
 
 }  // namespace desktop

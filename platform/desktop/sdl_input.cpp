@@ -123,6 +123,7 @@ void SdlInput::onKey(const SDL_KeyboardEvent& key, bool down) {
     window_.toggleFullscreen();
     return;
   }
+  if (down && sym == SDLK_F12) screenshot_ = true;
   if (key.repeat) return;
   if (const int code = engineKeyCode(sym)) setKey(code, down);
   const Uint8* held = SDL_GetKeyboardState(nullptr);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "engine/ref.h"
 #include "engine/scene_object.h"
@@ -26,6 +27,8 @@ class SdlInput {
   // While this says so (a developer panel is under the mouse), the game's widgets do not get
   // the mouse.
   void setPointerTaken(std::function<bool()> taken) { pointerTaken_ = std::move(taken); }
+  // F12 was pressed since the last call.
+  bool screenshotWanted() { return std::exchange(screenshot_, false); }
   // The widget object under the mouse, for hover tints.
   const engine::SceneObject* hovered() const { return hovered_.get(); }
 
@@ -54,6 +57,7 @@ class SdlInput {
   int nextFinger_ = 1;
   engine::Ref<engine::SceneObject> hovered_;
   std::function<bool()> pointerTaken_;
+  bool screenshot_ = false;
 };
 
 // SDL's key to the engine's code, or 0 for keys the game has no code for.

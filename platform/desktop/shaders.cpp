@@ -2,7 +2,11 @@
 
 namespace desktop::shaders {
 
-const char* const kSurfaceVertex = R"(#version 330 core
+// The surface program is compiled once per set of features (see surfaceSource): the software
+// renderer runs both sides of a branch on a uniform, so switched-off features must not be in
+// the code at all. With VERTEX_LIGHTING the light and fog are worked out per vertex, which a
+// software renderer does far more cheaply than per pixel.
+const char* const kSurfaceVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -10,27 +14,44 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightMatrix;
+uniform vec3 uLightDirection;
+uniform vec3 uCameraPosition;
+uniform float uFogDensity;
+uniform float uSmoothness;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadow;
+out vec3 vLight;  // diffuse, specular, fog: per vertex when asked
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv;
   vShadow = uLightMatrix * world;
+  vLight = vec3(0.0, 0.0, 1.0);
+#ifdef VERTEX_LIGHTING
+  vec3 n = normalize(vNormal);
+  vLight.x = max(dot(n, -uLightDirection), 0.0);
+#ifdef SPECULAR
+  vec3 h = normalize(-uLightDirection + normalize(uCameraPosition - vWorld));
+  vLight.y = pow(max(dot(n, h), 0.0), exp2(2.0 + 9.0 * uSmoothness)) * min(vLight.x * 16.0, 1.0);
+#endif
+#ifdef FOG
+  float d = length(uCameraPosition - vWorld) * uFogDensity;
+  vLight.z = exp(-d * d);
+#endif
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
 
-// Flags: 1 main texture, 2 emission texture, 4 detail texture, 8 shadows, 16 specular, 32 fog.
-const char* const kSurfaceFragment = R"(#version 330 core
+const char* const kSurfaceFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vShadow;
-uniform int uFlags;
+in vec3 vLight;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uSmoothness;
@@ -57,39 +78,74 @@ vec4 sampleSlot(sampler2D slot, vec4 transform) {
 }
 
 float lit() {
-  if ((uFlags & 8) == 0) return 1.0;
+#ifndef SHADOWS
+  return 1.0;
+#else
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-  if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-  float sum = 0.0;
+#ifdef SOFT_SHADOWS
+  float shade = 0.0;
   for (int i = -1; i <= 1; i += 2)
     for (int j = -1; j <= 1; j += 2)
-      sum += texture(uShadowMap, vec3(p.xy + vec2(i, j) * 0.5 * uShadowTexel, p.z - 0.0015));
-  return sum * 0.25;
+      shade += texture(uShadowMap, vec3(p.xy + vec2(i, j) * 0.5 * uShadowTexel, p.z - 0.0015));
+  shade *= 0.25;
+#else
+  float shade = texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
+#endif
+  // Outside the map nothing is known to be in shadow.
+  vec3 outside = step(vec3(1.0), p) + step(p, vec3(0.0));
+  return max(shade, min(outside.x + outside.y + outside.z, 1.0));
+#endif
 }
 
 void main() {
   vec4 albedo = uColor;
-  if ((uFlags & 1) != 0) albedo *= sampleSlot(uMainTexture, uMainTransform);
-  if ((uFlags & 4) != 0) albedo.rgb *= sampleSlot(uDetailTexture, uDetailTransform).rgb * 2.0;
+#ifdef MAIN_TEXTURE
+  albedo *= sampleSlot(uMainTexture, uMainTransform);
+#endif
+#ifdef DETAIL_TEXTURE
+  albedo.rgb *= sampleSlot(uDetailTexture, uDetailTransform).rgb * 2.0;
+#endif
+  float shadow = lit();
+#ifdef VERTEX_LIGHTING
+  float diffuse = vLight.x * shadow;
+  float specular = vLight.y * shadow;
+  float fog = vLight.z;
+#else
   vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-  vec3 toLight = -uLightDirection;
-  float diffuse = max(dot(n, toLight), 0.0) * lit();
+  float diffuse = max(dot(n, -uLightDirection), 0.0) * shadow;
+  float specular = 0.0;
+#ifdef SPECULAR
+  vec3 h = normalize(-uLightDirection + normalize(uCameraPosition - vWorld));
+  specular = pow(max(dot(n, h), 0.0), exp2(2.0 + 9.0 * uSmoothness)) * min(diffuse * 16.0, 1.0);
+#endif
+  float d = length(uCameraPosition - vWorld) * uFogDensity;
+  float fog = exp(-d * d);
+#endif
   vec3 colour = albedo.rgb * (uAmbient + uLightColor * diffuse);
-  if ((uFlags & 16) != 0 && diffuse > 0.0) {
-    vec3 h = normalize(toLight + normalize(uCameraPosition - vWorld));
-    float power = exp2(2.0 + 9.0 * uSmoothness);
-    colour += uLightColor * pow(max(dot(n, h), 0.0), power) * uSmoothness * 0.5;
-  }
+#ifdef SPECULAR
+  colour += uLightColor * specular * uSmoothness * 0.5;
+#endif
   vec3 emission = uEmission;
-  if ((uFlags & 2) != 0) emission *= sampleSlot(uEmissionTexture, uEmissionTransform).rgb;
+#ifdef EMISSION_TEXTURE
+  emission *= sampleSlot(uEmissionTexture, uEmissionTransform).rgb;
+#endif
   colour += emission;
-  if ((uFlags & 32) != 0) {
-    float d = length(uCameraPosition - vWorld) * uFogDensity;
-    colour = mix(uFogColor, colour, exp(-d * d));
-  }
+#ifdef FOG
+  colour = mix(uFogColor, colour, fog);
+#endif
   fragColor = vec4(colour, albedo.a);
 }
 )";
+
+std::string surfaceSource(int features, bool vertex) {
+  static const char* const kNames[] = {"MAIN_TEXTURE", "EMISSION_TEXTURE", "DETAIL_TEXTURE",
+                                       "SHADOWS",      "SPECULAR",         "FOG",
+                                       "SOFT_SHADOWS", "VERTEX_LIGHTING"};
+  std::string source = "#version 330 core\n";
+  for (int bit = 0; bit < kSurfaceFeatureCount; ++bit)
+    if (features & (1 << bit)) source += std::string("#define ") + kNames[bit] + "\n";
+  return source + (vertex ? kSurfaceVertexBody : kSurfaceFragmentBody);
+}
 
 const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -100,6 +156,23 @@ void main() { gl_Position = uLightMatrix * uModel * vec4(aPosition, 1.0); }
 
 const char* const kDepthFragment = R"(#version 330 core
 void main() {}
+)";
+
+// Draws a smaller picture over the whole viewport: the 3D view drawn with fewer pixels.
+const char* const kScaleVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+  vUv = corner;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kScaleFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uPicture;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uPicture, vUv).rgb, 1.0); }
 )";
 
 // A full-screen triangle; each pixel looks along its view ray for the sky's gradient.

@@ -1,12 +1,29 @@
 #pragma once
 
 // GLSL 3.30 core sources of the desktop renderer's programs.
+#include <string>
+
 namespace desktop::shaders {
 
-extern const char* const kSurfaceVertex;
-extern const char* const kSurfaceFragment;
+// Features of the surface program, one bit each.
+enum SurfaceFeature {
+  kMainTexture = 1,
+  kEmissionTexture = 2,
+  kDetailTexture = 4,
+  kShadows = 8,
+  kSpecular = 16,
+  kFog = 32,
+  kSoftShadows = 64,
+  kVertexLighting = 128,
+};
+inline constexpr int kSurfaceFeatureCount = 8;
+
+// The surface program's vertex or fragment source with the given features.
+std::string surfaceSource(int features, bool vertex);
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
+extern const char* const kScaleVertex;
+extern const char* const kScaleFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kParticleVertex;

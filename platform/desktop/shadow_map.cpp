@@ -3,12 +3,18 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include "platform/desktop/mesh_drawing.h"
 #include "platform/desktop/shaders.h"
 
 namespace desktop {
 
 using engine::Mat4;
 using engine::Vec3;
+
+namespace {
+// Casters pick their detail as the camera at 720 rows sees them: the map is not sharper.
+constexpr float kDetailScale = 620.0f;
+}  // namespace
 
 ShadowMap::ShadowMap() : program_(shaders::kDepthVertex, shaders::kDepthFragment, "depth") {
   glGenFramebuffers(1, &framebuffer_);
@@ -73,8 +79,7 @@ void ShadowMap::render(const SceneFrame& frame, const CameraView& view, GpuCache
     const GpuMesh* mesh = cache.mesh(item.renderer->mesh);
     if (!mesh) continue;
     program_.set("uModel", item.model);
-    glBindVertexArray(mesh->vertexArray);
-    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    drawMesh(*mesh, item.model, lightMatrix_, Vec3(view.pose[3]), kDetailScale);
   }
   glBindVertexArray(0);
   glDisable(GL_POLYGON_OFFSET_FILL);

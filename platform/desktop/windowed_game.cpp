@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
+#include "engine/log.h"
 #include "platform/desktop/frame_renderer.h"
+#include "platform/desktop/render_target.h"
 #include "platform/desktop/sdl_input.h"
 
 namespace desktop {
@@ -13,6 +16,47 @@ namespace {
 // Longer stalls (a dragged window, a breakpoint) count as this much, so the game does not
 // try to catch up seconds at once.
 constexpr double kLongestFrame = 0.1;
+// Without a display's vertical sync (a virtual display, some drivers) frames would come as
+// fast as the processor allows; no one sees more than this many.
+constexpr double kShortestFrame = 1.0 / 144.0;
+
+// F12: the window's picture into the data folder.
+void saveWindowPicture(engine::Runtime& runtime, const GlWindow& window) {
+  static int taken = 0;
+  const engine::Vec2 size = window.drawableSize();
+  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  const auto folder = runtime.dataDir() / "screenshots";
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  const auto file = folder / ("offroad-" + std::to_string(++taken) + ".png");
+  if (writePng(file, w, h, readFramebuffer(w, h)))
+    engine::Log::info("Saved screenshot " + file.string());
+  else
+    engine::Log::warning("Cannot write the screenshot " + file.string());
+}
+
+class FrameClock {
+ public:
+  FrameClock() : frequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {}
+  // Seconds since the last call, waiting first if the frame was shorter than any display shows.
+  double tick() {
+    double seconds = elapsed();
+    if (seconds < kShortestFrame) {
+      SDL_Delay(static_cast<Uint32>((kShortestFrame - seconds) * 1000));
+      seconds = elapsed();
+    }
+    last_ = SDL_GetPerformanceCounter();
+    return std::clamp(seconds, 1e-4, kLongestFrame);
+  }
+
+ private:
+  double elapsed() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency_;
+  }
+  double frequency_;
+  Uint64 last_ = SDL_GetPerformanceCounter();
+};
+
 }  // namespace
 
 int runWindowed(engine::Runtime& runtime, const WindowOptions& options) {
@@ -20,8 +64,7 @@ int runWindowed(engine::Runtime& runtime, const WindowOptions& options) {
   FrameRenderer renderer(runtime);
   SdlInput input(window);
   input.setPointerTaken([&renderer] { return renderer.overlay().wantsPointer(); });
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  FrameClock clock;
   double seconds = 1.0 / 60.0;
   while (!runtime.quitRequested()) {
     if (!input.poll(static_cast<float>(seconds))) runtime.quitApplication();
@@ -31,10 +74,9 @@ int runWindowed(engine::Runtime& runtime, const WindowOptions& options) {
     renderer.overlay().setPointer(window.toPixels({static_cast<float>(x), static_cast<float>(y)}),
                                   held);
     renderer.render(window.drawableSize(), input.hovered());
+    if (input.screenshotWanted()) saveWindowPicture(runtime, window);
     window.swap();
-    const Uint64 now = SDL_GetPerformanceCounter();
-    seconds = std::clamp(static_cast<double>(now - last) / frequency, 1e-4, kLongestFrame);
-    last = now;
+    seconds = clock.tick();
   }
   return 0;
 }

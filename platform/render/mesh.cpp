@@ -134,6 +134,8 @@ std::shared_ptr<Mesh> Mesh::heightfield(const std::vector<float>& heights, int c
     throw std::invalid_argument("heightfield needs at least 2 by 2 heights");
   }
   auto mesh = named("Heightfield");
+  mesh->gridColumns = columns;
+  mesh->gridRows = rows;
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
       const float h = heights[static_cast<std::size_t>(r) * columns + c];

@@ -48,10 +48,50 @@ TEST(Screenshots, CommandLineOptionPicturesTheMainMenu) {
       runOffroad({"--data-dir", (folder.path() / "data").string(), "--screenshot", file.string()});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Saved screenshot"), std::string::npos);
-  // One second into the menu its start-up overlay still covers it: "LOADING..." on dark.
+  // The menu once its start-up overlay has lifted: on a fresh install, the privacy dialog.
   const Picture picture = Picture::load(file);
-  EXPECT_LT(picture.mean(0, 600, 200, 100).distance({13, 13, 15}), 3);
-  EXPECT_GT(picture.share(440, rowFromCentre(0) - 30, 400, 60, kWhite, 60), 0.1f);
+  EXPECT_GT(picture.share(440, rowFromCentre(170) - 25, 400, 50, kWhite, 60), 0.1f);
+  EXPECT_GT(picture.share(700, rowFromCentre(-150) - 30, 240, 60, {64, 166, 77}, 40), 0.5f);
+}
+
+// The garage, level 1 with the vehicle on the ground, and the result dialog after the
+// autopilot has driven it, in one run of the game.
+TEST(Screenshots, GarageLevelAndResultDialog) {
+  TemporaryFolder folder;
+  const auto shot = [&](const char* name) { return (folder.path() / name).string(); };
+  const std::string start = "wait 5.5\npress //AcceptButton\npress //DoneButton\n";
+  const GameRun inGarage =
+      runScenario(start + "press //GarageButton\nwait 1\nscreenshot " + shot("garage.png") + "\n");
+  ASSERT_EQ(inGarage.exitCode, 0) << inGarage.output;
+  const GameRun run =
+      runScenario(start +
+                  "press //PlayButton\npress //MissionModeButton\npress //ModePlayButton\n"
+                  "press Canvas/LevelSelection/Next\nwait 1\npress //LoadButton\nwait 2\n"
+                  "expect-scene TrackGamePlay\nscreenshot " +
+                  shot("level.png") +
+                  "\nautopilot on\nwait 50\nexpect-active HUD/LevelCompleteDialog\n"
+                  "screenshot " +
+                  shot("result.png") + "\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  const Picture garage = Picture::load(shot("garage.png"));
+  const Rgb sky = garage.mean(300, 240, 100, 20);
+  EXPECT_GT(sky.b, sky.r + 20) << "a sky behind the vehicle: " << sky.text();
+  EXPECT_GT(garage.mean(600, 290, 100, 40).distance(sky), 80) << "the vehicle stands out";
+  EXPECT_GT(garage.share(530, 30, 220, 40, kWhite, 60), 0.15f) << "the GARAGE title";
+
+  const Picture level = Picture::load(shot("level.png"));
+  const Rgb levelSky = level.mean(200, 60, 200, 40);
+  EXPECT_GT(levelSky.b, levelSky.r + 20) << levelSky.text();
+  const Rgb body = level.mean(600, 380, 80, 60);
+  EXPECT_GT(body.distance(levelSky), 100) << "the vehicle: " << body.text();
+  const Rgb underneath = level.mean(600, 530, 80, 20);
+  EXPECT_GT(underneath.distance(levelSky), 40) << "ground under the wheels, not sky";
+  EXPECT_GT(underneath.distance(body), 40) << underneath.text();
+
+  const Picture result = Picture::load(shot("result.png"));
+  EXPECT_GT(result.share(440, 25, 400, 50, {255, 210, 50}, 70), 0.15f) << "LEVEL CLEAR";
+  EXPECT_GT(result.share(800, 555, 240, 90, {64, 166, 77}, 50), 0.5f) << "the NEXT button";
 }
 
 // The loading window's bar sits 120 reference pixels under the centre, 800 wide.

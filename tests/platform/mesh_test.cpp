@@ -65,6 +65,8 @@ TEST(MeshHeightfield, LaysHeightsRowMajorAndFacesUp) {
   EXPECT_EQ(mesh->positions[2], Vec3(4, 1, 0));
   EXPECT_EQ(mesh->positions[3], Vec3(0, 0, 2));
   EXPECT_EQ(mesh->indices.size(), 2u * 2u * 3u);
+  EXPECT_EQ(mesh->gridColumns, 3);
+  EXPECT_EQ(mesh->gridRows, 2);
   for (std::size_t i = 0; i < mesh->indices.size(); i += 3) {
     const Vec3 a = mesh->positions[mesh->indices[i]];
     const Vec3 b = mesh->positions[mesh->indices[i + 1]];

@@ -71,7 +71,8 @@ TEST_F(RenderFixture, EveryPrimitiveShowsInFrontOfTheSkyAndAMirroredOneToo) {
     const Picture picture = render();
     EXPECT_LT(picture.at(160, 90).distance(kRed), 30)
         << c.name << " " << picture.at(160, 90).text();
-    EXPECT_GT(picture.at(160, 5).distance(kRed), 200) << c.name << " sky above it";
+    const Rgb sky = picture.at(160, 5);
+    EXPECT_GT(sky.b, sky.r + 40) << c.name << " the blue sky above it: " << sky.text();
     engine::destroy(object);
     world_.runFrames(1);
   }
@@ -104,7 +105,7 @@ TEST_F(RenderFixture, LaterCameraDrawsOverTheFirst) {
   EXPECT_LT(picture.at(160, 90).distance({0, 0, 255}), 30) << picture.at(160, 90).text();
 }
 
-TEST_F(RenderFixture, ShadowsDarkenTheGroundUnderABoxFromTheDefaultQualityUp) {
+TEST_F(RenderFixture, ShadowsDarkenTheGroundUnderARoofAtTheHighQualityOnly) {
   camera_->transform().setPosition({0, 10, -10});
   camera_->transform().lookAt({0, 0, 0});
   auto* light = root_->findChild("Sun")->component<engine::DirectionalLight>();
@@ -125,7 +126,7 @@ TEST_F(RenderFixture, ShadowsDarkenTheGroundUnderABoxFromTheDefaultQualityUp) {
   };
   const auto [shadowedLow, openLow] = shadeUnderAndBeside(0);
   EXPECT_NEAR(shadowedLow, openLow, 3);
-  const auto [shadowed, open] = shadeUnderAndBeside(1);
+  const auto [shadowed, open] = shadeUnderAndBeside(2);
   EXPECT_LT(shadowed, open * 0.6f);
 }
 
