@@ -55,9 +55,48 @@ Mat4 PoseHistory::renderPose(const engine::SceneObject& object, const Mat4& curr
     entry.object = &object;
     entry.previous = current;
   }
+  const Vec3 now = Vec3(current[3]);
+  entry.moved = added ? Vec3(0) : now - entry.lastFrame;
+  entry.lastFrame = now;
   entry.seen = true;
-  if (glm::length(Vec3(current[3]) - Vec3(entry.previous[3])) > kTeleportDistance) return current;
-  return blendPoses(entry.previous, current, blend());
+  const Mat4 drawn = glm::length(now - Vec3(entry.previous[3])) > kTeleportDistance
+                         ? current
+                         : blendPoses(entry.previous, current, blend());
+  entry.shift = Vec3(drawn[3]) - now;
+  return drawn;
+}
+
+Vec3 PoseHistory::followOffset(const engine::SceneObject& camera, const Vec3& position) {
+  auto [it, added] = cameras_.try_emplace(&camera);
+  Entry& self = it->second;
+  if (added || self.object.get() != &camera) {
+    self.object = &camera;
+    self.lastFrame = position;
+  }
+  const Vec3 moved = position - self.lastFrame;
+  self.lastFrame = position;
+  self.seen = true;
+  // The body whose move this frame the camera's move matches best, within a fifth of it.
+  const Entry* best = nullptr;
+  float bestMismatch = 1e30f;
+  for (const auto& [key, body] : entries_) {
+    const float travel = glm::length(body.moved);
+    const float mismatch = glm::length(moved - body.moved);
+    if (body.seen && travel > 1e-4f && mismatch <= 0.2f * travel + 0.005f &&
+        mismatch < bestMismatch) {
+      bestMismatch = mismatch;
+      best = &body;
+    }
+  }
+  if (best) {
+    self.follows = best->object.get();
+  } else if (glm::length(moved) > 0.005f) {
+    self.follows = nullptr;  // it moved on its own
+  }
+  // Between physics steps neither moved; the camera keeps following the same body.
+  const auto followed = self.follows ? entries_.find(self.follows) : entries_.end();
+  if (followed == entries_.end() || !followed->second.seen) return Vec3{0, 0, 0};
+  return followed->second.shift;
 }
 
 void PoseHistory::physicsStep(float) {
@@ -68,11 +107,12 @@ void PoseHistory::physicsStep(float) {
 
 void PoseHistory::endOfFrame() {
   // Forget objects that are gone or were not drawn; they start afresh when seen again.
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    const bool keep = it->second.seen && it->second.object.get() == it->first;
-    it->second.seen = false;
-    it = keep ? std::next(it) : entries_.erase(it);
-  }
+  for (auto* entries : {&entries_, &cameras_})
+    for (auto it = entries->begin(); it != entries->end();) {
+      const bool keep = it->second.seen && it->second.object.get() == it->first;
+      it->second.seen = false;
+      it = keep ? std::next(it) : entries->erase(it);
+    }
 }
 
 }  // namespace desktop

@@ -24,6 +24,10 @@ class PoseHistory : public engine::Service {
   engine::Mat4 renderPose(const engine::SceneObject& object, const engine::Mat4& current);
   // How far the clock is between the last step and the next, 0 to 1.
   float blend() const;
+  // A camera that moved with a body since the last frame (a chase camera placed from the
+  // body's pose) is shifted along with the body's drawn pose, so the two stay together on
+  // screen. Call after every tracked object of the frame has had its renderPose().
+  engine::Vec3 followOffset(const engine::SceneObject& camera, const engine::Vec3& position);
 
   void physicsStep(float step) override;
   void endOfFrame() override;
@@ -33,10 +37,15 @@ class PoseHistory : public engine::Service {
     engine::Ref<const engine::SceneObject> object;
     engine::Mat4 previous;
     bool seen = false;
+    engine::Vec3 lastFrame{0, 0, 0};               // where it was when last drawn
+    engine::Vec3 moved{0, 0, 0};                   // since then
+    engine::Vec3 shift{0, 0, 0};                   // drawn minus actual position this frame
+    const engine::SceneObject* follows = nullptr;  // cameras: the body they move with
   };
   engine::Runtime& runtime_;
   Predicate tracked_;
   std::map<const engine::SceneObject*, Entry> entries_;
+  std::map<const engine::SceneObject*, Entry> cameras_;
 };
 
 // Blends two rigid poses: positions along the line, rotations along the shorter arc; the

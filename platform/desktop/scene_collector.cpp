@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/scenes.h"
 
@@ -31,13 +33,20 @@ struct Collector {
   SceneFrame& frame;
   PoseHistory* history;
 
+  // Cameras placed from a body's pose but not under it, to be shifted with its drawn pose.
+  std::vector<std::pair<const SceneObject*, std::size_t>> freeCameras;
+
   // `world` is where the parent is; `drawn` where it is drawn (blended for moving bodies).
-  void visit(const SceneObject& object, const Mat4& parentWorld, const Mat4& parentDrawn) {
+  void visit(const SceneObject& object, const Mat4& parentWorld, const Mat4& parentDrawn,
+             bool underBody) {
     if (!object.activeInHierarchy() || object.isPendingDestroy()) return;
     const Mat4 local = localMatrix(object.transform());
     const Mat4 world = parentWorld * local;
     Mat4 drawn = parentDrawn * local;
-    if (history && history->isTracked(object)) drawn = history->renderPose(object, world);
+    if (history && history->isTracked(object)) {
+      drawn = history->renderPose(object, world);
+      underBody = true;
+    }
     for (const auto& component : object.components()) {
       if (!component->enabled()) continue;
       if (auto* renderer = dynamic_cast<const engine::MeshRenderer*>(component.get())) {
@@ -45,6 +54,7 @@ struct Collector {
       } else if (auto* system = dynamic_cast<const engine::ParticleSystem*>(component.get())) {
         if (!system->particles().empty()) frame.particles.push_back(system);
       } else if (auto* camera = dynamic_cast<const engine::Camera*>(component.get())) {
+        if (!underBody) freeCameras.push_back({&object, frame.cameras.size()});
         frame.cameras.push_back({camera, rigid(drawn)});
       } else if (auto* light = dynamic_cast<const engine::DirectionalLight*>(component.get())) {
         if (!frame.light) {
@@ -53,7 +63,16 @@ struct Collector {
         }
       }
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) visit(object.child(i), world, drawn);
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+      visit(object.child(i), world, drawn, underBody);
+  }
+
+  void shiftFollowingCameras() {
+    for (const auto& [object, index] : freeCameras) {
+      Mat4& pose = frame.cameras[index].pose;
+      const engine::Vec3 offset = history->followOffset(*object, engine::Vec3(pose[3]));
+      pose[3] += engine::Vec4(offset, 0);
+    }
   }
 };
 
@@ -61,9 +80,10 @@ struct Collector {
 
 SceneFrame collectScene(PoseHistory* history) {
   SceneFrame frame;
-  Collector collector{frame, history};
+  Collector collector{frame, history, {}};
   for (SceneObject* root : engine::Scenes::rootObjects())
-    collector.visit(*root, Mat4(1.0f), Mat4(1.0f));
+    collector.visit(*root, Mat4(1.0f), Mat4(1.0f), false);
+  if (history) collector.shiftFollowingCameras();
   std::stable_sort(
       frame.cameras.begin(), frame.cameras.end(),
       [](const CameraView& a, const CameraView& b) { return a.camera->depth < b.camera->depth; });

@@ -172,6 +172,31 @@ TEST_F(RenderFixture, BodiesMovedByPhysicsAreDrawnBetweenTheirSteps) {
   EXPECT_GT(render().at(160, 90).distance(kRed), 100) << "almost at the new pose";
 }
 
+TEST_F(RenderFixture, ChaseCameraPlacedFromABodyMovesWithItsDrawnPose) {
+  auto& history = world_.runtime().service<desktop::PoseHistory>();
+  SceneObject& body = solid("Body", engine::Mesh::box(), {1, 0, 0, 1}, {-2, 0, 0});
+  history.setTracked([&body](const SceneObject& o) { return &o == &body; });
+  auto& clock = world_.runtime().clock();
+  const auto place = [&](float x) {  // a frame callback of the game's chase camera
+    body.transform().setPosition({x, 0, 0});
+    camera_->transform().setPosition({x, 0, -8});
+  };
+  place(-2);
+  render();
+  history.physicsStep(0.02f);
+  place(2);
+  for (const double accumulator : {0.004, 0.01, 0.016}) {  // frames with and without a step
+    clock.physicsAccumulator = accumulator;
+    const Picture picture = render();
+    EXPECT_LT(picture.at(160, 90).distance(kRed), 30) << "the body stays in the middle at "
+                                                      << accumulator;
+  }
+  // A camera that stays put sees the body glide instead.
+  camera_->transform().setPosition({2, 0, -8.5f});
+  clock.physicsAccumulator = 0.004;
+  EXPECT_GT(render().at(160, 90).distance(kRed), 100);
+}
+
 TEST(PoseBlend, KeepsRigidMotionOnTheShorterArc) {
   using engine::Mat4;
   const Mat4 from = glm::translate(Mat4(1.0f), Vec3(0, 0, 0));
