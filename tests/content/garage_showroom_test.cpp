@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/vehicles/vehicle_catalog.h"
+#include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/scenes.h"
 #include "engine/ui.h"
@@ -55,6 +56,8 @@ TEST(GarageShowroom, ShowsTheRealVehiclesStillAndTunable) {
   EXPECT_LT(glm::distance(model.transform().position(), body), 1e-4f);
   EXPECT_LT(glm::distance(wheelAt(rig), wheel), 1e-3f);
   // Resting on the floor, neither sunk into it nor hanging above it.
+  // Silent: the engine sound never started.
+  EXPECT_TRUE(model.componentsInChildren<engine::AudioSource>(true).empty());
   EXPECT_NEAR(wheel.y, rig.Wheels[0].wheelCollider->radius(), 0.02f);
 
   ASSERT_TRUE(press("//TuneButton"));
