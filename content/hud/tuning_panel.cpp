@@ -70,17 +70,17 @@ std::vector<engine::Ref<SceneObject>> addStage(engine::Scene& scene,
 TuningSliders addTuningSliders(SceneObject& panel) {
   TuningSliders sliders{};
   for (std::size_t i = 0; i < kSliders.size(); ++i) {
-    const SliderSpec& spec = kSliders[i];
+    const SliderSpec& sheet = kSliders[i];
     const float y = 150.0f - static_cast<float>(i) * 95.0f;
     localize(
-        label(panel, std::string(spec.name) + "Title", spec.caption, {0, y + 30}, {420, 34}, 24),
-        spec.captionKey);
-    SceneObject& object = panel.createChild(spec.name);
+        label(panel, std::string(sheet.name) + "Title", sheet.caption, {0, y + 30}, {420, 34}, 24),
+        sheet.captionKey);
+    SceneObject& object = panel.createChild(sheet.name);
     rect(object, {0, y - 10}, {400, 36});
     auto& slider = object.addComponent<engine::Slider>();
-    slider.minValue = spec.min;
-    slider.maxValue = spec.max;
-    slider.setValueWithoutNotify(spec.start);
+    slider.minValue = sheet.min;
+    slider.maxValue = sheet.max;
+    slider.setValueWithoutNotify(sheet.start);
     sliders[i] = &slider;
   }
   return sliders;

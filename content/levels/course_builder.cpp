@@ -21,7 +21,7 @@ float crestSpeed(float curvatureRadius) {
   return 0.8f * std::sqrt(kGravity * curvatureRadius);
 }
 
-CourseBuilder::CourseBuilder(const CourseSpec& spec) : spec_(spec) {
+CourseBuilder::CourseBuilder(const CourseSpec& sheet) : spec_(sheet) {
   cursor_.centre = {0, 0, 0};
   cursor_.yaw = 0;
   startArea();
@@ -175,9 +175,9 @@ void CourseBuilder::beginPiece(const char* what) {
   pieceName_ = (pieceIndex_ < 10 ? "Piece0" : "Piece") + std::to_string(pieceIndex_) + "_" + what;
 }
 
-CoursePlan planCourse(const CourseSpec& spec) {
-  CourseBuilder builder(spec);
-  for (const Piece& piece : spec.pieces) builder.piece(piece);
+CoursePlan planCourse(const CourseSpec& sheet) {
+  CourseBuilder builder(sheet);
+  for (const Piece& piece : sheet.pieces) builder.piece(piece);
   return builder.finish();
 }
 

@@ -12,7 +12,7 @@ namespace content {
 // heading), recording the objects to build and the route to drive.
 class CourseBuilder {
  public:
-  explicit CourseBuilder(const CourseSpec& spec);
+  explicit CourseBuilder(const CourseSpec& sheet);
 
   void piece(const Piece& piece);
   // Adds the finish, the start marker and the ground, and hands over the plan.

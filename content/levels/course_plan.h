@@ -22,7 +22,7 @@ struct CoursePlan {
   float length = 0;
 };
 
-CoursePlan planCourse(const CourseSpec& spec);
+CoursePlan planCourse(const CourseSpec& sheet);
 // The plan of level `levelNumber` (1-based) of the level table, worked out on first use.
 const CoursePlan& coursePlan(int levelNumber);
 

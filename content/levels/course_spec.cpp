@@ -55,27 +55,27 @@ CourseSpec parseCourseLine(const std::string& line) {
   }
   columns.push_back(trimmed(rest));
   if (columns.size() != 4) throw std::invalid_argument("level line needs 4 columns: " + line);
-  CourseSpec spec;
-  spec.number = static_cast<int>(parseNumber(columns[0], line));
-  spec.timeLimit = static_cast<int>(parseNumber(columns[1], line));
-  spec.width = parseNumber(columns[2], line);
+  CourseSpec sheet;
+  sheet.number = static_cast<int>(parseNumber(columns[0], line));
+  sheet.timeLimit = static_cast<int>(parseNumber(columns[1], line));
+  sheet.width = parseNumber(columns[2], line);
   std::istringstream words{std::string(columns[3])};
-  for (std::string token; words >> token;) spec.pieces.push_back(parsePiece(token, line));
-  if (spec.pieces.empty()) throw std::invalid_argument("level without pieces: " + line);
-  return spec;
+  for (std::string token; words >> token;) sheet.pieces.push_back(parsePiece(token, line));
+  if (sheet.pieces.empty()) throw std::invalid_argument("level without pieces: " + line);
+  return sheet;
 }
 
 const std::vector<CourseSpec>& courseTable() {
   static const std::vector<CourseSpec> table = [] {
-    std::vector<CourseSpec> specs;
+    std::vector<CourseSpec> sheets;
     for (const std::string& line : readDataLines("levels.txt")) {
-      specs.push_back(parseCourseLine(line));
-      if (specs.back().number != static_cast<int>(specs.size()))
+      sheets.push_back(parseCourseLine(line));
+      if (sheets.back().number != static_cast<int>(sheets.size()))
         throw std::invalid_argument("levels.txt lists level " +
-                                    std::to_string(specs.back().number) + " in place " +
-                                    std::to_string(specs.size()));
+                                    std::to_string(sheets.back().number) + " in place " +
+                                    std::to_string(sheets.size()));
     }
-    return specs;
+    return sheets;
   }();
   return table;
 }

@@ -13,7 +13,7 @@ namespace {
 const std::vector<CoursePlan>& coursePlans() {
   static const std::vector<CoursePlan> plans = [] {
     std::vector<CoursePlan> out;
-    for (const CourseSpec& spec : courseTable()) out.push_back(planCourse(spec));
+    for (const CourseSpec& sheet : courseTable()) out.push_back(planCourse(sheet));
     return out;
   }();
   return plans;
@@ -43,7 +43,7 @@ const std::vector<engine::Template>& levelTemplates() {
 const std::vector<int>& levelTimes() {
   static const std::vector<int> times = [] {
     std::vector<int> out;
-    for (const CourseSpec& spec : courseTable()) out.push_back(spec.timeLimit);
+    for (const CourseSpec& sheet : courseTable()) out.push_back(sheet.timeLimit);
     return out;
   }();
   return times;

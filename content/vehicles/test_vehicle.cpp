@@ -161,17 +161,17 @@ void buildSound(SceneObject& root) {
 }
 }  // namespace
 
-engine::Template vehicleTemplate(const VehicleSpec& spec) {
+engine::Template vehicleTemplate(const VehicleSpec& sheet) {
   engine::Template recipe;
-  recipe.name = spec.name;
-  recipe.build = [spec](SceneObject& root) {
-    buildBody(root, spec);
-    SuspensionOffroadCar& rig = buildRig(root, spec);
-    buildController(root, spec, rig);
-    if (spec.withSound) buildSound(root);
-    buildEffects(root, spec);
+  recipe.name = sheet.name;
+  recipe.build = [sheet](SceneObject& root) {
+    buildBody(root, sheet);
+    SuspensionOffroadCar& rig = buildRig(root, sheet);
+    buildController(root, sheet, rig);
+    if (sheet.withSound) buildSound(root);
+    buildEffects(root, sheet);
     buildDriver(root, rig);
-    buildCameraPoints(root, spec);
+    buildCameraPoints(root, sheet);
   };
   return recipe;
 }
@@ -181,16 +181,16 @@ VehicleSpec testVehicleSpec() {
 }
 
 VehicleSpec sixWheelVehicleSpec() {
-  VehicleSpec spec;
-  spec.name = "SixWheelTestVehicle";
-  spec.axles = 3;
-  spec.mass = 2400;
-  spec.wheelBase = 2.4f;
-  spec.thirdAxleGap = 1.4f;
-  spec.chassisSize = {1.3f, 0.7f, 5.2f};
-  spec.shellSize = {1.5f, 0.8f, 5.2f};
-  spec.bodyColor = {0.2f, 0.45f, 0.2f, 1};
-  return spec;
+  VehicleSpec sheet;
+  sheet.name = "SixWheelTestVehicle";
+  sheet.axles = 3;
+  sheet.mass = 2400;
+  sheet.wheelBase = 2.4f;
+  sheet.thirdAxleGap = 1.4f;
+  sheet.chassisSize = {1.3f, 0.7f, 5.2f};
+  sheet.shellSize = {1.5f, 0.8f, 5.2f};
+  sheet.bodyColor = {0.2f, 0.45f, 0.2f, 1};
+  return sheet;
 }
 
 engine::Template testVehicle() {

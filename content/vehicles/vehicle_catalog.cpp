@@ -33,7 +33,7 @@ VehicleSpec make(const char* name, engine::Color color, engine::Vec3 chassis, Dr
 }
 
 std::vector<VehicleSpec> buildSpecs() {
-  std::vector<VehicleSpec> specs{
+  std::vector<VehicleSpec> sheets{
       // The free starter: light, forgiving, modest power.
       make("Scout", {0.85f, 0.2f, 0.12f, 1}, {1.2f, 0.55f, 3.8f}, {1400, 600, 24, 32, 1500},
            {2.5f, 1.6f, 1.0f, 0.3f, 32000, 4200}),
@@ -54,21 +54,21 @@ std::vector<VehicleSpec> buildSpecs() {
       make("Mammoth", {0.6f, 0.1f, 0.45f, 1}, {1.6f, 0.85f, 6.4f}, {3600, 1250, 26, 25, 3400},
            {2.8f, 1.95f, 1.5f, 0.45f, 60000, 7500}),
   };
-  specs[2].forwardGrip = 1.05f;
-  specs[2].sidewaysGrip = 1.1f;
-  specs[4].centerOfMass = {0, -0.25f, 0};
+  sheets[2].forwardGrip = 1.05f;
+  sheets[2].sidewaysGrip = 1.1f;
+  sheets[4].centerOfMass = {0, -0.25f, 0};
   for (int six : {6, 7}) {
-    specs[six].axles = 3;
-    specs[six].thirdAxleGap = six == 6 ? 1.5f : 1.6f;
+    sheets[six].axles = 3;
+    sheets[six].thirdAxleGap = six == 6 ? 1.5f : 1.6f;
   }
-  return specs;
+  return sheets;
 }
 
 }  // namespace
 
 const std::vector<VehicleSpec>& vehicleSpecs() {
-  static const std::vector<VehicleSpec> specs = buildSpecs();
-  return specs;
+  static const std::vector<VehicleSpec> sheets = buildSpecs();
+  return sheets;
 }
 
 const std::vector<EngineVoice>& engineVoices() {

@@ -44,13 +44,13 @@ Quat underBeam(const RigBuild& b, int axle, const Vec3& direction) {
 }
 
 Vec3 differentialOn(const RigBuild& b) {
-  return {0, 0.0f, (b.spec.track - 2 * b.spec.suspensionWidth) / 2};
+  return {0, 0.0f, (b.sheet.track - 2 * b.sheet.suspensionWidth) / 2};
 }
 }  // namespace
 
 void buildSteering(RigBuild& b) {
   OtherOffroadElements& e = b.rig.otherElements;
-  const VehicleSpec& s = b.spec;
+  const VehicleSpec& s = b.sheet;
   SceneObject& steering = b.root.createChild("Steering");
   e.SteeringDefPos = {0.25f, restWheelY(s) + 0.1f, axleZ(s, 0) - 0.25f};
   visual(steering, "Box", Primitive::Box, {0, 0, 0}, {0.15f, 0.15f, 0.2f}, kDark);
@@ -85,7 +85,7 @@ void buildSteering(RigBuild& b) {
 
 void buildShafts(RigBuild& b) {
   OtherOffroadElements& e = b.rig.otherElements;
-  const VehicleSpec& s = b.spec;
+  const VehicleSpec& s = b.sheet;
   const float y = restWheelY(s) + 0.1f;
   SceneObject* half = nullptr;
   const float frontHalf = (axleZ(s, 0) - 0.3f) / 2;

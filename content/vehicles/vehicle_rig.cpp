@@ -55,7 +55,7 @@ float zeroWidthTrack(const VehicleSpec& s) {
 
 void buildAbsorber(RigBuild& b, OffroadWheel& w, SceneObject& hub, const std::string& name,
                    float side, float z) {
-  const VehicleSpec& s = b.spec;
+  const VehicleSpec& s = b.sheet;
   SceneObject& down = hub.createChild(name + "AbsorberDown");
   down.transform().setLocalPosition({-side * 0.15f, 0.08f, 0});
   visual(down, "Tube", Primitive::Cylinder, {0, 0, 0.12f}, {0.07f, 0.12f, 0.07f}, kDark, kAlongZ);
@@ -77,7 +77,7 @@ void buildArms(RigBuild& b, OffroadWheel& w, SceneObject& hub, const std::string
                float z, int axle) {
   const float towardsMiddle = axle == 0 ? -0.7f : 0.7f;
   SceneObject& arm1 = b.root.createChild(name + "Arm1");
-  arm1.transform().setLocalPosition({side * 0.3f, restWheelY(b.spec), z + towardsMiddle});
+  arm1.transform().setLocalPosition({side * 0.3f, restWheelY(b.sheet), z + towardsMiddle});
   visual(arm1, "Link", Primitive::Box, {0, 0, 0.35f}, {0.06f, 0.06f, 0.7f}, kDark);
   SceneObject& arm2 = hub.createChild(name + "Arm2");
   arm2.transform().setLocalPosition({-side * 0.12f, -0.1f, 0});
@@ -112,7 +112,7 @@ void buildRunningGear(RigBuild& b, OffroadWheel& w, SceneObject& carrier, const 
 }
 
 void buildPhysicsWheel(RigBuild& b, OffroadWheel& w, int index, float side, float z) {
-  const VehicleSpec& s = b.spec;
+  const VehicleSpec& s = b.sheet;
   SceneObject& object = b.root.createChild(kWheelNames[index]);
   w.WheelColliderDefPos = {side * zeroWidthTrack(s) / 2, s.mountHeight, z};
   object.transform().setLocalPosition(w.WheelColliderDefPos + Vec3(side * s.suspensionWidth, 0, 0));
@@ -146,20 +146,20 @@ void buildWheel(RigBuild& b, int index, SceneObject& hub, float side, float z, i
 }
 }  // namespace
 
-float axleZ(const VehicleSpec& spec, int axle) {
-  if (axle == 0) return spec.wheelBase / 2;
-  if (axle == 1) return -spec.wheelBase / 2;
-  return -spec.wheelBase / 2 - spec.thirdAxleGap;
+float axleZ(const VehicleSpec& sheet, int axle) {
+  if (axle == 0) return sheet.wheelBase / 2;
+  if (axle == 1) return -sheet.wheelBase / 2;
+  return -sheet.wheelBase / 2 - sheet.thirdAxleGap;
 }
 
-float restWheelY(const VehicleSpec& spec) {
-  const float perWheel = spec.mass * 9.81f / static_cast<float>(2 * spec.axles);
-  const float sag = std::min(perWheel / spec.spring, spec.suspensionDistance);
-  return spec.mountHeight - (spec.suspensionDistance - sag);
+float restWheelY(const VehicleSpec& sheet) {
+  const float perWheel = sheet.mass * 9.81f / static_cast<float>(2 * sheet.axles);
+  const float sag = std::min(perWheel / sheet.spring, sheet.suspensionDistance);
+  return sheet.mountHeight - (sheet.suspensionDistance - sag);
 }
 
 void buildAxle(RigBuild& b, int axle) {
-  const VehicleSpec& s = b.spec;
+  const VehicleSpec& s = b.sheet;
   const std::string prefix = kAxleNames[axle];
   const float t0 = zeroWidthTrack(s);
   const float z = axleZ(s, axle);
@@ -194,7 +194,7 @@ void buildAxle(RigBuild& b, int axle) {
 
 void buildCenter(RigBuild& b) {
   OtherOffroadElements& e = b.rig.otherElements;
-  const VehicleSpec& s = b.spec;
+  const VehicleSpec& s = b.sheet;
   SceneObject& middle = b.root.createChild("CenterMiddle");
   e.CenterDefPos = {0, s.mountHeight + 0.2f, 0};
   middle.transform().setLocalPosition(e.CenterDefPos);

@@ -12,7 +12,7 @@ namespace content {
 // Parts every rig builder step needs.
 struct RigBuild {
   engine::SceneObject& root;
-  const VehicleSpec& spec;
+  const VehicleSpec& sheet;
   SuspensionOffroadCar& rig;
   // Shared by every rim, so painting the rims paints all of them.
   std::shared_ptr<engine::Material> rims = nullptr;
@@ -23,9 +23,9 @@ struct RigBuild {
 };
 
 // Body-relative z of an axle's wheels at zero axle offsets.
-float axleZ(const VehicleSpec& spec, int axle);
+float axleZ(const VehicleSpec& sheet, int axle);
 // Wheel centre height at rest, in the body's space.
-float restWheelY(const VehicleSpec& spec);
+float restWheelY(const VehicleSpec& sheet);
 
 void buildCenter(RigBuild& build);
 void buildAxle(RigBuild& build, int axle);

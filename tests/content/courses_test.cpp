@@ -14,15 +14,15 @@
 using namespace content;
 
 TEST(CourseTable, ParsesPiecesAndRejectsBadLines) {
-  const CourseSpec spec = parseCourseLine(" 7 | 64 | 8.5 | S30 R90/25 G30/2/4.5 K3 ");
-  EXPECT_EQ(spec.number, 7);
-  EXPECT_EQ(spec.timeLimit, 64);
-  EXPECT_FLOAT_EQ(spec.width, 8.5f);
-  ASSERT_EQ(spec.pieces.size(), 4u);
-  EXPECT_EQ(spec.pieces[1].kind, 'R');
-  EXPECT_FLOAT_EQ(spec.pieces[1].value(1), 25.0f);
-  EXPECT_FLOAT_EQ(spec.pieces[2].value(2), 4.5f);
-  EXPECT_FLOAT_EQ(spec.pieces[3].value(5, -1), -1.0f);
+  const CourseSpec sheet = parseCourseLine(" 7 | 64 | 8.5 | S30 R90/25 G30/2/4.5 K3 ");
+  EXPECT_EQ(sheet.number, 7);
+  EXPECT_EQ(sheet.timeLimit, 64);
+  EXPECT_FLOAT_EQ(sheet.width, 8.5f);
+  ASSERT_EQ(sheet.pieces.size(), 4u);
+  EXPECT_EQ(sheet.pieces[1].kind, 'R');
+  EXPECT_FLOAT_EQ(sheet.pieces[1].value(1), 25.0f);
+  EXPECT_FLOAT_EQ(sheet.pieces[2].value(2), 4.5f);
+  EXPECT_FLOAT_EQ(sheet.pieces[3].value(5, -1), -1.0f);
   for (const char* bad : {"1 | 40 | 8", "1 | 40 | 8 | ", "1 | forty | 8 | S30", "1 | 40 | 8 | X30",
                           "1 | 40 | 8 | S", "1 | 40 | 8 | R90/", "1 | 40 | 8 | S30 | S40"})
     EXPECT_THROW(parseCourseLine(bad), std::invalid_argument) << bad;
@@ -34,10 +34,10 @@ TEST(CourseTable, FiftyDistinctLevelsWithLimits) {
   ASSERT_EQ(levelTemplates().size(), table.size());
   ASSERT_EQ(levelTimes().size(), table.size());
   std::set<std::string> courses;
-  for (const CourseSpec& spec : table) {
-    EXPECT_GT(spec.timeLimit, 0) << spec.number;
+  for (const CourseSpec& sheet : table) {
+    EXPECT_GT(sheet.timeLimit, 0) << sheet.number;
     std::string text;
-    for (const Piece& p : spec.pieces) {
+    for (const Piece& p : sheet.pieces) {
       text += p.kind;
       for (float v : p.values) text += std::to_string(v) + "/";
     }

@@ -32,14 +32,14 @@ TEST(GarageShowroom, ShowsTheRealVehiclesStillAndTunable) {
   press("//DoneButton");
   ASSERT_TRUE(press("//GarageButton"));
   Menu_Manager& menu = *Menu_Manager::instance;
-  const auto& specs = content::vehicleSpecs();
-  ASSERT_EQ(menu.StoreObject.size(), specs.size());
-  for (std::size_t i = 0; i < specs.size(); ++i) {
+  const auto& sheets = content::vehicleSpecs();
+  ASSERT_EQ(menu.StoreObject.size(), sheets.size());
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
     auto* rig = menu.StoreObject[i]->component<SuspensionOffroadCar>();
     ASSERT_TRUE(rig) << i;
-    EXPECT_EQ(rig->Wheels.size(), static_cast<std::size_t>(2 * specs[i].axles)) << i;
+    EXPECT_EQ(rig->Wheels.size(), static_cast<std::size_t>(2 * sheets[i].axles)) << i;
     EXPECT_FLOAT_EQ(menu.StoreObject[i]->findChild("WheelFL")->transform().localPosition().z,
-                    specs[i].wheelBase / 2)
+                    sheets[i].wheelBase / 2)
         << i;
   }
   menu.Rightbtn();

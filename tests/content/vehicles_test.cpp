@@ -23,24 +23,24 @@ namespace {
 using content::VehicleSpec;
 
 TEST(GarageVehicles, EightThatDifferInEverythingADriverFeels) {
-  const auto& specs = content::vehicleSpecs();
-  ASSERT_EQ(specs.size(), static_cast<std::size_t>(content::kVehicleCount));
-  ASSERT_EQ(content::vehicleTemplates().size(), specs.size());
-  auto distinct = [&specs](float (*field)(const VehicleSpec&)) {
+  const auto& sheets = content::vehicleSpecs();
+  ASSERT_EQ(sheets.size(), static_cast<std::size_t>(content::kVehicleCount));
+  ASSERT_EQ(content::vehicleTemplates().size(), sheets.size());
+  auto distinct = [&sheets](float (*field)(const VehicleSpec&)) {
     std::set<float> values;
-    for (const VehicleSpec& s : specs) values.insert(field(s));
+    for (const VehicleSpec& s : sheets) values.insert(field(s));
     return values.size();
   };
-  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.mass; }), specs.size());
-  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.motorPower; }), specs.size());
-  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.maxSpeed; }), specs.size());
-  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.steeringAngle; }), specs.size());
-  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.brakingTorque; }), specs.size());
-  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.wheelsRadius; }), specs.size());
+  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.mass; }), sheets.size());
+  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.motorPower; }), sheets.size());
+  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.maxSpeed; }), sheets.size());
+  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.steeringAngle; }), sheets.size());
+  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.brakingTorque; }), sheets.size());
+  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.wheelsRadius; }), sheets.size());
   EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.spring * s.suspensionDistance; }),
-            specs.size());
+            sheets.size());
   int sixWheelers = 0;
-  for (const VehicleSpec& s : specs) {
+  for (const VehicleSpec& s : sheets) {
     sixWheelers += s.axles == 3;
     // The springs carry the vehicle at rest without running out of travel.
     EXPECT_LT(s.mass * 9.81f / (2.0f * s.axles) / s.spring, s.suspensionDistance) << s.name;
@@ -53,44 +53,44 @@ TEST(GarageVehicles, EachCarriesTheWholeRigAndItsOwnSound) {
   world.startWithObject();
   std::set<const engine::AudioClip*> clips;
   for (std::size_t i = 0; i < content::vehicleTemplates().size(); ++i) {
-    const VehicleSpec& spec = content::vehicleSpecs()[i];
+    const VehicleSpec& sheet = content::vehicleSpecs()[i];
     engine::SceneObject& car =
         engine::placeCopy(content::vehicleTemplates()[i], {10.0f * i, 5, 0}, engine::kIdentity);
-    ASSERT_NE(car.component<engine::RigidBody>(), nullptr) << spec.name;
-    EXPECT_FLOAT_EQ(car.component<engine::RigidBody>()->mass(), spec.mass);
-    ASSERT_NE(car.component<_T_PlayerController>(), nullptr) << spec.name;
+    ASSERT_NE(car.component<engine::RigidBody>(), nullptr) << sheet.name;
+    EXPECT_FLOAT_EQ(car.component<engine::RigidBody>()->mass(), sheet.mass);
+    ASSERT_NE(car.component<_T_PlayerController>(), nullptr) << sheet.name;
     const auto* controller = car.component<OffroadCarController>();
-    ASSERT_NE(controller, nullptr) << spec.name;
-    EXPECT_FLOAT_EQ(controller->MotorPower, spec.motorPower);
+    ASSERT_NE(controller, nullptr) << sheet.name;
+    EXPECT_FLOAT_EQ(controller->MotorPower, sheet.motorPower);
     const auto* rig = car.component<SuspensionOffroadCar>();
-    ASSERT_NE(rig, nullptr) << spec.name;
-    ASSERT_EQ(rig->Wheels.size(), static_cast<std::size_t>(2 * spec.axles)) << spec.name;
-    ASSERT_EQ(controller->Wheels.size(), rig->Wheels.size()) << spec.name;
+    ASSERT_NE(rig, nullptr) << sheet.name;
+    ASSERT_EQ(rig->Wheels.size(), static_cast<std::size_t>(2 * sheet.axles)) << sheet.name;
+    ASSERT_EQ(controller->Wheels.size(), rig->Wheels.size()) << sheet.name;
     for (std::size_t w = 0; w < rig->Wheels.size(); ++w) {
       const OffroadWheel& wheel = rig->Wheels[w];
       EXPECT_TRUE(wheel.wheelCollider && wheel.Wheel && wheel.AbsorberUp && wheel.AbsorberDown &&
                   wheel.Spring)
-          << spec.name << " wheel " << w;
+          << sheet.name << " wheel " << w;
       if (w < 2) {
-        EXPECT_TRUE(wheel.Knuckle) << spec.name;
+        EXPECT_TRUE(wheel.Knuckle) << sheet.name;
       }
     }
     const OtherOffroadElements& e = rig->otherElements;
     EXPECT_TRUE(e.FrontCardan1 && e.RearCardan4 && e.SteeringWheel && e.SteeringRod &&
                 e.SteeringShaft1 && e.SteeringShaft2 && e.TieRod4 && e.FrontRightAxle &&
                 e.CenterMiddle && e.RearRightAxle && e.Steering)
-        << spec.name;
-    if (spec.axles == 3) {
-      EXPECT_TRUE(e.RearRearLeftAxle && e.RearRearRightAxle) << spec.name;
+        << sheet.name;
+    if (sheet.axles == 3) {
+      EXPECT_TRUE(e.RearRearLeftAxle && e.RearRearRightAxle) << sheet.name;
     }
-    EXPECT_NE(car.componentInChildren<WheelHitCollider>(), nullptr) << spec.name;
-    EXPECT_NE(car.componentInChildren<excuast>(), nullptr) << spec.name;
-    EXPECT_NE(car.componentInChildren<Driver>(), nullptr) << spec.name;
+    EXPECT_NE(car.componentInChildren<WheelHitCollider>(), nullptr) << sheet.name;
+    EXPECT_NE(car.componentInChildren<excuast>(), nullptr) << sheet.name;
+    EXPECT_NE(car.componentInChildren<Driver>(), nullptr) << sheet.name;
     const auto* audio = car.component<CarAudio>();
-    ASSERT_NE(audio, nullptr) << spec.name;
+    ASSERT_NE(audio, nullptr) << sheet.name;
     for (const auto& clip :
          {audio->lowAccelClip, audio->lowDecelClip, audio->highAccelClip, audio->highDecelClip}) {
-      ASSERT_NE(clip, nullptr) << spec.name;
+      ASSERT_NE(clip, nullptr) << sheet.name;
       clips.insert(clip.get());
     }
   }
