@@ -54,6 +54,12 @@ void Autopilot::follow(const content::Route& route) {
   modeTime_ = slowFor_ = lastSteer_ = 0;
 }
 
+void Autopilot::startLap() {
+  leg_ = 0;
+  along_ = 0;
+  nextHold_ = 0;
+}
+
 void Autopilot::limitCorners() {
   // However the route was authored, no corner is taken faster than the tyres would hold it.
   for (std::size_t i = 1; i + 1 < arc_.size(); ++i) {
@@ -138,6 +144,10 @@ float Autopilot::steer(const Vehicle& vehicle, float speed) const {
 Autopilot::Controls Autopilot::drive(const Vehicle& vehicle, float dt) {
   if (arc_.size() < 2) return {};
   locate(vehicle.position);
+  if (along_ >= length() - kStopGap) {
+    if (!route_.loop) return {0, 0, true};  // the end of the road: stop there
+    startLap();
+  }
   while (nextHold_ < arc_.size() && route_.holdRise[nextHold_] <= 0) ++nextHold_;
   modeTime_ += dt;
   if (mode_ == Mode::Holding) return hold(vehicle, dt);

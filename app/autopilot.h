@@ -38,6 +38,7 @@ class Autopilot {
 
  private:
   void limitCorners();
+  void startLap();
   void locate(const engine::Vec3& position);
   float nearestLeg(const engine::Vec3& position, std::size_t first, std::size_t last);
   engine::Vec3 pointAt(float s) const;

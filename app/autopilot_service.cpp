@@ -55,6 +55,11 @@ class AutopilotService : public engine::Service {
       driving_ = car;
       pilot_.follow(currentRoute());
     }
+    // A frozen vehicle (paused, finished) is not driven: a player lets go of the controls.
+    if (!car->m_rigidbody || car->m_rigidbody->isKinematic()) {
+      release();
+      return;
+    }
     const Autopilot::Controls c = pilot_.drive(senseVehicle(*car), engine::Time::frameDuration());
     engine::Input::setAxis("Horizontal", c.horizontal);
     engine::Input::setAxis("Vertical", c.vertical);

@@ -1,5 +1,6 @@
 #include "app/autoplay.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
@@ -84,7 +85,9 @@ void openFirstLevel(Player& player, engine::Runtime& runtime) {
   player.press("//PlayButton");
   player.press("//MissionModeButton");
   player.press("//ModePlayButton");
-  player.press("//" + std::to_string(engine::Preferences::getInt(PrefKeys::kUnlockLevel, 1)));
+  const int highest = std::clamp(engine::Preferences::getInt(PrefKeys::kUnlockLevel, 1), 1,
+                                 _T_UIManager::kLastLevel);
+  player.press("//" + std::to_string(highest));
   player.press("Canvas/LevelSelection/Next");
   player.loadThrough();
 }

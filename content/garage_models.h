@@ -4,17 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "content/paint_slots.h"
 #include "engine/material.h"
 #include "engine/scene_object.h"
 #include "engine/template.h"
 
-// The vehicle models the garage shows, in store order. They are simple stand-in models built
-// from primitives; the garage takes whatever this list returns, so real vehicle templates can
-// replace them here without touching the menu.
+// The vehicle models the garage shows, in store order: the vehicles the player drives, kept
+// still, so what is painted and tuned here is what reaches the levels.
 namespace content {
-
-inline constexpr const char* kBodyPaintSlot = "body";
-inline constexpr const char* kRimPaintSlot = "rims";
 
 std::vector<engine::Template> garageModels();
 // The paintable material of a placed model: the first mesh material named after the slot.

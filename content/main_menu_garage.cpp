@@ -65,11 +65,13 @@ void addPaintPanel(Build& build, SceneObject& parent, const PaintPalette& palett
                  palette.slot == kRimPaintSlot ? "garage.rims" : "garage.body", {-410, 0},
                  {160, 60}, 24);
   auto& paint = panelObject.addComponent<ColorModification>();
-  for (const GarageVehicle& v : garageVehicles())
-    paint.CarOriginalColors.push_back(palette.slot == kRimPaintSlot ? v.rims : v.body);
   paint.CarStandardColor = palette.colors;
-  for (const auto& model : build.menu.StoreObject)
-    paint.VehiclesColorChange.push_back(paintMaterial(*model, palette.slot));
+  // The unpainted finish is the one each vehicle is built with, as it leaves for the levels.
+  for (const auto& model : build.menu.StoreObject) {
+    auto material = paintMaterial(*model, palette.slot);
+    paint.VehiclesColorChange.push_back(material);
+    paint.CarOriginalColors.push_back(material ? material->color : kGrey);
+  }
   for (std::size_t i = 0; i <= palette.colors.size(); ++i) {
     const engine::Color swatchColor = i == 0 ? kGrey : palette.colors[i - 1];
     engine::Button& swatch = menuButton(

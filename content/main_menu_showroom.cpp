@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include "content/garage_models.h"
 #include "content/main_menu_parts.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/mesh.h"
+#include "engine/physics.h"
+#include "engine/wheel_collider.h"
 #include "gameplay/offroad_camera_controller.h"
 #include "menu/cam_lerp.h"
 
@@ -27,6 +31,10 @@ void addFloor(SceneObject& showroom) {
   auto& renderer = floor.addComponent<engine::MeshRenderer>();
   renderer.mesh = engine::Mesh::plane();
   renderer.material = engine::Material::create("floor", {0.32f, 0.27f, 0.2f, 1});
+  // Solid, so the still vehicles' wheels find the floor and sit on it.
+  auto& solid = showroom.createChild("FloorSolid").addComponent<engine::BoxCollider>();
+  solid.setSize({30, 1, 30});
+  solid.setCenter({0, -0.5f, 0});
   SceneObject& sun = showroom.createChild("Sun");
   sun.transform().setEulerAngles({50, 30, 0});
   sun.addComponent<engine::DirectionalLight>();
@@ -44,6 +52,20 @@ void addViewpoints(Build& build) {
   camera.setActive(false);
   build.garageCamera = &camera;
 }
+// How high the vehicle's origin stands when its weight has settled its springs on the floor.
+float restHeight(SceneObject& model) {
+  const auto wheels = model.componentsInChildren<engine::WheelCollider>(true);
+  const auto* body = model.component<engine::RigidBody>();
+  if (wheels.empty() || !body) return 0;
+  const float load = body->mass() * 9.81f / static_cast<float>(wheels.size());
+  float height = 0;
+  for (const auto* wheel : wheels) {
+    const float sag = std::min(load / wheel->spring, wheel->suspensionDistance);
+    const float mount = wheel->transform().localPosition().y;
+    height = std::max(height, wheel->suspensionDistance - sag + wheel->radius() - mount);
+  }
+  return height;
+}
 }  // namespace
 
 void addShowroom(Build& build) {
@@ -57,6 +79,7 @@ void addShowroom(Build& build) {
   for (const engine::Template& model : garageModels()) {
     SceneObject& copy = engine::placeCopyIn(build.scene, model, {0, 0, 0}, engine::kIdentity);
     copy.setParent(&showroom, false);
+    copy.transform().setPosition({0, restHeight(copy), 0});
     copy.setActive(index == 0);
     build.menu.StoreObject.emplace_back(copy);
     ++index;

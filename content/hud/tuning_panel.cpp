@@ -2,14 +2,9 @@
 
 #include "content/grounds.h"
 #include "content/hud/hud_text.h"
+#include "content/still_model.h"
 #include "content/ui_kit.h"
-#include "engine/audio.h"
 #include "engine/camera.h"
-#include "engine/physics.h"
-#include "gameplay/t_player_controller.h"
-#include "gameplay/vehicle/car_audio.h"
-#include "gameplay/vehicle/offroad_car_controller.h"
-#include "gameplay/wheel_hit_collider.h"
 
 namespace content {
 
@@ -45,21 +40,6 @@ void bindSliders(Panel& panel, const TuningSliders& s) {
     });
 }
 
-// A model only to look at: no driving, engine sound, splashes, finish or camera targets.
-void keepStill(SceneObject& model) {
-  for (auto* c : model.componentsInChildren<OffroadCarController>(true)) c->setEnabled(false);
-  for (auto* c : model.componentsInChildren<_T_PlayerController>(true)) c->setEnabled(false);
-  for (auto* c : model.componentsInChildren<CarAudio>(true)) c->setEnabled(false);
-  for (auto* c : model.componentsInChildren<WheelHitCollider>(true)) c->setEnabled(false);
-  for (auto* c : model.componentsInChildren<engine::AudioSource>(true)) c->setEnabled(false);
-  for (auto* body : model.componentsInChildren<engine::RigidBody>(true)) body->setKinematic(true);
-}
-
-void untag(SceneObject& object) {
-  if (object.tag().starts_with("CameraPoint")) object.setTag("Untagged");
-  for (std::size_t i = 0; i < object.childCount(); ++i) untag(object.child(i));
-}
-
 std::vector<engine::Ref<SceneObject>> addStage(engine::Scene& scene,
                                                const std::vector<engine::Template>& vehicles,
                                                SceneObject*& camera) {
@@ -80,7 +60,6 @@ std::vector<engine::Ref<SceneObject>> addStage(engine::Scene& scene,
     SceneObject& model = engine::placeCopy(recipe, kStage + engine::Vec3{0, 0.9f, 0},
                                            engine::fromEuler(0, -30, 0), &holder);
     keepStill(model);
-    untag(model);
     model.setActive(false);
     models.emplace_back(model);
   }

@@ -114,20 +114,20 @@ void CourseBuilder::extendCentreline(const RibbonSample& sample, float width) {
 std::vector<RibbonSample> CourseBuilder::road(Surface surface, const Sweep& how, float speedLimit) {
   auto samples = sweep(how);
   const float width = how.width > 0 ? how.width : spec_.width;
-  addDeck(surface, samples, width, true);
+  addDeck(surface, samples, width);
   addRoute(samples, speedLimit);
   return samples;
 }
 
-void CourseBuilder::addDeck(Surface surface, const std::vector<RibbonSample>& samples, float width,
-                            bool rails) {
+void CourseBuilder::addDeck(Surface surface, const std::vector<RibbonSample>& samples,
+                            float width) {
   RibbonShape shape;
   shape.width = width;
   shape.toFloor = true;
   shape.floor = kFloor;
   auto mesh = ribbonMesh(samples, shape);
   addPart([surface, mesh](engine::SceneObject& group) { meshPiece(group, surface, mesh); });
-  if (rails) addRails(samples, width);
+  addRails(samples, width);
 }
 
 void CourseBuilder::addRails(const std::vector<RibbonSample>& samples, float width) {

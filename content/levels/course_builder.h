@@ -44,7 +44,7 @@ class CourseBuilder {
   std::vector<RibbonSample> sweep(const Sweep& how);
   // A deck on an embankment down to the floor, with rails, plus its route legs.
   std::vector<RibbonSample> road(Surface surface, const Sweep& how, float speedLimit);
-  void addDeck(Surface surface, const std::vector<RibbonSample>& samples, float width, bool rails);
+  void addDeck(Surface surface, const std::vector<RibbonSample>& samples, float width);
   void addRails(const std::vector<RibbonSample>& samples, float width);
   void addRoute(const std::vector<RibbonSample>& samples, float speedLimit, float holdRise = 0);
   void extendCentreline(const RibbonSample& sample, float width);

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "content/levels/course_builder.h"
-#include "engine/physics.h"
 
 // The road pieces: flat areas, straights, curves, ramps, bumps, mud and water.
 namespace content {

@@ -31,10 +31,12 @@ struct Route {
   // still until it has been carried up by holdRise[i] metres; 0 means drive on. Same length as
   // waypoints.
   std::vector<float> holdRise;
+  // A round tour: from its last waypoint the drive goes on from its first.
+  bool loop = false;
 };
 const Route& levelRoute(int levelNumber);
-// A round tour of the open world from its "PlayerPos": the plaza, the lift, the lake and the
-// hills.
+// A round tour of the open world from its "PlayerPos" (a loop): the plaza, the lift, the lake
+// and the hills.
 const Route& openWorldRoute();
 
 }  // namespace content

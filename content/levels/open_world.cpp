@@ -140,10 +140,9 @@ std::vector<TourKey> tourKeys() {
           {{30, -80}},
           {{-40, -90}},
           {{-90, -40}},
-          {{-80, 30}},
-          {{-40, 70}},
-          {{-5, 55}},
-          {{0, 40}}};
+          {{-60, -24}},
+          {{-20, -24}},
+          {{0, -24}}};
 }
 
 Route buildTour() {
@@ -171,6 +170,7 @@ Route buildTour() {
     }
   }
   add({keys.back().at.x, groundAt(keys.back().at), keys.back().at.y}, 0, 0);
+  route.loop = true;
   return route;
 }
 

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "content/paint_slots.h"
 #include "content/visuals.h"
+#include "engine/mesh.h"
 #include "engine/wheel_collider.h"
 
 namespace content {
@@ -84,7 +86,12 @@ void buildArms(RigBuild& b, OffroadWheel& w, SceneObject& hub, const std::string
   w.Arm2 = arm2;
 }
 
-void buildRunningGear(OffroadWheel& w, SceneObject& carrier, const std::string& name, float side) {
+void paintWith(SceneObject& part, const std::shared_ptr<engine::Material>& paint) {
+  part.component<engine::MeshRenderer>()->material = paint;
+}
+
+void buildRunningGear(RigBuild& b, OffroadWheel& w, SceneObject& carrier, const std::string& name,
+                      float side) {
   // Joints turn about their own z, which lies along the axle (+x of the body).
   SceneObject& disc = carrier.createChild(name + "BrakeDisc");
   disc.transform().setLocalRotation(angleAxis(90, kUp));
@@ -94,7 +101,10 @@ void buildRunningGear(OffroadWheel& w, SceneObject& carrier, const std::string& 
   joint.transform().setLocalRotation(angleAxis(90, kUp));
   SceneObject& wheel = joint.createChild(name + "Wheel");
   visual(wheel, "Tyre", Primitive::Cylinder, {0, 0, 0}, {0.8f, 0.15f, 0.8f}, kTyre, kAlongZ);
-  visual(wheel, "Rim", Primitive::Cylinder, {0, 0, 0}, {0.5f, 0.16f, 0.5f}, kMetal, kAlongZ);
+  if (!b.rims) b.rims = engine::Material::create(kRimPaintSlot, kMetal);
+  paintWith(
+      visual(wheel, "Rim", Primitive::Cylinder, {0, 0, 0}, {0.5f, 0.16f, 0.5f}, kMetal, kAlongZ),
+      b.rims);
   visual(wheel, "Spoke", Primitive::Box, {0, 0, 0}, {0.7f, 0.08f, 0.33f}, kMetal);
   w.SteeringJoint1 = disc;
   w.SteeringJoint2 = joint;
@@ -129,7 +139,7 @@ void buildWheel(RigBuild& b, int index, SceneObject& hub, float side, float z, i
     w.Knuckle = knuckle;
     carrier = &knuckle;
   }
-  buildRunningGear(w, *carrier, name, side);
+  buildRunningGear(b, w, *carrier, name, side);
   buildAbsorber(b, w, hub, name, side, z);
   buildArms(b, w, hub, name, side, z, axle);
   buildPhysicsWheel(b, w, index, side, z);
@@ -194,9 +204,13 @@ void buildCenter(RigBuild& b) {
   SceneObject& right = middle.createChild("CenterRight");
   visual(right, "Rail", Primitive::Box, {0.35f, 0, 0}, {0.08f, 0.12f, railLength}, kDark);
   SceneObject& shell = middle.createChild("BodyShell");
-  visual(shell, "Hull", Primitive::Box, {0, s.shellSize.y / 2 + 0.1f, 0}, s.shellSize, s.bodyColor);
-  visual(shell, "Cabin", Primitive::Box, {0, s.shellSize.y + 0.35f, -0.3f},
-         {s.shellSize.x * 0.9f, 0.5f, s.shellSize.z * 0.4f}, s.bodyColor);
+  const auto paint = engine::Material::create(kBodyPaintSlot, s.bodyColor);
+  paintWith(visual(shell, "Hull", Primitive::Box, {0, s.shellSize.y / 2 + 0.1f, 0}, s.shellSize,
+                   s.bodyColor),
+            paint);
+  paintWith(visual(shell, "Cabin", Primitive::Box, {0, s.shellSize.y + 0.35f, -0.3f},
+                   {s.shellSize.x * 0.9f, 0.5f, s.shellSize.z * 0.4f}, s.bodyColor),
+            paint);
   e.CenterMiddle = middle;
   e.CenterLeft = left;
   e.CenterRight = right;

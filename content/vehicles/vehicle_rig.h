@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "content/vehicles/vehicle_spec.h"
+#include "engine/material.h"
 #include "engine/scene_object.h"
 #include "gameplay/vehicle/suspension_offroad_car.h"
 
@@ -11,6 +14,8 @@ struct RigBuild {
   engine::SceneObject& root;
   const VehicleSpec& spec;
   SuspensionOffroadCar& rig;
+  // Shared by every rim, so painting the rims paints all of them.
+  std::shared_ptr<engine::Material> rims = nullptr;
   engine::SceneObject* centerMiddle = nullptr;
   engine::SceneObject* steeringRod = nullptr;
   engine::SceneObject* beams[3] = {nullptr, nullptr, nullptr};

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "app/autopilot.h"
 #include "app/autopilot_service.h"
 #include "content/levels/course_plan.h"
@@ -94,6 +91,34 @@ TEST(Autopilot, BacksOutWhenStuckAndStopsAtHolds) {
   EXPECT_FALSE(held.handBrake);
 }
 
+TEST(Autopilot, StopsAtTheEndOfTheRoadOrGoesRoundATourAgain) {
+  Autopilot pilot;
+  pilot.follow(straightRoute());
+  pilot.drive(at(0, 190, 10), 1.0f / 60);
+  const Autopilot::Controls end = pilot.drive(at(0, 199.9f, 2), 1.0f / 60);
+  EXPECT_TRUE(end.handBrake);
+  EXPECT_EQ(end.vertical, 0);
+
+  // Up the west side of a block and back down the east side to where it began.
+  content::Route tour;
+  auto add = [&tour](Vec3 p) {
+    tour.waypoints.push_back(p);
+    tour.speedLimits.push_back(0);
+    tour.holdRise.push_back(0);
+  };
+  for (float z = 0; z < 100; z += 4) add({0, 0, z});
+  for (float z = 100; z > 0; z -= 4) add({20, 0, z});
+  add({0, 0, 0});
+  tour.loop = true;
+  pilot.follow(tour);
+  pilot.drive(at(18, 6, 10, 180), 1.0f / 60);
+  pilot.drive(at(4, 0.5f, 10, 260), 1.0f / 60);
+  const Autopilot::Controls lap = pilot.drive(at(0.3f, 0.1f, 10, 270), 1.0f / 60);
+  EXPECT_FALSE(lap.handBrake);
+  EXPECT_GT(lap.vertical, 0);
+  EXPECT_LT(pilot.progress(), 5.0f);
+}
+
 struct FinishFlag : engine::Component {
   bool reached = false;
   void onTriggerContact(engine::Collider& other) override {
@@ -136,16 +161,8 @@ TEST(Autopilot, RidesALiftToTheFinishWithTheFreeVehicle) {
   EXPECT_GT(car.transform().up().y, 0.95f);
 }
 
-std::string scenarioFile(const std::string& name) {
-  std::ifstream in(std::string(OFFROAD_SOURCE_DIR) + "/tests/scenarios/" + name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-TEST(AutopilotCommand, DrivesLevelOneToItsRatingAndNextLevel) {
-  const GameRun run = runScenario(scenarioFile("autopilot_level_one.txt"));
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+// The drive itself is the scenario tests/scenarios/level_one_to_two.txt.
+TEST(AutopilotCommand, TakesOnOrOffOnly) {
   const GameRun misuse = runScenario("autopilot sideways\n");
   EXPECT_EQ(misuse.exitCode, 1);
   EXPECT_NE(misuse.output.find("autopilot needs 'on' or 'off'"), std::string::npos)

@@ -32,6 +32,8 @@ TEST(OpenWorld, HasItsGroundsAndATourThatStaysOnThem) {
   const content::Route& tour = content::openWorldRoute();
   ASSERT_GT(tour.waypoints.size(), 50u);
   EXPECT_LT(glm::length(tour.waypoints.front() - start->transform().position()), 1.0f);
+  EXPECT_TRUE(tour.loop);
+  EXPECT_LT(glm::length(tour.waypoints.back() - tour.waypoints.front()), 10.0f);
   for (std::size_t i = 0; i < tour.waypoints.size(); ++i) {
     // Away from the lift every point of the tour lies on the ground under it.
     if (tour.waypoints[i].y > 0.5f && std::abs(tour.waypoints[i].x - 28) < 5) continue;

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "content/vehicles/vehicle_catalog.h"
+#include "engine/audio.h"
+#include "engine/physics.h"
+#include "engine/scenes.h"
+#include "engine/ui.h"
+#include "gameplay/vehicle/suspension_offroad_car.h"
+#include "menu/menu_manager.h"
+#include "platform/runtime.h"
+#include "tests/support/test_world.h"
+
+namespace {
+bool press(const std::string& path) {
+  engine::SceneObject* object = engine::findByPath(path);
+  auto* button = object ? object->component<engine::Button>() : nullptr;
+  return button && button->press();
+}
+
+engine::Vec3 wheelAt(SuspensionOffroadCar& rig) {
+  return rig.Wheels[0].Wheel->transform().position();
+}
+}  // namespace
+
+// The garage shows the vehicles the levels drive: each model carries its vehicle's rig, stands
+// still on the floor, and the tuning sliders move that rig.
+TEST(GarageShowroom, ShowsTheRealVehiclesStillAndTunable) {
+  auto game = bootRealGame();
+  game->runSeconds(3.5);
+  ASSERT_EQ(engine::Scenes::activeSceneName(), "MainMenu");
+  press("//AcceptButton");
+  press("//DoneButton");
+  ASSERT_TRUE(press("//GarageButton"));
+  Menu_Manager& menu = *Menu_Manager::instance;
+  const auto& specs = content::vehicleSpecs();
+  ASSERT_EQ(menu.StoreObject.size(), specs.size());
+  for (std::size_t i = 0; i < specs.size(); ++i) {
+    auto* rig = menu.StoreObject[i]->component<SuspensionOffroadCar>();
+    ASSERT_TRUE(rig) << i;
+    EXPECT_EQ(rig->Wheels.size(), static_cast<std::size_t>(2 * specs[i].axles)) << i;
+    EXPECT_FLOAT_EQ(menu.StoreObject[i]->findChild("WheelFL")->transform().localPosition().z,
+                    specs[i].wheelBase / 2)
+        << i;
+  }
+  menu.Rightbtn();
+  ASSERT_EQ(menu.GunCounter, 1);
+  engine::SceneObject& model = *menu.StoreObject[1];
+  auto& rig = *model.component<SuspensionOffroadCar>();
+  ASSERT_TRUE(model.component<engine::RigidBody>()->isKinematic());
+  // The orbiting camera's target is the showroom's own, not a point on a vehicle.
+  EXPECT_EQ(engine::findWithTag("CameraPoint1")->parent()->name(), "Showroom");
+  game->runFrames(1);
+  const engine::Vec3 body = model.transform().position();
+  const engine::Vec3 wheel = wheelAt(rig);
+  game->runSeconds(3);
+  EXPECT_LT(glm::distance(model.transform().position(), body), 1e-4f);
+  EXPECT_LT(glm::distance(wheelAt(rig), wheel), 1e-3f);
+  // Resting on the floor, neither sunk into it nor hanging above it.
+  // Silent: the engine sound never started.
+  EXPECT_TRUE(model.componentsInChildren<engine::AudioSource>(true).empty());
+  EXPECT_NEAR(wheel.y, rig.Wheels[0].wheelCollider->radius(), 0.02f);
+
+  ASSERT_TRUE(press("//TuneButton"));
+  game->runFrames(2);
+  engine::SceneObject* slider = engine::findByPath("//TyreRadious");
+  ASSERT_TRUE(slider);
+  auto* radius = slider->component<engine::Slider>();
+  radius->setValue(1.4f);
+  game->runFrames(5);
+  EXPECT_FLOAT_EQ(rig.Wheels[0].wheelCollider->radius(), 0.4f * 1.4f);
+  EXPECT_NEAR(rig.Wheels[0].Wheel->transform().localScale().x, 1.4f, 1e-4f);
+}
