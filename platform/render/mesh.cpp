@@ -75,12 +75,17 @@ std::shared_ptr<Mesh> Mesh::box() {
       {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}}};
   for (const auto& [n, u, v] : faces) {
     const auto first = static_cast<std::uint32_t>(mesh->positions.size());
+    // A texture reads upright and unmirrored to someone facing the face from outside: up is
+    // +y on the sides and +z on the top and bottom, right is up x forward.
+    const Vec3 up = n.y != 0 ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
+    const Vec3 right = glm::cross(up, -n);
     for (int corner = 0; corner < 4; ++corner) {
       const float su = (corner & 1) ? 0.5f : -0.5f;
       const float sv = (corner & 2) ? 0.5f : -0.5f;
-      mesh->positions.push_back(0.5f * n + su * u + sv * v);
+      const Vec3 offset = su * u + sv * v;
+      mesh->positions.push_back(0.5f * n + offset);
       mesh->normals.push_back(n);
-      mesh->uvs.push_back({su + 0.5f, sv + 0.5f});
+      mesh->uvs.push_back({glm::dot(offset, right) + 0.5f, glm::dot(offset, up) + 0.5f});
     }
     addQuad(*mesh, first, first + 1, first + 2, first + 3);
   }

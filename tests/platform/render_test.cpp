@@ -188,13 +188,47 @@ TEST_F(RenderFixture, ChaseCameraPlacedFromABodyMovesWithItsDrawnPose) {
   for (const double accumulator : {0.004, 0.01, 0.016}) {  // frames with and without a step
     clock.physicsAccumulator = accumulator;
     const Picture picture = render();
-    EXPECT_LT(picture.at(160, 90).distance(kRed), 30) << "the body stays in the middle at "
-                                                      << accumulator;
+    EXPECT_LT(picture.at(160, 90).distance(kRed), 30)
+        << "the body stays in the middle at " << accumulator;
   }
   // A camera that stays put sees the body glide instead.
   camera_->transform().setPosition({2, 0, -8.5f});
   clock.physicsAccumulator = 0.004;
   EXPECT_GT(render().at(160, 90).distance(kRed), 100);
+}
+
+// Four texels, stored top row first: red, green over blue, white.
+std::shared_ptr<engine::Texture> quadrants() {
+  auto texture = std::make_shared<engine::Texture>(2, 2);
+  const std::uint8_t rgba[16] = {255, 0, 0,   255, 0,   255, 0,   255,
+                                 0,   0, 255, 255, 255, 255, 255, 255};
+  std::copy(std::begin(rgba), std::end(rgba), texture->pixels().begin());
+  return texture;
+}
+
+TEST_F(RenderFixture, TexturesReadUprightAndUnmirroredOnGroundAndBoxFaces) {
+  const Rgb green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255};
+  // The ground from straight above, north (+z) up the picture.
+  SceneObject& ground = solid("Ground", engine::Mesh::plane(), {1, 1, 1, 1}, {0, 0, 0});
+  ground.component<engine::MeshRenderer>()->material->setTexture("main", quadrants());
+  camera_->transform().setPosition({0, 10, 0});
+  camera_->transform().lookAt({0, 0, 0}, {0, 0, 1});
+  Picture picture = render();
+  EXPECT_LT(picture.at(121, 51).distance(kRed), 40) << picture.at(121, 51).text();
+  EXPECT_LT(picture.at(199, 51).distance(green), 40) << picture.at(199, 51).text();
+  EXPECT_LT(picture.at(121, 129).distance(blue), 40) << picture.at(121, 129).text();
+  EXPECT_LT(picture.at(199, 129).distance(white), 40) << picture.at(199, 129).text();
+  engine::destroy(ground);
+  world_.runFrames(1);
+  // A box's near face, seen from the front.
+  SceneObject& box = solid("Box", engine::Mesh::box(), {1, 1, 1, 1}, {0, 0, 0});
+  box.transform().setLocalScale({4, 4, 4});
+  box.component<engine::MeshRenderer>()->material->setTexture("main", quadrants());
+  camera_->transform().setPosition({0, 0, -8});
+  camera_->transform().setRotation(engine::kIdentity);
+  picture = render();
+  EXPECT_LT(picture.at(134, 64).distance(kRed), 40) << picture.at(134, 64).text();
+  EXPECT_LT(picture.at(186, 116).distance(white), 40) << picture.at(186, 116).text();
 }
 
 TEST(PoseBlend, KeepsRigidMotionOnTheShorterArc) {

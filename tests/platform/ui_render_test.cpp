@@ -57,6 +57,22 @@ TEST_F(UiRenderFixture, ImagesFillFromTheLeftAndGroupsFadeThem) {
   EXPECT_NEAR(picture.mean(600, 300, 80, 40).r, 128, 3);
 }
 
+TEST_F(UiRenderFixture, SpritesCountRowsFromTheTopAndRawImagesTheirUvFromTheBottom) {
+  auto texture = std::make_shared<engine::Texture>(2, 2);  // red, green over blue, white
+  const std::uint8_t rgba[16] = {255, 0, 0,   255, 0,   255, 0,   255,
+                                 0,   0, 255, 255, 255, 255, 255, 255};
+  std::copy(std::begin(rgba), std::end(rgba), texture->pixels().begin());
+  image("Sprite", {320, 360}, {200, 200}, {1, 1, 1, 1}).sprite =
+      engine::Sprite::create(texture, {1, 0, 1, 1});
+  auto& raw = widget("Raw", {960, 360}, {200, 200}).addComponent<engine::RawImage>();
+  raw.texture = texture;
+  raw.uvRect = {0, 0, 0.5f, 0.5f};
+  const Picture picture = render();
+  // At the middle of each picture sits the middle of the one texel it shows.
+  EXPECT_LT(picture.at(320, 360).distance({0, 255, 0}), 10) << "the top right texel";
+  EXPECT_LT(picture.at(960, 360).distance({0, 0, 255}), 10) << "the bottom left texel";
+}
+
 TEST_F(UiRenderFixture, ReferenceLayoutScalesToTheWindowWithBarsAtTheSides) {
   image("Full", {640, 360}, {1280, 720}, {0, 0, 1, 1});
   const Picture picture = render(800, 300);  // 300/720 of the reference, centred
