@@ -29,8 +29,10 @@ function(offroad_folder_library name dir)
   target_link_libraries(${name} PUBLIC offroad_options ${ARG_LINK})
 endfunction()
 
-# offroad_test_program(DIR): every .cpp under tests/DIR becomes one GoogleTest program.
+# offroad_test_program(DIR [ENVIRONMENT VAR=VALUE...]): every .cpp under tests/DIR becomes one
+# GoogleTest program.
 function(offroad_test_program dir)
+  cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -38,5 +40,6 @@ function(offroad_test_program dir)
   string(REPLACE "/" "_" name "test_${dir}")
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE offroad_testing GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+                       ENVIRONMENT "${ARG_ENVIRONMENT}")
 endfunction()
