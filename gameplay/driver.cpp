@@ -6,8 +6,7 @@ void Driver::onStart() {
 
 void Driver::onInverseKinematics(int /*layer*/) {
   engine::Animator* animator = _animator.get();
-  if (!animator)
-    return;
+  if (!animator) return;
   using engine::IkGoal;
   animator->setGoalPositionWeight(IkGoal::RightHand, 1.0f);
   animator->setGoalRotationWeight(IkGoal::RightHand, 1.0f);

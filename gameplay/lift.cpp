@@ -6,15 +6,13 @@ void Lift::onStart() {
 }
 
 void Lift::LiftUp() {
-  if (Lifting || IsUp)
-    return;
+  if (Lifting || IsUp) return;
   startTask(Move(DownPosition, UpPosition));
   IsUp = true;
 }
 
 void Lift::LiftDown() {
-  if (Lifting || !IsUp)
-    return;
+  if (Lifting || !IsUp) return;
   startTask(Move(UpPosition, DownPosition));
   IsUp = false;
 }

@@ -31,8 +31,7 @@ void OffroadCameraController::onStart() {
   const char* tags[] = {"CameraPoint1", "CameraPoint2", "CameraPoint3", "CameraPoint4"};
   for (int i = 0; i < 4; ++i) {
     engine::SceneObject* found = engine::findWithTag(tags[i]);
-    if (!found)
-      return;
+    if (!found) return;
     *fields[i] = found;
   }
 }
@@ -49,8 +48,7 @@ void OffroadCameraController::onAfterFrame() {
   switch (camType) {
     case CamType::Free:
     case CamType::Rotating:
-      if (Target)
-        orbit(camType == CamType::Rotating, dt);
+      if (Target) orbit(camType == CamType::Rotating, dt);
       break;
     case CamType::Point1:
       copyMount(Point1);
@@ -69,8 +67,7 @@ void OffroadCameraController::orbit(bool turning, float dt) {
     rotX += engine::Input::axis("Mouse X") * MouseSpeed;
     rotY -= engine::Input::axis("Mouse Y") * MouseSpeed;
   }
-  if (turning)
-    rotX += dt * RotatingSpeed;
+  if (turning) rotX += dt * RotatingSpeed;
   rotY = engine::clamp(rotY, 0.0f, 70.0f);
   DistanceCam =
       engine::clamp(DistanceCam - engine::Input::axis("Mouse ScrollWheel") * MouseScrollSpeed,
@@ -85,7 +82,6 @@ void OffroadCameraController::orbit(bool turning, float dt) {
 }
 
 void OffroadCameraController::copyMount(const engine::Ref<engine::SceneObject>& mount) {
-  if (!mount)
-    return;
+  if (!mount) return;
   transform().setPositionAndRotation(mount->transform().position(), mount->transform().rotation());
 }

@@ -4,8 +4,7 @@
 #include "gameplay/follow_step.h"
 
 void SmoothFollow::onAfterFrame() {
-  if (!target)
-    return;
+  if (!target) return;
   followTarget(transform(), target->transform(), {distance, height, heightDamping, rotationDamping},
                engine::Time::frameDuration());
 }

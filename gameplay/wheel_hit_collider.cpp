@@ -7,8 +7,7 @@ using Systems = std::vector<engine::Ref<engine::ParticleSystem>>;
 template <class F>
 void each(Systems& systems, std::size_t count, F&& action) {
   for (std::size_t i = 0; i < count && i < systems.size(); ++i)
-    if (engine::ParticleSystem* system = systems[i].get())
-      action(*system);
+    if (engine::ParticleSystem* system = systems[i].get()) action(*system);
 }
 
 void play(Systems& systems, std::size_t count) {
@@ -28,8 +27,7 @@ void WheelHitCollider::onStart() {
 
 void WheelHitCollider::onPhysicsStep() {
   engine::WheelHit hit;
-  if (!WheelBL || !WheelBL->groundHit(hit) || !hit.object())
-    return;
+  if (!WheelBL || !WheelBL->groundHit(hit) || !hit.object()) return;
   const std::string& surface = hit.object()->name();
   if (surface == "Terrain")
     onMud();

@@ -31,42 +31,31 @@ void EasyUIAnimate::onEnabled() {
       engine::Log::error(name() +
                          ": add a group opacity control to this widget, or switch off FadeGroup");
   }
-  if (Move && MoveStartWhenEnabled)
-    startMove();
-  if (Scale && ScaleStartInEnable)
-    startScale();
-  if (DoColorTween && ScaleStartInEnable)
-    startColor();
-  if (FadeGroup && FadeInGroupWhenEnabled)
-    FadeIn();
+  if (Move && MoveStartWhenEnabled) startMove();
+  if (Scale && ScaleStartInEnable) startScale();
+  if (DoColorTween && ScaleStartInEnable) startColor();
+  if (FadeGroup && FadeInGroupWhenEnabled) FadeIn();
 }
 
 void EasyUIAnimate::onStart() {
-  if (Move)
-    startMove();
-  if (Scale)
-    startScale();
-  if (DoColorTween)
-    startColor();
+  if (Move) startMove();
+  if (Scale) startScale();
+  if (DoColorTween) startColor();
 }
 
 void EasyUIAnimate::startMove() {
-  if (object().activeInHierarchy())
-    startTask(MoveTask());
+  if (object().activeInHierarchy()) startTask(MoveTask());
 }
 void EasyUIAnimate::startScale() {
-  if (object().activeInHierarchy())
-    startTask(PopingEffect ? PopTask() : ScaleTask());
+  if (object().activeInHierarchy()) startTask(PopingEffect ? PopTask() : ScaleTask());
 }
 void EasyUIAnimate::startColor() {
-  if (object().activeInHierarchy())
-    startTask(ColorTask());
+  if (object().activeInHierarchy()) startTask(ColorTask());
 }
 
 void EasyUIAnimate::hideOnComplete(bool wanted, const engine::Ref<engine::SceneObject>& target,
                                    const char* animation) {
-  if (!wanted)
-    return;
+  if (!wanted) return;
   if (target)
     target->setActive(false);
   else
@@ -75,8 +64,7 @@ void EasyUIAnimate::hideOnComplete(bool wanted, const engine::Ref<engine::SceneO
 }
 
 engine::Task EasyUIAnimate::MoveTask() {
-  if (!_thisRect)
-    co_return;
+  if (!_thisRect) co_return;
   _thisRect->anchoredPosition = {MoveStartX, MoveStartY};
   co_await pause(MoveDelay, MoveIgnoreTimescale);
   engine::Ref<EasyUIAnimate> self(this);
@@ -84,11 +72,9 @@ engine::Task EasyUIAnimate::MoveTask() {
       .ease(MoveEasy)
       .unscaled(MoveIgnoreTimescale)
       .onComplete([self] {
-        if (!self)
-          return;
+        if (!self) return;
         self->hideOnComplete(self->MoveDisableObjectOnComplete, self->MoveDisableObject, "move");
-        if (self->MoveRepeating)
-          self->startMove();
+        if (self->MoveRepeating) self->startMove();
       });
 }
 
@@ -100,11 +86,9 @@ engine::Task EasyUIAnimate::ScaleTask() {
       .ease(ScaleEase)
       .unscaled(ScaleIgnoreTimescale)
       .onComplete([self] {
-        if (!self)
-          return;
+        if (!self) return;
         self->hideOnComplete(self->ScaleDisableObjectOnComplete, self->ScaleDisableObject, "scale");
-        if (self->ScaleRepeating)
-          self->startScale();
+        if (self->ScaleRepeating) self->startScale();
       });
 }
 
@@ -117,24 +101,19 @@ engine::Task EasyUIAnimate::PopTask() {
       .ease(ScaleEase)
       .unscaled(ScaleIgnoreTimescale)
       .onComplete([self, half] {
-        if (!self)
-          return;
+        if (!self) return;
         tw::localScale(self->object(), engine::Vec3(self->StartScale), half)
             .unscaled(self->ScaleIgnoreTimescale)
             .onComplete([self] {
-              if (self)
-                self->startScale();
+              if (self) self->startScale();
             });
       });
 }
 
 engine::Task EasyUIAnimate::ColorTask() {
-  if (isImage && _image)
-    _image->color = StartColor;
-  if (isText && _text)
-    _text->color = StartColor;
-  if (_rawImage)
-    _rawImage->color = StartColor;
+  if (isImage && _image) _image->color = StartColor;
+  if (isText && _text) _text->color = StartColor;
+  if (_rawImage) _rawImage->color = StartColor;
   co_await pause(DoColorDelay, ColorIgnoreTimescale);
   colorTo(EndColor, false);
 }
@@ -143,20 +122,14 @@ void EasyUIAnimate::colorTo(engine::Color target, bool returning) {
   // The targets share one duration, so the first one alone carries the round's completion:
   // one completion per target would start a new round per target and multiply them.
   std::vector<engine::Tween> round;
-  if (isImage && _image)
-    round.push_back(tw::color(*_image, target, DoColorTime));
-  if (isText && _text)
-    round.push_back(tw::color(*_text, target, DoColorTime));
-  if (isRawImage && _rawImage)
-    round.push_back(tw::color(*_rawImage, target, DoColorTime));
-  for (auto& tween : round)
-    tween.ease(ColorEase).unscaled(ColorIgnoreTimescale);
-  if (round.empty())
-    return;
+  if (isImage && _image) round.push_back(tw::color(*_image, target, DoColorTime));
+  if (isText && _text) round.push_back(tw::color(*_text, target, DoColorTime));
+  if (isRawImage && _rawImage) round.push_back(tw::color(*_rawImage, target, DoColorTime));
+  for (auto& tween : round) tween.ease(ColorEase).unscaled(ColorIgnoreTimescale);
+  if (round.empty()) return;
   engine::Ref<EasyUIAnimate> self(this);
   round.front().onComplete([self, returning] {
-    if (self)
-      self->colorDone(returning);
+    if (self) self->colorDone(returning);
   });
 }
 
@@ -173,22 +146,19 @@ void EasyUIAnimate::colorDone(bool returning) {
 }
 
 void EasyUIAnimate::FadeIn() {
-  if (!fadeGroup)
-    return;
+  if (!fadeGroup) return;
   fadeGroup->object().setActive(true);
   fadeGroup->alpha = 0;
   tw::fade(*fadeGroup, 1, GroupFadeTime).unscaled();
 }
 
 void EasyUIAnimate::FadeOut() {
-  if (!fadeGroup)
-    return;
+  if (!fadeGroup) return;
   fadeGroup->object().setActive(true);
   fadeGroup->alpha = 1;
   engine::Ref<engine::GroupOpacity> group = fadeGroup;
   tw::fade(*fadeGroup, 0, GroupFadeTime).unscaled().onComplete([group] {
-    if (group)
-      group->object().setActive(false);
+    if (group) group->object().setActive(false);
   });
 }
 

@@ -13,8 +13,7 @@ void starFxController::onStart() {
 
 void starFxController::Reset() {
   for (auto& star : starFX)
-    if (star)
-      star->setActive(false);
+    if (star) star->setActive(false);
   currentEa = 0;
   isEnd = false;
   currentDelay = delay;
@@ -32,12 +31,10 @@ void starFxController::onFrame() {
         currentDelay = delay;
         // More stars asked for than there are star objects: the extra ones have nothing to show.
         const auto index = static_cast<std::size_t>(currentEa);
-        if (index < starFX.size() && starFX[index])
-          starFX[index]->setActive(true);
+        if (index < starFX.size() && starFX[index]) starFX[index]->setActive(true);
         ++currentEa;
       }
     }
   }
-  if (engine::Input::keyDown(engine::Keys::kDownArrow))
-    Reset();
+  if (engine::Input::keyDown(engine::Keys::kDownArrow)) Reset();
 }

@@ -8,8 +8,7 @@ void UIAnimator::onEnabled() {
   _image = isImage ? object().component<engine::Image>() : nullptr;
   _text = isText ? object().component<engine::TextLabel>() : nullptr;
   _thisRect = object().component<engine::UiRect>();
-  if (StartWhenEnabled)
-    startTask(Animate());
+  if (StartWhenEnabled) startTask(Animate());
   if (Repeating)
     callRepeating("RepeatMethod", RepeatingTime, RepeatingTime, [this] { RepeatMethod(); });
 }
@@ -35,26 +34,19 @@ engine::Task UIAnimator::Animate() {
 void UIAnimator::applyStartPose() {
   if (_thisRect && (MoveInX || MoveInY)) {
     engine::Vec2& p = _thisRect->anchoredPosition;
-    if (MoveInX)
-      p.x = StartX;
-    if (MoveInY)
-      p.y = StartY;
+    if (MoveInX) p.x = StartX;
+    if (MoveInY) p.y = StartY;
   }
-  if (DoFade && _image)
-    _image->color.a = StartAlpha;
+  if (DoFade && _image) _image->color.a = StartAlpha;
   if (DoColorTween) {
-    if (_image)
-      _image->color = StartColor;
-    if (_text)
-      _text->color = StartColor;
+    if (_image) _image->color = StartColor;
+    if (_text) _text->color = StartColor;
   }
-  if (ScaleXY)
-    transform().setLocalScale(engine::Vec3(StartScale));
+  if (ScaleXY) transform().setLocalScale(engine::Vec3(StartScale));
 }
 
 void UIAnimator::startMove() {
-  if (!_thisRect)
-    return;
+  if (!_thisRect) return;
   engine::Tween move;
   if (MoveInX && MoveInY)
     move = tw::anchoredPosition(*_thisRect, {EndX, EndY}, time).ease(YEasy);
@@ -66,8 +58,7 @@ void UIAnimator::startMove() {
 }
 
 void UIAnimator::startFade() {
-  if (!DoFade || !_image)
-    return;
+  if (!DoFade || !_image) return;
   const float half = time * 0.5f;
   const bool unscaledTime = IgnoreTimescale;
   engine::Ref<engine::Image> image = _image;
@@ -75,23 +66,18 @@ void UIAnimator::startFade() {
       .ease(AlphaEase)
       .unscaled(unscaledTime)
       .onComplete([image, half, unscaledTime] {
-        if (image)
-          tw::fade(*image, 0, half).unscaled(unscaledTime);
+        if (image) tw::fade(*image, 0, half).unscaled(unscaledTime);
       });
 }
 
 void UIAnimator::startColor() {
-  if (!DoColorTween)
-    return;
-  if (_image)
-    tw::color(*_image, EndColor, DoColorTime).ease(ColorEase).unscaled(IgnoreTimescale);
-  if (_text)
-    tw::color(*_text, EndColor, DoColorTime).ease(ColorEase).unscaled(IgnoreTimescale);
+  if (!DoColorTween) return;
+  if (_image) tw::color(*_image, EndColor, DoColorTime).ease(ColorEase).unscaled(IgnoreTimescale);
+  if (_text) tw::color(*_text, EndColor, DoColorTime).ease(ColorEase).unscaled(IgnoreTimescale);
 }
 
 void UIAnimator::startScale() {
-  if (!ScaleXY)
-    return;
+  if (!ScaleXY) return;
   if (!PopingEffect) {
     tw::localScale(object(), engine::Vec3(EndScale), ScaleTime)
         .ease(ScaleEase)
@@ -106,22 +92,18 @@ void UIAnimator::startScale() {
       .ease(ScaleEase)
       .unscaled(unscaledTime)
       .onComplete([self, half, unscaledTime, back] {
-        if (self)
-          tw::localScale(*self, engine::Vec3(back), half).unscaled(unscaledTime);
+        if (self) tw::localScale(*self, engine::Vec3(back), half).unscaled(unscaledTime);
       });
 }
 
 void UIAnimator::MoveXInOut(bool status) {
   // A button may call this before the widget was ever enabled.
-  if (!_thisRect)
-    _thisRect = object().component<engine::UiRect>();
-  if (!_thisRect)
-    return;
+  if (!_thisRect) _thisRect = object().component<engine::UiRect>();
+  if (!_thisRect) return;
   _thisRect->anchoredPosition.x = status ? StartX : EndX;
   tw::anchoredX(*_thisRect, status ? EndX : StartX, time).unscaled(IgnoreTimescale);
 }
 
 void UIAnimator::OnCompleteDisable() {
-  if (DisableOnComplete && DisableObject)
-    DisableObject->setActive(false);
+  if (DisableOnComplete && DisableObject) DisableObject->setActive(false);
 }

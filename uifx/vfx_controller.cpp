@@ -6,8 +6,7 @@
 
 namespace {
 const engine::Template* entry(const std::vector<engine::Template>& list, int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= list.size())
-    return nullptr;
+  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
   return &list[static_cast<std::size_t>(index)];
 }
 }  // namespace
@@ -59,12 +58,10 @@ void vfxController::PlayStarFX() {
       engine::Log::warning("No background effect number " + std::to_string(currentBgFx));
   }
   const std::vector<engine::Template>* list = starList();
-  if (!list)
-    return;
+  if (!list) return;
   if (const engine::Template* star = entry(*list, currentStarFx))
     engine::placeCopy(*star);
   else
     engine::Log::warning("No star effect number " + std::to_string(currentStarFx));
-  if (starFxController::myStarFxController)
-    starFxController::myStarFxController->ea = currentLevel;
+  if (starFxController::myStarFxController) starFxController::myStarFxController->ea = currentLevel;
 }

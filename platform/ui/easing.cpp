@@ -34,10 +34,8 @@ constexpr std::array<Curve, kLast + 1> kCurves = {
 
 float apply(int curve, float t) {
   // The exponential curves miss their ends by 2^-10; an animation must start and land exactly.
-  if (t <= 0)
-    return 0;
-  if (t >= 1)
-    return 1;
+  if (t <= 0) return 0;
+  if (t >= 1) return 1;
   const Curve f =
       curve >= 0 && curve <= kLast ? kCurves[static_cast<std::size_t>(curve)] : kCurves[kDefault];
   return f(t);

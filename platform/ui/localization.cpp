@@ -51,8 +51,7 @@ void addLanguage(const std::string& language, std::map<std::string, std::string>
 
 std::vector<std::string> languages() {
   std::vector<std::string> names;
-  for (const auto& l : service().languages)
-    names.push_back(l.name);
+  for (const auto& l : service().languages) names.push_back(l.name);
   return names;
 }
 
@@ -75,19 +74,15 @@ std::string currentLanguage() {
 
 std::optional<std::string> text(const std::string& key) {
   auto& s = service();
-  if (s.languages.empty())
-    return std::nullopt;
-  if (const std::string* found = lookup(s.languages[s.current], key))
-    return *found;
-  if (const std::string* fallback = lookup(s.languages.front(), key))
-    return *fallback;
+  if (s.languages.empty()) return std::nullopt;
+  if (const std::string* found = lookup(s.languages[s.current], key)) return *found;
+  if (const std::string* fallback = lookup(s.languages.front(), key)) return *fallback;
   return std::nullopt;
 }
 
 void refreshLabels() {
   for (SceneObject* root : Scenes::rootObjects())
-    for (TextLabel* label : root->componentsInChildren<TextLabel>(true))
-      label->applyLocalization();
+    for (TextLabel* label : root->componentsInChildren<TextLabel>(true)) label->applyLocalization();
 }
 
 }  // namespace Localization

@@ -36,11 +36,9 @@ void guardedCall(const char* what, F&& call) {
 
 void finish(TweenState& tween, bool runCompletion) {
   tween.playing = false;
-  if (!runCompletion || tween.owner.expired())
-    return;
+  if (!runCompletion || tween.owner.expired()) return;
   guardedCall("animation step", [&] { tween.step(1.0f); });
-  if (tween.completion)
-    guardedCall("animation completion", [&] { tween.completion(); });
+  if (tween.completion) guardedCall("animation completion", [&] { tween.completion(); });
 }
 
 // The running animations of one runtime, advanced at the start of every frame.
@@ -60,18 +58,15 @@ class TweenService : public Service {
     // may also stop them all, so walk a copy.
     const auto snapshot = running_;
     for (const auto& tween : snapshot)
-      if (tween->playing)
-        advance(*tween, tween->unscaled ? real : scaled);
+      if (tween->playing) advance(*tween, tween->unscaled ? real : scaled);
     prune();
   }
 
   void killAll(bool complete) {
     const auto snapshot = running_;
     for (const auto& tween : snapshot)
-      if (tween->playing)
-        finish(*tween, complete);
-    for (const auto& tween : running_)
-      tween->playing = false;
+      if (tween->playing) finish(*tween, complete);
+    for (const auto& tween : running_) tween->playing = false;
     running_.clear();
   }
 
@@ -124,34 +119,29 @@ Tween animate(Owner& owner, T to, float duration, Field field) {
   const T from = field(owner);
   Ref<Owner> target(owner);
   return Tweens::custom(owner, duration, [target, from, to, field](float t) {
-    if (Owner* o = target.get())
-      field(*o) = blend(from, to, t);
+    if (Owner* o = target.get()) field(*o) = blend(from, to, t);
   });
 }
 
 }  // namespace
 
 Tween& Tween::ease(int curve) {
-  if (state_)
-    state_->curve = curve;
+  if (state_) state_->curve = curve;
   return *this;
 }
 Tween& Tween::unscaled(bool on) {
-  if (state_)
-    state_->unscaled = on;
+  if (state_) state_->unscaled = on;
   return *this;
 }
 Tween& Tween::onComplete(std::function<void()> action) {
-  if (state_)
-    state_->completion = std::move(action);
+  if (state_) state_->completion = std::move(action);
   return *this;
 }
 bool Tween::isPlaying() const {
   return state_ && state_->playing && !state_->owner.expired();
 }
 void Tween::kill(bool complete) {
-  if (isPlaying())
-    finish(*state_, complete);
+  if (isPlaying()) finish(*state_, complete);
 }
 
 namespace Tweens {
@@ -184,8 +174,7 @@ Tween localScale(SceneObject& object, Vec3 to, float duration) {
   const Vec3 from = object.transform().localScale();
   Ref<SceneObject> target(object);
   return custom(object, duration, [target, from, to](float t) {
-    if (SceneObject* o = target.get())
-      o->transform().setLocalScale(blend(from, to, t));
+    if (SceneObject* o = target.get()) o->transform().setLocalScale(blend(from, to, t));
   });
 }
 

@@ -38,10 +38,8 @@ Vec4 UiRect::screenRect() const {
 }
 
 void TextLabel::applyLocalization() {
-  if (localizationKey.empty())
-    return;
-  if (auto localized = Localization::text(localizationKey))
-    text = *localized;
+  if (localizationKey.empty()) return;
+  if (auto localized = Localization::text(localizationKey)) text = *localized;
 }
 
 bool Button::press() {

@@ -163,8 +163,7 @@ TEST_F(Widget, EasyUIAnimateBoomerangColourRoundTrips) {
   auto runUntil = [&](engine::Color wanted) {
     for (int frame = 0; frame < 60; ++frame) {
       world.runFrames(1);
-      if (image->color == wanted)
-        return true;
+      if (image->color == wanted) return true;
     }
     return false;
   };
@@ -200,8 +199,7 @@ TEST(VfxController, ReplacesTaggedEffectsAndSetsTheStarCount) {
   vfx.ChangedStarFX(1);
   world.runFrames(1);
   std::vector<std::string> names;
-  for (engine::SceneObject* o : engine::findAllWithTag("Effects"))
-    names.push_back(o->name());
+  for (engine::SceneObject* o : engine::findAllWithTag("Effects")) names.push_back(o->name());
   EXPECT_EQ(names, (std::vector<std::string>{"Rays", "Burst"}));
   EXPECT_EQ(reveal.ea, 3);
   vfx.ChangedStarImage(5);  // no such style: the old effects go, no star effect comes

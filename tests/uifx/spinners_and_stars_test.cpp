@@ -62,8 +62,7 @@ struct StarReveal : ::testing::Test {
   }
   int shown() const {
     int count = 0;
-    for (const auto& star : reveal->starFX)
-      count += star->activeSelf() ? 1 : 0;
+    for (const auto& star : reveal->starFX) count += star->activeSelf() ? 1 : 0;
     return count;
   }
 };
