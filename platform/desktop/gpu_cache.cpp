@@ -1,6 +1,7 @@
 #include "platform/desktop/gpu_cache.h"
 
 #include "platform/desktop/mesh_lod.h"
+#include "platform/desktop/vertex_layout.h"
 
 #include <vector>
 
@@ -117,15 +118,7 @@ void upload(const engine::Mesh& mesh, GpuMesh& gpu) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                GL_STATIC_DRAW);
-  constexpr GLsizei kStride = 8 * sizeof(float);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride,
-                        reinterpret_cast<const void*>(3 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kStride,
-                        reinterpret_cast<const void*>(6 * sizeof(float)));
+  describeFloatAttributes({3, 3, 2});
   glBindVertexArray(0);
   gpu.indexCount = static_cast<GLsizei>(indices.size());
   gpu.revision = mesh.revision;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/desktop/shaders.h"
+#include "platform/desktop/vertex_layout.h"
 
 namespace desktop {
 
@@ -14,15 +15,7 @@ ParticleRenderer::ParticleRenderer()
   glGenBuffers(1, &vertexBuffer_);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  constexpr GLsizei kStride = sizeof(Vertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride,
-                        reinterpret_cast<const void*>(3 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride,
-                        reinterpret_cast<const void*>(5 * sizeof(float)));
+  describeFloatAttributes({3, 2, 4});
   glBindVertexArray(0);
 }
 

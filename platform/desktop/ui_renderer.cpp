@@ -4,6 +4,7 @@
 #include "engine/pointer.h"
 #include "platform/desktop/shaders.h"
 #include "platform/desktop/text_layout.h"
+#include "platform/desktop/vertex_layout.h"
 
 namespace desktop {
 
@@ -42,15 +43,7 @@ UiRenderer::UiRenderer(GpuCache& cache)
   glGenBuffers(1, &vertexBuffer_);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  constexpr GLsizei kStride = sizeof(Vertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride,
-                        reinterpret_cast<const void*>(2 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride,
-                        reinterpret_cast<const void*>(4 * sizeof(float)));
+  describeFloatAttributes({2, 2, 4});
   glBindVertexArray(0);
   glGenSamplers(1, &sampler_);
   glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
