@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <vector>
+
 #include "engine/log.h"
 #include "engine/settings.h"
 #include "platform/runtime.h"
@@ -28,12 +30,27 @@ bool isAllowedLink(const std::string& url) {
   return false;
 }
 
+// Openers that were started and may not have been waited for yet.
+std::vector<pid_t>& openers() {
+  static std::vector<pid_t> running;
+  return running;
+}
+
+// Collects the openers that have finished, so none lingers as a zombie until the game ends.
+void reapFinishedOpeners() {
+  std::erase_if(openers(), [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
 // Hands the link to the desktop's opener as one argument; no shell ever sees it.
 void openOnDesktop(const std::string& url) {
+  reapFinishedOpeners();
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
   pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
     Log::warning("No link opener available for " + url);
+    return;
+  }
+  openers().push_back(pid);
 }
 }  // namespace
 
