@@ -169,6 +169,7 @@ class Runtime {
   void runPhysics();
   void runPendingStarts();
   void runTasks();
+  void resumeTask(TaskState& state);
   void runDelayedCalls();
   void forEachLive(void (Component::*callback)(), const char* what);
   void processLoads();

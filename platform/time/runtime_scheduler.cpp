@@ -23,6 +23,20 @@ bool isReady(const WaitCondition& wait, const Runtime::Clock& clock) {
 }
 }  // namespace
 
+// Runs a task to its next wait; a task that threw is stopped and logged with its owner's name.
+void Runtime::resumeTask(TaskState& state) {
+  state.handle.resume();
+  if (!state.error) return;
+  state.stopped = true;
+  try {
+    std::rethrow_exception(state.error);
+  } catch (const std::exception& e) {
+    reportFailure(*state.owner, "task", e.what());
+  } catch (...) {
+    reportFailure(*state.owner, "task", "unknown exception");
+  }
+}
+
 TaskHandle Runtime::startTask(Component& owner, Task task) {
   std::shared_ptr<TaskState> state = task.state();
   if (!state || state->done()) return TaskHandle(state);
@@ -34,17 +48,7 @@ TaskHandle Runtime::startTask(Component& owner, Task task) {
   state->owner = &owner;
   tasks_.push_back(state);
   // The first step runs at once, inside this call.
-  state->handle.resume();
-  if (state->error) {
-    state->stopped = true;
-    try {
-      std::rethrow_exception(state->error);
-    } catch (const std::exception& e) {
-      reportFailure(owner, "task", e.what());
-    } catch (...) {
-      reportFailure(owner, "task", "unknown exception");
-    }
-  }
+  resumeTask(*state);
   return TaskHandle(state);
 }
 
@@ -53,17 +57,7 @@ void Runtime::runTasks() {
     std::shared_ptr<TaskState> state = tasks_[i];
     if (state->done() || !isReady(state->wait, clock_)) continue;
     state->wait = {};
-    state->handle.resume();
-    if (state->error) {
-      state->stopped = true;
-      try {
-        std::rethrow_exception(state->error);
-      } catch (const std::exception& e) {
-        reportFailure(*state->owner, "task", e.what());
-      } catch (...) {
-        reportFailure(*state->owner, "task", "unknown exception");
-      }
-    }
+    resumeTask(*state);
   }
   std::erase_if(tasks_, [](const auto& s) { return s->done(); });
 }
