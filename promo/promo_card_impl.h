@@ -49,18 +49,9 @@ void PromoCard<Card>::onStart() {
 template <class Card>
 auto PromoCard<Card>::parseResponse(const std::string& json) const
     -> std::optional<CrossPromoDescriptor> {
-  std::string why;
-  const auto parsed = PromoDescriptorJson::read(json, false, &why);
-  if (!parsed) {
-    error("Json parse error");
-    engine::Log::warning(Card::kLogPrefix + why);
-    return std::nullopt;
-  }
-  CrossPromoDescriptor descriptor;
-  descriptor.Version = parsed->version;
-  descriptor.AppsCount = static_cast<std::int32_t>(parsed->apps.size());
-  for (const engine::Json& node : parsed->apps) descriptor.Items.push_back(parseItem(node));
-  return descriptor;
+  return PromoDescriptorJson::readDescriptor<CrossPromoDescriptor>(
+      json, false, Card::kLogPrefix, [](const std::string& text) { error(text); },
+      [](const engine::Json& node) { return parseItem(node); });
 }
 
 template <class Card>

@@ -47,18 +47,9 @@ void VideoCrossPromotionHandler::startCache() {
 
 auto VideoCrossPromotionHandler::parseResponse(const std::string& json)
     -> std::optional<VideoCrossPromoDescriptor> {
-  std::string why;
-  const auto parsed = PromoDescriptorJson::read(json, true, &why);
-  if (!parsed) {
-    error("Json parse error");
-    engine::Log::warning(kPrefix + why);
-    return std::nullopt;
-  }
-  VideoCrossPromoDescriptor descriptor;
-  descriptor.Version = parsed->version;
-  descriptor.AppsCount = static_cast<std::int32_t>(parsed->apps.size());
-  for (const engine::Json& node : parsed->apps) descriptor.Items.push_back(parseItem(node));
-  return descriptor;
+  return PromoDescriptorJson::readDescriptor<VideoCrossPromoDescriptor>(
+      json, true, kPrefix, [](const std::string& text) { error(text); },
+      [](const engine::Json& node) { return parseItem(node); });
 }
 
 auto VideoCrossPromotionHandler::parseItem(const engine::Json& node) -> AppItem {
