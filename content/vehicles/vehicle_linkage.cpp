@@ -13,14 +13,12 @@ using engine::SceneObject;
 using engine::Vec3;
 
 namespace {
-const engine::Color kMetal{0.45f, 0.47f, 0.5f, 1};
-const engine::Color kDark{0.15f, 0.15f, 0.17f, 1};
 const Quat kAlongZ = angleAxis(90, kRight);
 
 SceneObject& rodHalf(SceneObject& parent, const std::string& name, const Vec3& at, float length) {
   SceneObject& half = parent.createChild(name);
   half.transform().setLocalPosition(at);
-  visual(half, "Rod", Primitive::Box, {0, 0, length / 2}, {0.04f, 0.04f, length}, kMetal);
+  visual(half, "Rod", Primitive::Box, {0, 0, length / 2}, {0.04f, 0.04f, length}, kRigMetal);
   return half;
 }
 
@@ -31,10 +29,10 @@ SceneObject& shaftEnd(SceneObject& parent, const std::string& name, const Vec3& 
   SceneObject& end = parent.createChild(name);
   end.transform().setLocalPosition(at);
   end.transform().setLocalRotation(worldLikeRotation);
-  visual(end, "Flange", Primitive::Box, {0, 0, 0}, {0.14f, 0.14f, 0.05f}, kDark);
+  visual(end, "Flange", Primitive::Box, {0, 0, 0}, {0.14f, 0.14f, 0.05f}, kRigDark);
   half = &end.createChild(name + "Half");
   visual(*half, "Tube", Primitive::Cylinder, {0, 0, halfLength / 2}, {0.07f, halfLength / 2, 0.07f},
-         kMetal, kAlongZ);
+         kRigMetal, kAlongZ);
   return end;
 }
 
@@ -53,19 +51,19 @@ void buildSteering(RigBuild& b) {
   const VehicleSpec& s = b.sheet;
   SceneObject& steering = b.root.createChild("Steering");
   e.SteeringDefPos = {0.25f, restWheelY(s) + 0.1f, axleZ(s, 0) - 0.25f};
-  visual(steering, "Box", Primitive::Box, {0, 0, 0}, {0.15f, 0.15f, 0.2f}, kDark);
+  visual(steering, "Box", Primitive::Box, {0, 0, 0}, {0.15f, 0.15f, 0.2f}, kRigDark);
   SceneObject& rod = steering.createChild("SteeringRod");
-  visual(rod, "Arm", Primitive::Box, {0, 0, -0.1f}, {0.05f, 0.05f, 0.2f}, kMetal);
+  visual(rod, "Arm", Primitive::Box, {0, 0, -0.1f}, {0.05f, 0.05f, 0.2f}, kRigMetal);
   SceneObject& lowerColumn = steering.createChild("SteeringShaft2");
   lowerColumn.transform().setLocalPosition({0, 0.1f, 0});
   SceneObject& upperColumn = b.centerMiddle->createChild("SteeringShaft1");
   upperColumn.transform().setLocalPosition({-0.35f, 0.55f, axleZ(s, 0) - 1.0f});
-  visual(upperColumn, "Column", Primitive::Cylinder, {0, 0, 0.1f}, {0.05f, 0.1f, 0.05f}, kDark,
+  visual(upperColumn, "Column", Primitive::Cylinder, {0, 0, 0.1f}, {0.05f, 0.1f, 0.05f}, kRigDark,
          kAlongZ);
   SceneObject& wheel = b.centerMiddle->createChild("SteeringWheel");
   e.SteeringWheelDefPos = {-0.35f, 0.75f, axleZ(s, 0) - 1.25f};
   wheel.transform().setLocalPosition(e.SteeringWheelDefPos);
-  visual(wheel, "Ring", Primitive::Cylinder, {0, 0, 0}, {0.38f, 0.02f, 0.38f}, kDark, kAlongZ);
+  visual(wheel, "Ring", Primitive::Cylinder, {0, 0, 0}, {0.38f, 0.02f, 0.38f}, kRigDark, kAlongZ);
   wheel.createChild("LeftHandTarget").transform().setLocalPosition({-0.17f, 0, 0});
   wheel.createChild("RightHandTarget").transform().setLocalPosition({0.17f, 0, 0});
   e.Steering = steering;

@@ -20,8 +20,6 @@ using engine::SceneObject;
 using engine::Vec3;
 
 namespace {
-const engine::Color kMetal{0.45f, 0.47f, 0.5f, 1};
-const engine::Color kDark{0.15f, 0.15f, 0.17f, 1};
 const engine::Color kTyre{0.05f, 0.05f, 0.05f, 1};
 const engine::Color kSpring{0.95f, 0.75f, 0.1f, 1};
 const char* const kAxleNames[3] = {"Front", "Rear", "RearRear"};
@@ -58,11 +56,12 @@ void buildAbsorber(RigBuild& b, OffroadWheel& w, SceneObject& hub, const std::st
   const VehicleSpec& s = b.sheet;
   SceneObject& down = hub.createChild(name + "AbsorberDown");
   down.transform().setLocalPosition({-side * 0.15f, 0.08f, 0});
-  visual(down, "Tube", Primitive::Cylinder, {0, 0, 0.12f}, {0.07f, 0.12f, 0.07f}, kDark, kAlongZ);
+  visual(down, "Tube", Primitive::Cylinder, {0, 0, 0.12f}, {0.07f, 0.12f, 0.07f}, kRigDark,
+         kAlongZ);
   SceneObject& up = b.root.createChild(name + "AbsorberUp");
   w.AbsorberUpDefPos = {side * (zeroWidthTrack(s) / 2 - 0.15f + s.absorbersOffset),
                         restWheelY(s) + 0.6f, z};
-  visual(up, "Tube", Primitive::Cylinder, {0, 0, 0.15f}, {0.09f, 0.15f, 0.09f}, kMetal, kAlongZ);
+  visual(up, "Tube", Primitive::Cylinder, {0, 0, 0.15f}, {0.09f, 0.15f, 0.09f}, kRigMetal, kAlongZ);
   SceneObject& spring = up.createChild(name + "Spring");
   spring.transform().setLocalPosition({0, 0, 0.05f});
   constexpr float kHalf = 0.4953054f / 2;
@@ -78,10 +77,10 @@ void buildArms(RigBuild& b, OffroadWheel& w, SceneObject& hub, const std::string
   const float towardsMiddle = axle == 0 ? -0.7f : 0.7f;
   SceneObject& arm1 = b.root.createChild(name + "Arm1");
   arm1.transform().setLocalPosition({side * 0.3f, restWheelY(b.sheet), z + towardsMiddle});
-  visual(arm1, "Link", Primitive::Box, {0, 0, 0.35f}, {0.06f, 0.06f, 0.7f}, kDark);
+  visual(arm1, "Link", Primitive::Box, {0, 0, 0.35f}, {0.06f, 0.06f, 0.7f}, kRigDark);
   SceneObject& arm2 = hub.createChild(name + "Arm2");
   arm2.transform().setLocalPosition({-side * 0.12f, -0.1f, 0});
-  visual(arm2, "Link", Primitive::Box, {0, 0, 0.1f}, {0.06f, 0.06f, 0.2f}, kDark);
+  visual(arm2, "Link", Primitive::Box, {0, 0, 0.1f}, {0.06f, 0.06f, 0.2f}, kRigDark);
   w.Arm1 = arm1;
   w.Arm2 = arm2;
 }
@@ -95,17 +94,17 @@ void buildRunningGear(RigBuild& b, OffroadWheel& w, SceneObject& carrier, const 
   // Joints turn about their own z, which lies along the axle (+x of the body).
   SceneObject& disc = carrier.createChild(name + "BrakeDisc");
   disc.transform().setLocalRotation(angleAxis(90, kUp));
-  visual(disc, "Disc", Primitive::Cylinder, {0, 0, -side * 0.1f}, {0.5f, 0.02f, 0.5f}, kMetal,
+  visual(disc, "Disc", Primitive::Cylinder, {0, 0, -side * 0.1f}, {0.5f, 0.02f, 0.5f}, kRigMetal,
          kAlongZ);
   SceneObject& joint = carrier.createChild(name + "WheelJoint");
   joint.transform().setLocalRotation(angleAxis(90, kUp));
   SceneObject& wheel = joint.createChild(name + "Wheel");
   visual(wheel, "Tyre", Primitive::Cylinder, {0, 0, 0}, {0.8f, 0.15f, 0.8f}, kTyre, kAlongZ);
-  if (!b.rims) b.rims = engine::Material::create(kRimPaintSlot, kMetal);
+  if (!b.rims) b.rims = engine::Material::create(kRimPaintSlot, kRigMetal);
   paintWith(
-      visual(wheel, "Rim", Primitive::Cylinder, {0, 0, 0}, {0.5f, 0.16f, 0.5f}, kMetal, kAlongZ),
+      visual(wheel, "Rim", Primitive::Cylinder, {0, 0, 0}, {0.5f, 0.16f, 0.5f}, kRigMetal, kAlongZ),
       b.rims);
-  visual(wheel, "Spoke", Primitive::Box, {0, 0, 0}, {0.7f, 0.08f, 0.33f}, kMetal);
+  visual(wheel, "Spoke", Primitive::Box, {0, 0, 0}, {0.7f, 0.08f, 0.33f}, kRigMetal);
   w.SteeringJoint1 = disc;
   w.SteeringJoint2 = joint;
   w.Wheel = wheel;
@@ -135,7 +134,7 @@ void buildWheel(RigBuild& b, int index, SceneObject& hub, float side, float z, i
   SceneObject* carrier = &hub;
   if (axle == 0) {
     SceneObject& knuckle = hub.createChild(name + "Knuckle");
-    visual(knuckle, "Body", Primitive::Box, {0, 0, 0}, {0.12f, 0.25f, 0.12f}, kDark);
+    visual(knuckle, "Body", Primitive::Box, {0, 0, 0}, {0.12f, 0.25f, 0.12f}, kRigDark);
     w.Knuckle = knuckle;
     carrier = &knuckle;
   }
@@ -170,9 +169,9 @@ void buildAxle(RigBuild& b, int axle) {
   *slots.leftDef = {-t0 / 2, restWheelY(s), z};
   left.transform().setLocalPosition(*slots.leftDef);
   left.transform().setLocalRotation(beamRotation);
-  visual(left, "Tube", Primitive::Cylinder, {0, 0, t0 / 2}, {0.1f, s.track / 2, 0.1f}, kMetal,
+  visual(left, "Tube", Primitive::Cylinder, {0, 0, t0 / 2}, {0.1f, s.track / 2, 0.1f}, kRigMetal,
          kAlongZ);
-  visual(left, "Differential", Primitive::Sphere, {0, 0, t0 / 2}, {0.3f, 0.3f, 0.3f}, kMetal);
+  visual(left, "Differential", Primitive::Sphere, {0, 0, t0 / 2}, {0.3f, 0.3f, 0.3f}, kRigMetal);
   SceneObject& middle = left.createChild(prefix + "MiddleAxle");
   *slots.middleDef = {0, 0, t0};
   const Quat middleRotation = angleAxis(-90, kUp);
@@ -200,9 +199,9 @@ void buildCenter(RigBuild& b) {
   middle.transform().setLocalPosition(e.CenterDefPos);
   const float railLength = s.wheelBase + (s.axles == 3 ? s.thirdAxleGap : 0.0f) + 1.2f;
   SceneObject& left = middle.createChild("CenterLeft");
-  visual(left, "Rail", Primitive::Box, {-0.35f, 0, 0}, {0.08f, 0.12f, railLength}, kDark);
+  visual(left, "Rail", Primitive::Box, {-0.35f, 0, 0}, {0.08f, 0.12f, railLength}, kRigDark);
   SceneObject& right = middle.createChild("CenterRight");
-  visual(right, "Rail", Primitive::Box, {0.35f, 0, 0}, {0.08f, 0.12f, railLength}, kDark);
+  visual(right, "Rail", Primitive::Box, {0.35f, 0, 0}, {0.08f, 0.12f, railLength}, kRigDark);
   SceneObject& shell = middle.createChild("BodyShell");
   const auto paint = engine::Material::create(kBodyPaintSlot, s.bodyColor);
   paintWith(visual(shell, "Hull", Primitive::Box, {0, s.shellSize.y / 2 + 0.1f, 0}, s.shellSize,

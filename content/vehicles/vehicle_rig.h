@@ -3,11 +3,16 @@
 #include <memory>
 
 #include "content/vehicles/vehicle_spec.h"
+#include "engine/color.h"
 #include "engine/material.h"
 #include "engine/scene_object.h"
 #include "gameplay/vehicle/suspension_offroad_car.h"
 
 namespace content {
+
+// Colours of the running gear shared by the rig and its linkages.
+inline constexpr engine::Color kRigMetal{0.45f, 0.47f, 0.5f, 1};
+inline constexpr engine::Color kRigDark{0.15f, 0.15f, 0.17f, 1};
 
 // Parts every rig builder step needs.
 struct RigBuild {
