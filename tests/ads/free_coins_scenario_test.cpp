@@ -4,10 +4,6 @@
 
 namespace {
 
-std::string scenario(const std::string& name) {
-  return std::string(OFFROAD_SOURCE_DIR) + "/tests/scenarios/" + name;
-}
-
 // Every network but `ready` never fills.
 std::vector<std::string> onlyFilling(const std::string& ready, std::vector<std::string> arguments) {
   for (const std::string network : {"admob", "applovin", "vexo", "ironsource"}) {
@@ -21,7 +17,7 @@ std::vector<std::string> onlyFilling(const std::string& ready, std::vector<std::
 TEST(FreeCoinsScenario, TheMainMenuButtonPaysAHundredCoinsOnThePhone) {
   TemporaryFolder data;
   const GameRun run = runOffroad(
-      onlyFilling("vexo", {"--mobile", "--scenario", scenario("ads_free_coins_menu.scenario"),
+      onlyFilling("vexo", {"--mobile", "--scenario", scenarioPath("ads_free_coins_menu.scenario"),
                            "--data-dir", data.path().string()}));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find(R"("FreeCash":0)"), std::string::npos) << run.output;
@@ -33,7 +29,7 @@ TEST(FreeCoinsScenario, TheTestPanelButtonPaysAHundredCoinsOnThePhone) {
   TemporaryFolder data;
   const GameRun run = runOffroad(onlyFilling(
       "ironsource", {"--mobile", "--set", "app.startScene=Test", "--scenario",
-                     scenario("ads_free_coins.scenario"), "--data-dir", data.path().string()}));
+                     scenarioPath("ads_free_coins.scenario"), "--data-dir", data.path().string()}));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find(R"("FreeCash":0)"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find(R"("coins":100)"), std::string::npos) << run.output;

@@ -1,24 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "tests/support/run_game.h"
 
 // The level flows through the executable, from a fresh install.
 namespace {
-std::string scenario(const std::string& name) {
-  std::ifstream in(std::string(OFFROAD_SOURCE_DIR) + "/tests/scenarios/" + name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class LevelScenarios : public ::testing::TestWithParam<const char*> {};
 }  // namespace
 
 TEST_P(LevelScenarios, PassesThroughTheExecutable) {
-  const std::string text = scenario(GetParam());
+  const std::string text = scenarioText(GetParam());
   ASSERT_FALSE(text.empty()) << GetParam();
   const GameRun run = runScenario(text);
   EXPECT_EQ(run.exitCode, 0) << run.output;

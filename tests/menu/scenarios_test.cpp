@@ -1,21 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "tests/support/run_game.h"
 
-namespace {
-std::string scenario(const std::string& name) {
-  std::ifstream in(std::string(OFFROAD_SOURCE_DIR) + "/tests/scenarios/" + name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-}  // namespace
-
 TEST(MenuScenarios, FreshStartShowsPrivacyAndTheFirstStartState) {
-  const GameRun run = runScenario(scenario("menu_first_start.txt"));
+  const GameRun run = runScenario(scenarioText("menu_first_start.txt"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   for (const char* entry : {"\"coins\":200", "\"Diamond\":0", "\"UnlockLevel\":1",
                             "\"qualityhover\":1", "\"Onetime\":1"})
@@ -23,11 +11,11 @@ TEST(MenuScenarios, FreshStartShowsPrivacyAndTheFirstStartState) {
 }
 
 TEST(MenuScenarios, MissionModeAndNextStartLevelOne) {
-  const GameRun run = runScenario(scenario("menu_mission_level_one.txt"));
+  const GameRun run = runScenario(scenarioText("menu_mission_level_one.txt"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 TEST(MenuScenarios, BuyingVehicleOneLeavesItOwnedAndTheBalanceReduced) {
-  const GameRun run = runScenario(scenario("garage_buy_vehicle_one.txt"));
+  const GameRun run = runScenario(scenarioText("garage_buy_vehicle_one.txt"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }

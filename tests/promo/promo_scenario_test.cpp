@@ -37,12 +37,11 @@ TEST(PromoScenarioTest, CardsFillFromTheDownloadedDescriptorAndTheCachesStay) {
                                            entry(server, "Rock Crawl", "1", "No", "No")}));
 
   TemporaryFolder data;
-  const GameRun run = runOffroad(
-      {"--headless", "--scenario",
-       std::string(OFFROAD_SOURCE_DIR) + "/tests/scenarios/promo_demo.txt", "--data-dir",
-       data.path().string(), "--set", "promo.selfCrossPromoUrl=" + server.url("/more.json"),
-       "--set", "promo.nativeAdsUrl=" + server.url("/native.json"), "--set",
-       "promo.videoCrossPromoUrl=" + server.url("/video.json")});
+  const GameRun run = runOffroad({"--headless", "--scenario", scenarioPath("promo_demo.txt"),
+                                  "--data-dir", data.path().string(), "--set",
+                                  "promo.selfCrossPromoUrl=" + server.url("/more.json"), "--set",
+                                  "promo.nativeAdsUrl=" + server.url("/native.json"), "--set",
+                                  "promo.videoCrossPromoUrl=" + server.url("/video.json")});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(server.hits("/more.json"), 1);
   EXPECT_EQ(server.hits("/video.json"), 1);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 TemporaryFolder::TemporaryFolder() {
@@ -53,4 +54,16 @@ GameRun runScenario(const std::string& scenario, const std::vector<std::string>&
                                      (dataDir.empty() ? folder.path() / "data" : dataDir).string()};
   arguments.insert(arguments.end(), extra.begin(), extra.end());
   return runOffroad(arguments);
+}
+
+std::string scenarioPath(const std::string& name) {
+  return std::string(OFFROAD_SOURCE_DIR) + "/tests/scenarios/" + name;
+}
+
+std::string scenarioText(const std::string& name) {
+  std::ifstream in(scenarioPath(name));
+  if (!in) throw std::runtime_error("missing scenario " + name);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }

@@ -16,6 +16,10 @@ GameRun runOffroad(const std::vector<std::string>& arguments);
 GameRun runScenario(const std::string& scenario, const std::vector<std::string>& extra = {},
                     const std::filesystem::path& dataDir = {});
 
+// A scenario file of tests/scenarios/: its path, and its text.
+std::string scenarioPath(const std::string& name);
+std::string scenarioText(const std::string& name);
+
 // A temporary folder removed with its contents when the object goes.
 class TemporaryFolder {
  public:
