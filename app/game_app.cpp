@@ -6,6 +6,7 @@
 
 #include "app/autopilot_service.h"
 #include "app/autoplay.h"
+#include "app/console_input.h"
 #include "app/level_commands.h"
 #include "app/scenario.h"
 #include "app/screenshots.h"
@@ -87,14 +88,40 @@ int runHeadlessStartUp(engine::Runtime& runtime) {
 }
 }  // namespace
 
+namespace {
+std::unique_ptr<ScenarioRunner> scenarioRunner(engine::Runtime& runtime) {
+  auto runner = std::make_unique<ScenarioRunner>(runtime);
+  addScreenshotCommand(*runner, runtime);
+  addLevelCommands(*runner);
+  addAutopilotCommand(*runner, runtime);
+  return runner;
+}
+
+// A window that answers each typed line with "ok" or "failed: " and what went wrong.
+int runWindowedConsole(engine::Runtime& runtime) {
+  auto runner = scenarioRunner(runtime);
+  ConsoleInput input;
+  return desktop::runWindowed(runtime, {}, [&] {
+    for (const std::string& line : input.takeLines()) {
+      const std::string problem = runner->runCommand(line);
+      if (problem.empty())
+        std::puts("ok");
+      else
+        std::printf("failed: %s\n", problem.c_str());
+      std::fflush(stdout);
+      if (runner->quitAsked()) runtime.quitApplication();
+    }
+  });
+}
+}  // namespace
+
 int runGame(const AppOptions& options) {
   auto runtime = bootGame(options);
-  if (!options.scenario.empty()) {
-    ScenarioRunner runner(*runtime);
-    addScreenshotCommand(runner, *runtime);
-    addLevelCommands(runner);
-    addAutopilotCommand(runner, *runtime);
-    return runner.runFile(options.scenario);
+  if (!options.scenario.empty()) return scenarioRunner(*runtime)->runFile(options.scenario);
+  if (options.console) {
+    if (wantsWindow(options)) return runWindowedConsole(*runtime);
+    std::fprintf(stderr, "--console needs a window: a display, and no --headless\n");
+    return 2;
   }
   if (options.autoplay) return autoplayExitCode(autoplay(*runtime, options.levels), options.levels);
   if (!options.screenshot.empty()) {

@@ -20,6 +20,8 @@ ParsedOptions parseOptions(int argc, char** argv) {
   app.add_option("--screenshot", o.screenshot, "Render one frame of the menu to a PNG and exit");
   app.add_option("--remote-settings", o.remoteSettings, "Remote settings document to use")
       ->check(CLI::ExistingFile);
+  app.add_flag("--console", o.console,
+               "With a window: run scenario commands typed on standard input between frames");
   std::vector<std::string> overrides;
   app.add_option("--set", overrides, "Override a setting: --set key=value (repeatable)");
   try {

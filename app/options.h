@@ -17,6 +17,7 @@ struct AppOptions {
   bool mobile = false;
   std::string screenshot;
   std::string remoteSettings;
+  bool console = false;
   std::map<std::string, std::string> settings;
 };
 

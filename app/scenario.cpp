@@ -9,10 +9,12 @@
 #include "app/dump.h"
 #include "engine/files.h"
 #include "engine/input.h"
+#include "engine/pointer.h"
 #include "engine/scenes.h"
 #include "engine/ui.h"
 #include "platform/net/web_service.h"
 #include "platform/runtime.h"
+#include "platform/ui/ui_layout.h"
 
 namespace {
 
@@ -129,24 +131,37 @@ int ScenarioRunner::runFile(const std::string& path) {
   return runText(text.str(), path);
 }
 
+void ScenarioRunner::runWholeLine(const std::string& line) {
+  const auto words = splitWords(line);
+  if (words.empty() || words[0].front() == '#') return;
+  const auto restStart = line.find(words[0]) + words[0].size();
+  std::string rest = line.substr(restStart);
+  rest.erase(0, rest.find_first_not_of(" \t"));
+  runLine(words, rest);
+}
+
 int ScenarioRunner::runText(const std::string& text, const std::string& sourceName) {
   std::istringstream in(text);
   int lineNumber = 0;
   for (std::string line; std::getline(in, line) && !quit_;) {
     ++lineNumber;
-    const auto words = splitWords(line);
-    if (words.empty() || words[0].front() == '#') continue;
-    const auto restStart = line.find(words[0]) + words[0].size();
-    std::string rest = line.substr(restStart);
-    rest.erase(0, rest.find_first_not_of(" \t"));
     try {
-      runLine(words, rest);
+      runWholeLine(line);
     } catch (const ScenarioError& error) {
       std::fprintf(stderr, "%s:%d: %s\n", sourceName.c_str(), lineNumber, error.message.c_str());
       return error.exitCode;
     }
   }
   return 0;
+}
+
+std::string ScenarioRunner::runCommand(const std::string& line) {
+  try {
+    runWholeLine(line);
+  } catch (const ScenarioError& error) {
+    return error.message;
+  }
+  return {};
 }
 
 std::string ScenarioRunner::runLine(const std::vector<std::string>& w, const std::string& rest) {
@@ -197,6 +212,13 @@ std::string ScenarioRunner::runLine(const std::vector<std::string>& w, const std
     if (object(w[1]).activeInHierarchy() != wantActive)
       fail("expected " + w[1] + (wantActive ? " active" : " inactive") + ", found " +
            (wantActive ? "inactive" : "active"));
+  } else if (command == "expect-pressable") {
+    needArgs(w, 1);
+    const auto point = engine::Pointer::pressPoint(object(w[1]));
+    if (!point) fail("expected " + w[1] + " to take a pointer's press, but it cannot now");
+    // From the top-left, as a window's pixels count at the reference size.
+    std::printf("%s pressable at %d %d\n", w[1].c_str(), static_cast<int>(point->x),
+                static_cast<int>(engine::kReferenceSize.y - point->y));
   } else if (command == "expect-text") {
     needArgs(w, 2);
     auto* label = object(w[1]).componentInChildren<engine::TextLabel>(true);

@@ -25,12 +25,17 @@ class ScenarioRunner {
   // that cannot be understood.
   int runFile(const std::string& path);
   int runText(const std::string& text, const std::string& sourceName = "scenario");
+  // One line as a console types it: empty when it passed (or was a comment), else what went
+  // wrong.
+  std::string runCommand(const std::string& line);
+  bool quitAsked() const { return quit_; }
 
  private:
   struct Failure {
     int exitCode;
     std::string message;
   };
+  void runWholeLine(const std::string& line);
   std::string runLine(const std::vector<std::string>& words, const std::string& rest);
   engine::Runtime& runtime_;
   engine::LogCapture log_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/component.h"
 #include "engine/math.h"
 
@@ -29,6 +31,9 @@ void cancelAll();
 bool holds(const SceneObject& object);
 // The object whose widget a pointer at this point would reach first, or null.
 SceneObject* hit(Vec2 point);
+// Where a pointer would press this button now: the centre of its widget as the screen shows
+// it, when nothing covers that point and the button would take the press; else nothing.
+std::optional<Vec2> pressPoint(const SceneObject& button);
 
 }  // namespace Pointer
 }  // namespace engine

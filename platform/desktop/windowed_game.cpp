@@ -59,7 +59,8 @@ class FrameClock {
 
 }  // namespace
 
-int runWindowed(engine::Runtime& runtime, const WindowOptions& options) {
+int runWindowed(engine::Runtime& runtime, const WindowOptions& options,
+                const std::function<void()>& betweenFrames) {
   GlWindow window(options);
   FrameRenderer renderer(runtime);
   SdlInput input(window);
@@ -76,6 +77,7 @@ int runWindowed(engine::Runtime& runtime, const WindowOptions& options) {
     renderer.render(window.drawableSize(), input.hovered());
     if (input.screenshotWanted()) saveWindowPicture(runtime, window);
     window.swap();
+    if (betweenFrames) betweenFrames();
     seconds = clock.tick();
   }
   return 0;

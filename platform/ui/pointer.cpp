@@ -87,6 +87,23 @@ SceneObject* hit(Vec2 point) {
   return found ? found->object : nullptr;
 }
 
+std::optional<Vec2> pressPoint(const SceneObject& object) {
+  auto* button = object.component<Button>();
+  if (!button || !button->isActiveAndEnabled() || !button->interactable ||
+      !Ui::interactableInHierarchy(object))
+    return std::nullopt;
+  const auto elements = layoutCanvases();
+  for (const UiElement& element : elements) {
+    if (element.object != &object) continue;
+    const Vec2 centre = element.toScreen.apply(
+        {element.area.x + element.area.z / 2, element.area.y + element.area.w / 2});
+    const UiElement* top = topmost(elements, centre);
+    if (top && resolve(*top->object).button.get() == button) return centre;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 void down(int id, Vec2 point) {
   SceneObject* target = hit(point);
   Capture capture = target ? resolve(*target) : Capture{};
