@@ -70,10 +70,10 @@ class AutopilotService : public engine::Service {
   static OffroadCarController* findCar() {
     engine::SceneObject* vehicle = nullptr;
     const std::string scene = engine::Scenes::activeSceneName();
-    if (scene == content::kTrackScene && _TrackGameController::instance)
-      vehicle = _TrackGameController::instance->CurrnetVehicle.get();
-    else if (scene == content::kOpenWorldScene && _OpenWorldGameController::instance)
-      vehicle = _OpenWorldGameController::instance->CurrnetVehicle.get();
+    if (scene == content::kTrackScene && TrackGameController::instance)
+      vehicle = TrackGameController::instance->CurrnetVehicle.get();
+    else if (scene == content::kOpenWorldScene && OpenWorldGameController::instance)
+      vehicle = OpenWorldGameController::instance->CurrnetVehicle.get();
     return vehicle ? vehicle->component<OffroadCarController>() : nullptr;
   }
 

@@ -10,6 +10,7 @@
 #include "app/level_commands.h"
 #include "app/scenario.h"
 #include "app/screenshots.h"
+#include "app/setup_commands.h"
 #include "content/build_list.h"
 #include "content/data_files.h"
 #include "engine/log.h"
@@ -93,6 +94,7 @@ std::unique_ptr<ScenarioRunner> scenarioRunner(engine::Runtime& runtime) {
   auto runner = std::make_unique<ScenarioRunner>(runtime);
   addScreenshotCommand(*runner, runtime);
   addLevelCommands(*runner);
+  addSetupCommands(*runner);
   addAutopilotCommand(*runner, runtime);
   return runner;
 }

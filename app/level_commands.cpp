@@ -16,9 +16,9 @@
 
 namespace {
 engine::SceneObject* drivenVehicle() {
-  if (_TrackGameController::instance) return _TrackGameController::instance->CurrnetVehicle.get();
-  if (_OpenWorldGameController::instance)
-    return _OpenWorldGameController::instance->CurrnetVehicle.get();
+  if (TrackGameController::instance) return TrackGameController::instance->CurrnetVehicle.get();
+  if (OpenWorldGameController::instance)
+    return OpenWorldGameController::instance->CurrnetVehicle.get();
   return nullptr;
 }
 
