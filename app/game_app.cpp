@@ -90,11 +90,7 @@ int runHeadlessStartUp(engine::Runtime& runtime) {
 
 namespace {
 std::unique_ptr<ScenarioRunner> scenarioRunner(engine::Runtime& runtime) {
-  auto runner = std::make_unique<ScenarioRunner>(runtime);
-  addScreenshotCommand(*runner, runtime);
-  addLevelCommands(*runner);
-  addAutopilotCommand(*runner, runtime);
-  return runner;
+  return std::make_unique<ScenarioRunner>(runtime, gameScenarioCommands());
 }
 
 // A window that answers each typed line with "ok" or "failed: " and what went wrong.
@@ -114,6 +110,14 @@ int runWindowedConsole(engine::Runtime& runtime) {
   });
 }
 }  // namespace
+
+ScenarioCommands gameScenarioCommands() {
+  ScenarioCommands commands = builtinScenarioCommands();
+  addScreenshotCommand(commands);
+  addLevelCommands(commands);
+  addAutopilotCommand(commands);
+  return commands;
+}
 
 int runGame(const AppOptions& options) {
   auto runtime = bootGame(options);
