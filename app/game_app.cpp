@@ -10,6 +10,7 @@
 #include "app/level_commands.h"
 #include "app/scenario.h"
 #include "app/screenshots.h"
+#include "app/setup_commands.h"
 #include "content/build_list.h"
 #include "content/data_files.h"
 #include "engine/log.h"
@@ -115,6 +116,7 @@ ScenarioCommands gameScenarioCommands() {
   ScenarioCommands commands = builtinScenarioCommands();
   addScreenshotCommand(commands);
   addLevelCommands(commands);
+  addSetupCommands(commands);
   addAutopilotCommand(commands);
   return commands;
 }

@@ -88,9 +88,6 @@ std::string expectTuning(const std::vector<std::string>& args) {
 }  // namespace
 
 void addLevelCommands(ScenarioCommands& commands) {
-  const auto onArgs = [](std::string (*check)(const std::vector<std::string>&)) {
-    return [check](const ScenarioCall& call) { return check(call.args); };
-  };
   commands.addCommand("expect-time-scale", {"VALUE", "the global time scale"},
                       onArgs(expectTimeScale));
   commands.addCommand("expect-vehicle", {"frozen|free", "whether the driven vehicle is held still"},

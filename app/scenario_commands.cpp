@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
+ScenarioCommand onArgs(std::string (*check)(const std::vector<std::string>& args)) {
+  return [check](const ScenarioCall& call) { return check(call.args); };
+}
+
 void scenarioFail(const std::string& message) {
   throw ScenarioError{1, message};
 }

@@ -26,6 +26,9 @@ struct ScenarioCall {
 // Returns an empty text on success, else what went wrong (a failed expectation).
 using ScenarioCommand = std::function<std::string(const ScenarioCall&)>;
 
+// A command that needs only the words after its name.
+ScenarioCommand onArgs(std::string (*check)(const std::vector<std::string>& args));
+
 // Ends a scenario line: exit code 1 for a failed expectation, 2 for a line that cannot be
 // understood.
 struct ScenarioError {

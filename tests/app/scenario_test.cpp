@@ -41,6 +41,17 @@ TEST(ScenarioTest, MisuseAndBadOptionsAreReportedClearly) {
   }
 }
 
+// How the gallery starts a picture at any level without playing the ones before it.
+TEST(ScenarioTest, SetUpLinesStoreTypedValuesAndStartALaterLevel) {
+  const GameRun run = runScenario(
+      "set-pref LevelNo 25\nset-pref Volume 0.5\nset-pref Name Red Fox\nquality 2\n"
+      "expect-pref Volume 0.5\nexpect-pref Name Red Fox\nload-scene TrackGamePlay\nwait 1\n"
+      "expect-active Level25\nquality 3\n");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find(":10: quality needs a level from 0 to 2"), std::string::npos)
+      << run.output;
+}
+
 TEST(ScenarioTest, SameSeedSameRun) {
   const std::string scenario = "wait 4\ndump-scene\ndump-prefs\n";
   const GameRun first = runScenario(scenario, {"--seed", "7"});
