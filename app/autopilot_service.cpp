@@ -70,10 +70,10 @@ class AutopilotService : public engine::Service {
   static OffroadCarController* findCar() {
     engine::SceneObject* vehicle = nullptr;
     const std::string scene = engine::Scenes::activeSceneName();
-    if (scene == content::kTrackScene && _TrackGameController::instance)
-      vehicle = _TrackGameController::instance->CurrnetVehicle.get();
-    else if (scene == content::kOpenWorldScene && _OpenWorldGameController::instance)
-      vehicle = _OpenWorldGameController::instance->CurrnetVehicle.get();
+    if (scene == content::kTrackScene && TrackGameController::instance)
+      vehicle = TrackGameController::instance->CurrnetVehicle.get();
+    else if (scene == content::kOpenWorldScene && OpenWorldGameController::instance)
+      vehicle = OpenWorldGameController::instance->CurrnetVehicle.get();
     return vehicle ? vehicle->component<OffroadCarController>() : nullptr;
   }
 
@@ -107,11 +107,13 @@ bool autopilotEngaged(engine::Runtime& runtime) {
   return service && service->engaged();
 }
 
-void addAutopilotCommand(ScenarioRunner& runner, engine::Runtime& runtime) {
-  runner.addCommand("autopilot", [&runtime](const std::vector<std::string>& args) -> std::string {
-    if (args.size() != 1 || (args[0] != "on" && args[0] != "off"))
-      return "autopilot needs 'on' or 'off'";
-    engageAutopilot(runtime, args[0] == "on");
-    return "";
-  });
+void addAutopilotCommand(ScenarioCommands& commands) {
+  commands.addCommand("autopilot", {"on|off", "hands the wheel to the autopilot or takes it back"},
+                      [](const ScenarioCall& call) -> std::string {
+                        const auto& args = call.args;
+                        if (args.size() != 1 || (args[0] != "on" && args[0] != "off"))
+                          return "autopilot needs 'on' or 'off'";
+                        engageAutopilot(call.runtime, args[0] == "on");
+                        return "";
+                      });
 }

@@ -10,6 +10,7 @@
 #include "app/level_commands.h"
 #include "app/scenario.h"
 #include "app/screenshots.h"
+#include "app/setup_commands.h"
 #include "content/build_list.h"
 #include "content/data_files.h"
 #include "engine/log.h"
@@ -90,11 +91,7 @@ int runHeadlessStartUp(engine::Runtime& runtime) {
 
 namespace {
 std::unique_ptr<ScenarioRunner> scenarioRunner(engine::Runtime& runtime) {
-  auto runner = std::make_unique<ScenarioRunner>(runtime);
-  addScreenshotCommand(*runner, runtime);
-  addLevelCommands(*runner);
-  addAutopilotCommand(*runner, runtime);
-  return runner;
+  return std::make_unique<ScenarioRunner>(runtime, gameScenarioCommands());
 }
 
 // A window that answers each typed line with "ok" or "failed: " and what went wrong.
@@ -114,6 +111,15 @@ int runWindowedConsole(engine::Runtime& runtime) {
   });
 }
 }  // namespace
+
+ScenarioCommands gameScenarioCommands() {
+  ScenarioCommands commands = builtinScenarioCommands();
+  addScreenshotCommand(commands);
+  addLevelCommands(commands);
+  addSetupCommands(commands);
+  addAutopilotCommand(commands);
+  return commands;
+}
 
 int runGame(const AppOptions& options) {
   auto runtime = bootGame(options);

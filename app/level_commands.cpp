@@ -16,9 +16,9 @@
 
 namespace {
 engine::SceneObject* drivenVehicle() {
-  if (_TrackGameController::instance) return _TrackGameController::instance->CurrnetVehicle.get();
-  if (_OpenWorldGameController::instance)
-    return _OpenWorldGameController::instance->CurrnetVehicle.get();
+  if (TrackGameController::instance) return TrackGameController::instance->CurrnetVehicle.get();
+  if (OpenWorldGameController::instance)
+    return OpenWorldGameController::instance->CurrnetVehicle.get();
   return nullptr;
 }
 
@@ -87,9 +87,13 @@ std::string expectTuning(const std::vector<std::string>& args) {
 }
 }  // namespace
 
-void addLevelCommands(ScenarioRunner& runner) {
-  runner.addCommand("expect-time-scale", expectTimeScale);
-  runner.addCommand("expect-vehicle", expectVehicle);
-  runner.addCommand("expect-text-held", expectTextHeld);
-  runner.addCommand("expect-tuning", expectTuning);
+void addLevelCommands(ScenarioCommands& commands) {
+  commands.addCommand("expect-time-scale", {"VALUE", "the global time scale"},
+                      onArgs(expectTimeScale));
+  commands.addCommand("expect-vehicle", {"frozen|free", "whether the driven vehicle is held still"},
+                      onArgs(expectVehicle));
+  commands.addCommand("expect-text-held", {"PATH SECONDS", "runs that long; the text stays"},
+                      onArgs(expectTextHeld));
+  commands.addCommand("expect-tuning", {"C W R S", "the driven vehicle's tuning"},
+                      onArgs(expectTuning));
 }

@@ -16,14 +16,14 @@ int vehicleIndex() {
 }
 }  // namespace
 
-void _T_PlayerController::onStart() {
+void T_PlayerController::onStart() {
   const auto tuning = StoredTuning::read(vehicleIndex());
   if (!tuning) return;
   if (auto* rig = object().component<SuspensionOffroadCar>()) tuning->applyTo(*rig);
 }
 
-void _T_PlayerController::onTriggerContact(engine::Collider& other) {
+void T_PlayerController::onTriggerContact(engine::Collider& other) {
   // Only the track has a HUD to report to; elsewhere a finish trigger means nothing.
-  if (other.isTrigger() && other.object().compareTag("LevelClear") && _T_UIManager::instance)
-    _T_UIManager::instance->LevelComplete();
+  if (other.isTrigger() && other.object().compareTag("LevelClear") && T_UIManager::instance)
+    T_UIManager::instance->LevelComplete();
 }

@@ -14,11 +14,10 @@ int selectedVehicle() {
 
 engine::SceneObject* drivenVehicle() {
   if (engine::Scenes::activeSceneName() == "TrackGamePlay")
-    return _TrackGameController::instance ? _TrackGameController::instance->CurrnetVehicle.get()
-                                          : nullptr;
-  return _OpenWorldGameController::instance
-             ? _OpenWorldGameController::instance->CurrnetVehicle.get()
-             : nullptr;
+    return TrackGameController::instance ? TrackGameController::instance->CurrnetVehicle.get()
+                                         : nullptr;
+  return OpenWorldGameController::instance ? OpenWorldGameController::instance->CurrnetVehicle.get()
+                                           : nullptr;
 }
 
 // The panel's model and the driven vehicle change together; nothing is stored.

@@ -32,7 +32,7 @@ engine::Template garageVehicle(std::size_t index) {
   engine::Template recipe = vehicleTemplate(vehicleSpecs().at(index));
   recipe.build = [index, base = recipe.build](engine::SceneObject& root) {
     base(root);
-    root.addComponent<_T_PlayerController>();
+    root.addComponent<T_PlayerController>();
     if (auto* audio = root.component<CarAudio>()) {
       const EngineClips& clips = clipsOf(index);
       audio->lowAccelClip = clips.lowAccel;
