@@ -4,13 +4,12 @@
 
 #include "content/level_scenes.h"
 #include "content/levels/level_catalog.h"
+#include "core/driven_vehicle.h"
 #include "core/pref_keys.h"
 #include "engine/input.h"
 #include "engine/preferences.h"
 #include "engine/scenes.h"
 #include "engine/time.h"
-#include "gameplay/open_world_game_controller.h"
-#include "gameplay/track_game_controller.h"
 #include "gameplay/vehicle/offroad_car_controller.h"
 #include "platform/runtime.h"
 
@@ -68,12 +67,7 @@ class AutopilotService : public engine::Service {
 
  private:
   static OffroadCarController* findCar() {
-    engine::SceneObject* vehicle = nullptr;
-    const std::string scene = engine::Scenes::activeSceneName();
-    if (scene == content::kTrackScene && TrackGameController::instance)
-      vehicle = TrackGameController::instance->CurrnetVehicle.get();
-    else if (scene == content::kOpenWorldScene && OpenWorldGameController::instance)
-      vehicle = OpenWorldGameController::instance->CurrnetVehicle.get();
+    engine::SceneObject* vehicle = DrivenVehicle::get();
     return vehicle ? vehicle->component<OffroadCarController>() : nullptr;
   }
 

@@ -9,6 +9,7 @@
 #include "app/autopilot_service.h"
 #include "content/level_scenes.h"
 #include "core/pref_keys.h"
+#include "core/scene_names.h"
 #include "engine/preferences.h"
 #include "engine/scenes.h"
 #include "engine/ui.h"
@@ -76,7 +77,7 @@ class Player {
 };
 
 void openFirstLevel(Player& player, engine::Runtime& runtime) {
-  if (!player.waitUntil([] { return engine::Scenes::activeSceneName() == "MainMenu"; },
+  if (!player.waitUntil([] { return engine::Scenes::activeSceneName() == SceneNames::kMainMenu; },
                         kScreenPatience))
     throw std::runtime_error("the main menu never showed");
   runtime.runSeconds(0.5);

@@ -13,6 +13,7 @@
 #include "app/setup_commands.h"
 #include "content/build_list.h"
 #include "content/data_files.h"
+#include "core/scene_names.h"
 #include "engine/log.h"
 #include "engine/scenes.h"
 #include "engine/settings.h"
@@ -77,11 +78,11 @@ constexpr double kMenuSettleSeconds = 1.5;
 // Without a window: the way from launch to the main menu, told as it happens.
 int runHeadlessStartUp(engine::Runtime& runtime) {
   constexpr double kLimitSeconds = 10.0;
-  while (engine::Scenes::activeSceneName() != "MainMenu" &&
+  while (engine::Scenes::activeSceneName() != SceneNames::kMainMenu &&
          runtime.clock().realTime < kLimitSeconds && !runtime.quitRequested())
     runtime.frame();
   runtime.runSeconds(1.0);
-  const bool reached = engine::Scenes::activeSceneName() == "MainMenu";
+  const bool reached = engine::Scenes::activeSceneName() == SceneNames::kMainMenu;
   std::printf("%s after %.2f s (%lld frames)\n",
               reached ? "Reached the main menu" : "Did not reach the main menu",
               runtime.clock().realTime, runtime.clock().frameCount);

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "ads/ads_loader.h"
+#include "core/driven_vehicle.h"
 #include "core/pref_keys.h"
+#include "core/scene_names.h"
 #include "engine/preferences.h"
 #include "engine/scenes.h"
 #include "engine/time.h"
@@ -19,11 +21,6 @@ using namespace PrefKeys;
 namespace {
 constexpr float kResultDelay = 5.0f;
 constexpr float kTimerWarning = 10.0f;
-
-engine::Ref<engine::SceneObject> drivenVehicle() {
-  return TrackGameController::instance ? TrackGameController::instance->CurrnetVehicle
-                                       : engine::Ref<engine::SceneObject>{};
-}
 
 void addToPref(const char* key, int amount) {
   prefs::setInt(key, prefs::getInt(key) + amount);
@@ -70,7 +67,7 @@ void T_UIManager::LevelComplete() {
   if (levelfailedcheck || levelCompleted_) return;
   levelCompleted_ = true;
   onetimecheckComFailed = true;
-  HudActions::setFrozen(drivenVehicle(), true);
+  HudActions::setFrozen(DrivenVehicle::get(), true);
   HudActions::show(ControlsDialog, false);
   HudActions::show(bgForStars, true);
   HudActions::show(ActionCam, true);
@@ -108,7 +105,7 @@ void T_UIManager::WaitForLevelComplete() {
 }
 
 void T_UIManager::LevelFailed() {
-  HudActions::setFrozen(drivenVehicle(), true);
+  HudActions::setFrozen(DrivenVehicle::get(), true);
   levelfailedcheck = true;
   HudActions::show(ControlsDialog, false);
   HudActions::show(LevelFailedDialog, true);
@@ -122,7 +119,7 @@ void T_UIManager::Pausebtn() {
   engine::Audio::setMasterVolume(0);
   HudActions::show(ControlsDialog, false);
   HudActions::show(PauseDialog, true);
-  HudActions::setFrozen(drivenVehicle(), true);
+  HudActions::setFrozen(DrivenVehicle::get(), true);
   onetimecheckComFailed = true;
 }
 
@@ -133,7 +130,7 @@ void T_UIManager::Resumebtn() {
   HudActions::show(ControlsDialog, true);
   engine::Time::setTimeScale(1);
   onetimecheckComFailed = false;
-  HudActions::setFrozen(drivenVehicle(), false);
+  HudActions::setFrozen(DrivenVehicle::get(), false);
   HudActions::show(PauseDialog, false);
 }
 
@@ -153,7 +150,7 @@ void T_UIManager::Replaybtn() {
 void T_UIManager::HomeBTn() {
   if (!startLeaving()) return;
   if (AdsLoader::instance) AdsLoader::instance->MainMenu_Ads();
-  HudActions::leaveTo(Loading, "MainMenu");
+  HudActions::leaveTo(Loading, SceneNames::kMainMenu);
 }
 
 void T_UIManager::Nextbtn() {
