@@ -17,11 +17,12 @@ constexpr const char* kSheetFolder = "vehicles";
 constexpr float kKmhPerMs = 3.6f;
 
 void readGarage(const SheetSection& s, SheetedVehicle& out) {
-  out.spec.name = s.text("name");
+  out.vehicle.name = s.text("name");
   out.slot = s.integer("slot", 0, 63);
-  out.spec.price = s.integer("price", 0, 1000000);
-  out.spec.currency = s.word("currency", {"coins", "diamonds"}) == "diamonds" ? Currency::Diamonds
-                                                                              : Currency::Coins;
+  out.vehicle.price = s.integer("price", 0, 1000000);
+  out.vehicle.currency = s.word("currency", {"coins", "diamonds"}) == "diamonds"
+                             ? Currency::Diamonds
+                             : Currency::Coins;
 }
 
 void readChassis(const SheetSection& s, VehicleSpec& v) {
@@ -107,7 +108,7 @@ void readLooks(const Sheet& sheet, VehicleSpec& v) {
 
 SheetedVehicle readVehicleSheet(const Sheet& sheet) {
   SheetedVehicle out;
-  VehicleSpec& v = out.spec;
+  VehicleSpec& v = out.vehicle;
   readGarage(sheet.section("garage"), out);
   readChassis(sheet.section("chassis"), v);
   readEngine(sheet.section("engine"), v);
@@ -130,18 +131,18 @@ std::vector<VehicleSpec> loadVehicleSheets() {
   std::map<int, std::string> fileOfSlot;
   for (const std::string& name : names) {
     const Sheet sheet = Sheet::load(std::string(kSheetFolder) + "/" + name);
-    SheetedVehicle vehicle = readVehicleSheet(sheet);
-    if (fileOfSlot.count(vehicle.slot))
-      sheet.section("garage").fail("slot", "is taken by " + fileOfSlot[vehicle.slot]);
-    fileOfSlot[vehicle.slot] = name;
-    bySlot.emplace(vehicle.slot, std::move(vehicle.spec));
+    SheetedVehicle sheeted = readVehicleSheet(sheet);
+    if (fileOfSlot.count(sheeted.slot))
+      sheet.section("garage").fail("slot", "is taken by " + fileOfSlot[sheeted.slot]);
+    fileOfSlot[sheeted.slot] = name;
+    bySlot.emplace(sheeted.slot, std::move(sheeted.vehicle));
   }
   std::vector<VehicleSpec> ordered;
-  for (auto& [slot, spec] : bySlot) {
+  for (auto& [slot, vehicle] : bySlot) {
     if (slot != static_cast<int>(ordered.size()))
       throw SheetError({(GameData::dataFolder() / kSheetFolder / fileOfSlot[slot]).string(), 1, 1},
                        "garage slot " + std::to_string(ordered.size()) + " has no vehicle");
-    ordered.push_back(std::move(spec));
+    ordered.push_back(std::move(vehicle));
   }
   return ordered;
 }

@@ -13,7 +13,7 @@ namespace content {
 // unknown.
 struct SheetedVehicle {
   int slot = 0;
-  VehicleSpec spec;
+  VehicleSpec vehicle;
 };
 SheetedVehicle readVehicleSheet(const Sheet& sheet);
 
