@@ -40,7 +40,10 @@ std::string setQuality(const std::vector<std::string>& args) {
 
 }  // namespace
 
-void addSetupCommands(ScenarioRunner& runner) {
-  runner.addCommand("set-pref", setPref);
-  runner.addCommand("quality", setQuality);
+void addSetupCommands(ScenarioCommands& commands) {
+  commands.addCommand("set-pref",
+                      {"KEY VALUE", "stores VALUE: an integer, else a number, else the text"},
+                      onArgs(setPref));
+  commands.addCommand("quality", {"LEVEL", "the device's quality level (0 low, 1, 2 high)"},
+                      onArgs(setQuality));
 }

@@ -11,15 +11,15 @@ game=${GAME:-$here/../build/release/app/offroad}
 jobs=${GALLERY_JOBS:-3}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-if [ $# -eq 0 ]; then set -- "$here"/gallery/*.txt; fi
+if [ $# -eq 0 ]; then set -- "$here"/gallery/*.scenario; fi
 
 take() {
   shot=$1
-  name=$(basename "$shot" .txt)
+  name=$(basename "$shot" .scenario)
   work=$(mktemp -d)
-  sed "s|{picture}|$out/$name.png|g" "$shot" >"$work/shot.txt"
+  sed "s|{picture}|$out/$name.png|g" "$shot" >"$work/shot.scenario"
   if SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$game" --data-dir "$work/data" \
-    --scenario "$work/shot.txt" >"$work/log" 2>&1; then
+    --scenario "$work/shot.scenario" >"$work/log" 2>&1; then
     echo "$out/$name.png"
   else
     echo "FAILED $name:" >&2

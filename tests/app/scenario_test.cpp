@@ -32,6 +32,7 @@ TEST(ScenarioTest, MisuseAndBadOptionsAreReportedClearly) {
       {{}, "expect-pref coins 5\n", 1, "expected pref coins = 5, found (missing)"},
       {{"--frame-dt", "9"}, "", 2, "--frame-dt"},
       {{"--no-such-option"}, "", 2, "no-such-option"},
+      {{"--help"}, "", 0, "wait-downloads [SECONDS]"},
   };
   for (const Case& c : cases) {
     const GameRun run = runScenario(c.scenario, c.arguments);
