@@ -4,8 +4,9 @@
 // rest is far cheaper than one that drives, and comparing with one would flatter us.
 //
 // Timed: our physics core (the rigid body and its wheel colliders alone), the whole vehicle
-// step headless (drive controller, rig, effects, driver, audio mix), Bullet's vehicle, and a
-// scripted 60-second drive.
+// step headless (drive controller, rig, effects, driver, audio mix), the same with every step
+// drawn (the rig posed, the driver's hands placed), Bullet's vehicle, and a scripted 60-second
+// drive.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -124,6 +125,15 @@ struct OurVehicle : OurWorld {
     world.runSeconds(kWarmUpSeconds);
   }
   void step() { world.runFrames(1); }
+};
+
+// The same, with every step drawn: what a window at the physics rate adds for the rig's
+// posing and the driver's hands.
+struct OurDrawnVehicle : OurVehicle {
+  void step() {
+    world.runFrames(1);
+    world.runtime().prepareDrawing();
+  }
 };
 
 // The same vehicle with everything but its rigid body and wheel colliders taken away; the
@@ -261,6 +271,11 @@ void VehicleStep(benchmark::State& state) {
   timeDriving(state, v);
 }
 
+void VehicleStepDrawnEveryStep(benchmark::State& state) {
+  OurDrawnVehicle v;
+  timeDriving(state, v);
+}
+
 void BulletRaycastVehicleStep(benchmark::State& state) {
   BulletVehicle v;
   timeDriving(state, v);
@@ -288,6 +303,10 @@ BENCHMARK(PhysicsCoreStep)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(VehicleStep)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(VehicleStepDrawnEveryStep)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BulletRaycastVehicleStep)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
@@ -326,6 +345,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.printRatio("PhysicsCoreStep", "BulletRaycastVehicleStep");
   reporter.printRatio("VehicleStep", "BulletRaycastVehicleStep");
+  reporter.printRatio("VehicleStepDrawnEveryStep", "BulletRaycastVehicleStep");
   benchmark::Shutdown();
   if (reporter.failed) std::fprintf(stderr, "a vehicle did not drive: no comparison is valid\n");
   return reporter.failed ? 1 : 0;

@@ -12,6 +12,7 @@
 #include "gameplay/excuast.h"
 #include "gameplay/vehicle/car_audio.h"
 #include "gameplay/vehicle/offroad_car_controller.h"
+#include "gameplay/vehicle/rig_constants.h"
 #include "gameplay/wheel_hit_collider.h"
 
 namespace content {
@@ -40,7 +41,7 @@ void buildEffects(SceneObject& root, const VehicleSpec& s) {
   SceneObject& effects = root.createChild("WheelEffects");
   auto& hits = effects.addComponent<WheelHitCollider>();
   hits.WheelBL = root.findChild("WheelRL")->component<engine::WheelCollider>();
-  const float ground = restWheelY(s) - 0.4f * s.wheelsRadius;
+  const float ground = restWheelY(s) - rig::kPhysicsRadiusPerWheelScale * s.wheelsRadius;
   const float rear = axleZ(s, s.axles - 1) - 0.4f;
   const engine::Color mud{0.35f, 0.24f, 0.12f, 1};
   const engine::Color water{0.7f, 0.85f, 1.0f, 0.8f};
@@ -142,8 +143,8 @@ void buildBody(SceneObject& root, const VehicleSpec& s) {
 
 void buildController(SceneObject& root, const VehicleSpec& s, SuspensionOffroadCar& rig) {
   auto& controller = root.addComponent<OffroadCarController>();
-  for (std::size_t i = 0; i < rig.Wheels.size(); ++i)
-    controller.Wheels.push_back({rig.Wheels[i].wheelCollider, i < 2, 0});
+  for (std::size_t slot = 0; slot < rig.Wheels.size(); ++slot)
+    controller.Wheels.push_back({rig.Wheels[slot].wheelCollider, slot <= kFrontRight, 0});
   controller.MotorPower = s.motorPower;
   controller.SteeringAngle = s.steeringAngle;
   controller.BrakingTorque = s.brakingTorque;
