@@ -2,10 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
-ParsedOptions parseOptions(int argc, char** argv) {
+ParsedOptions parseOptions(int argc, char** argv, const std::string& scenarioHelp) {
   ParsedOptions parsed;
   AppOptions& o = parsed.options;
   CLI::App app{"Offroad driving: 50 timed track levels, an open world and a garage of eight."};
+  app.footer("\n" + scenarioHelp);
   app.set_version_flag("--version", std::string("offroad ") + OFFROAD_VERSION);
   app.add_flag("--headless", o.headless, "Run without a window (implied by --scenario)");
   app.add_option("--data-dir", o.dataDir, "Folder for the preference store and caches");

@@ -28,4 +28,8 @@ LoadingManager& addLoadingWindow(engine::SceneObject& canvas) {
   return manager;
 }
 
+VideoCrossPromotionHandler& loadingPromotion(LoadingManager& loading) {
+  return *loading.object().componentInChildren<VideoCrossPromotionHandler>(true);
+}
+
 }  // namespace content

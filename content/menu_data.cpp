@@ -38,22 +38,6 @@ engine::Color color(const std::string& text) {
 
 }  // namespace
 
-std::vector<GarageVehicle> garageVehicles() {
-  std::vector<GarageVehicle> vehicles;
-  for (const std::string& line : readDataLines("vehicles.txt")) {
-    const auto f = split(line, '|');
-    const auto size = f.size() == 6 ? numbers(f[4]) : std::vector<float>{};
-    if (size.size() != 3) throw std::runtime_error("vehicles.txt: bad line: " + line);
-    vehicles.push_back({f[0],
-                        std::stoi(f[1]),
-                        color(f[2]),
-                        color(f[3]),
-                        {size[0], size[1], size[2]},
-                        std::stof(f[5])});
-  }
-  return vehicles;
-}
-
 std::vector<PaintPalette> paintPalettes() {
   std::vector<PaintPalette> palettes;
   for (const std::string& line : readDataLines("palettes.txt")) {

@@ -7,13 +7,13 @@
 // The HUD of the open world: on-screen controls layout, pause and the buttons that leave.
 // It carries the track HUD's fields so both scenes are authored alike; the result, failure,
 // timer and reward fields are not driven here.
-class _OpenWorldUIManager : public engine::Component {
+class OpenWorldUIManager : public engine::Component {
  public:
   using Object = engine::Ref<engine::SceneObject>;
   using Label = engine::Ref<engine::TextLabel>;
   using Audio = engine::Ref<engine::AudioSource>;
 
-  static inline engine::Ref<_OpenWorldUIManager> instance;
+  static inline engine::Ref<OpenWorldUIManager> instance;
 
   Object LevelCompleteDialog;
   Object LevelFailedDialog;

@@ -13,13 +13,13 @@ struct FinishRating {
 
 // The HUD of a track run: countdown, on-screen controls layout, pause, the finish rating with
 // its rewards, the result and failure dialogs and the buttons that leave the level.
-class _T_UIManager : public engine::Component {
+class T_UIManager : public engine::Component {
  public:
   using Object = engine::Ref<engine::SceneObject>;
   using Label = engine::Ref<engine::TextLabel>;
   using Audio = engine::Ref<engine::AudioSource>;
 
-  static inline engine::Ref<_T_UIManager> instance;
+  static inline engine::Ref<T_UIManager> instance;
 
   Object LevelCompleteDialog;
   Object LevelFailedDialog;

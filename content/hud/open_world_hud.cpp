@@ -8,10 +8,10 @@
 
 namespace content {
 
-_OpenWorldUIManager& addOpenWorldHud(engine::Scene& scene, engine::SceneObject& mainCamera,
-                                     const std::vector<engine::Template>& vehicles) {
+OpenWorldUIManager& addOpenWorldHud(engine::Scene& scene, engine::SceneObject& mainCamera,
+                                    const std::vector<engine::Template>& vehicles) {
   engine::SceneObject& root = canvas(scene, "HUD");
-  auto& hud = root.addComponent<_OpenWorldUIManager>();
+  auto& hud = root.addComponent<OpenWorldUIManager>();
   hud.mainCamera = &mainCamera;
   const HudSounds sounds = addHudSounds(root);
   localize(label(root, "Title", "FREE DRIVE", {-480, 320}, {320, 50}, 30), "level.freeDrive");

@@ -26,7 +26,7 @@ engine::TextLabel& addTimer(SceneObject& canvas) {
 }
 
 // The finish overlay: the stars appear one by one, then what this finish paid.
-void addFinishOverlay(SceneObject& canvas, _T_UIManager& hud) {
+void addFinishOverlay(SceneObject& canvas, T_UIManager& hud) {
   hud.bgForStars = &fullPanel(canvas, "bgForStars", {0, 0, 0, 0.6f}, false);
   SceneObject& overlay = canvas.createChild("ActionCam");
   stretch(overlay);
@@ -52,7 +52,7 @@ void addFinishOverlay(SceneObject& canvas, _T_UIManager& hud) {
   hud.Diamond = &label(diamond, "Diamond", "0", {0, -55}, {120, 40}, 32);
 }
 
-void addCompleteDialog(SceneObject& canvas, _T_UIManager& hud) {
+void addCompleteDialog(SceneObject& canvas, T_UIManager& hud) {
   SceneObject& d = panel(canvas, "LevelCompleteDialog", {0, -160}, {900, 330}, kDialog, false);
   hud.LevelCompleteDialog = &d;
   localize(label(d, "TotalCoinsTitle", "TOTAL COINS", {-280, 110}, {260, 36}, 24),
@@ -64,17 +64,17 @@ void addCompleteDialog(SceneObject& canvas, _T_UIManager& hud) {
            "level.secondsUsed");
   hud.TimeConsume = &label(d, "TimeConsume", "0", {280, 65}, {260, 50}, 40);
   bind(&localize(button(d, "ResultHomeBtn", "HOME", {-280, -80}, {240, 90}), "level.home"), hud,
-       &_T_UIManager::HomeBTn);
+       &T_UIManager::HomeBTn);
   bind(&localize(button(d, "ResultReplayBtn", "REPLAY", {0, -80}, {240, 90}), "level.replay"), hud,
-       &_T_UIManager::Replaybtn);
+       &T_UIManager::Replaybtn);
   engine::Button& next =
       localize(button(d, "LevelNextBtn", "NEXT", {280, -80}, {240, 90}, {0.25f, 0.7f, 0.3f, 1}),
                "level.next");
   hud.LevelNextBtn = &next.object();
-  bind(&next, hud, &_T_UIManager::Nextbtn);
+  bind(&next, hud, &T_UIManager::Nextbtn);
 }
 
-void addFailedDialog(SceneObject& canvas, _T_UIManager& hud) {
+void addFailedDialog(SceneObject& canvas, T_UIManager& hud) {
   SceneObject& d = panel(canvas, "LevelFailedDialog", {0, 0}, {760, 420}, kDialog, false);
   hud.LevelFailedDialog = &d;
   localize(label(d, "Title", "TIME UP!", {0, 120}, {600, 90}, 64, {1, 0.3f, 0.25f, 1}),
@@ -83,16 +83,16 @@ void addFailedDialog(SceneObject& canvas, _T_UIManager& hud) {
            "level.timeUpHint");
   bind(&localize(button(d, "FailedReplayBtn", "TRY AGAIN", {-170, -100}, {300, 90}),
                  "level.tryAgain"),
-       hud, &_T_UIManager::Replaybtn);
+       hud, &T_UIManager::Replaybtn);
   bind(&localize(button(d, "FailedHomeBtn", "HOME", {170, -100}, {300, 90}), "level.home"), hud,
-       &_T_UIManager::HomeBTn);
+       &T_UIManager::HomeBTn);
 }
 }  // namespace
 
-_T_UIManager& addTrackHud(engine::Scene& scene, SceneObject& mainCamera,
-                          const std::vector<engine::Template>& vehicles) {
+T_UIManager& addTrackHud(engine::Scene& scene, SceneObject& mainCamera,
+                         const std::vector<engine::Template>& vehicles) {
   SceneObject& root = canvas(scene, "HUD");
-  auto& hud = root.addComponent<_T_UIManager>();
+  auto& hud = root.addComponent<T_UIManager>();
   hud.mainCamera = &mainCamera;
   const HudSounds sounds = addHudSounds(root);
   hud.Timer = &addTimer(root);

@@ -9,7 +9,6 @@
 namespace content {
 
 inline constexpr int kLevelCount = 50;
-inline constexpr int kVehicleCount = 8;
 
 // Level courses, entry LevelNo - 1; each carries an object tagged "PlayerPos" (the start) and a
 // trigger tagged "LevelClear" (the finish).

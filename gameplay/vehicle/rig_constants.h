@@ -1,10 +1,8 @@
 #pragma once
 
-// Numbers the rig's code and the vehicles' authored parts must agree on.
+// Numbers the rig's code and the vehicles' authored parts must agree on (the wheel model's size
+// is in wheel_scale.h).
 namespace rig {
-
-// Physics wheel radius of a wheel model at scale 1: tyre models are authored 0.8 across.
-inline constexpr float kPhysicsRadiusPerWheelScale = 0.4f;
 
 // A spring model is authored this long at z scale 1 ...
 inline constexpr float kSpringModelLength = 0.4953054f;

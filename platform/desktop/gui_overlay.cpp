@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/desktop/shaders.h"
+#include "platform/desktop/ui_shaders.h"
 
 namespace desktop {
 

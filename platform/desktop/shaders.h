@@ -28,7 +28,5 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
-extern const char* const kSpriteVertex;
-extern const char* const kSpriteFragment;
 
 }  // namespace desktop::shaders

@@ -2,8 +2,8 @@
 
 #include "engine/log.h"
 #include "engine/pointer.h"
-#include "platform/desktop/shaders.h"
 #include "platform/desktop/text_layout.h"
+#include "platform/desktop/ui_shaders.h"
 #include "platform/desktop/vertex_layout.h"
 
 namespace desktop {

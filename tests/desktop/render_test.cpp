@@ -164,11 +164,11 @@ TEST_F(RenderFixture, BodiesMovedByPhysicsAreDrawnBetweenTheirSteps) {
   history.setTracked([&body](const SceneObject& o) { return &o == &body; });
   render();  // seen once, so the history follows it from now on
   history.physicsStep(0.02f);
-  body.transform().setPosition({2, 0, 0});             // what the physics world step would do
-  world_.runtime().clock().physicsAccumulator = 0.01;  // half way to the next step
+  body.transform().setPosition({2, 0, 0});  // what the physics world step would do
+  world_.runtime().mutableClock().physicsAccumulator = 0.01;  // half way to the next step
   const Picture picture = render();
   EXPECT_LT(picture.at(160, 90).distance(kRed), 30) << "drawn half way, at the centre";
-  world_.runtime().clock().physicsAccumulator = 0.0199;
+  world_.runtime().mutableClock().physicsAccumulator = 0.0199;
   EXPECT_GT(render().at(160, 90).distance(kRed), 100) << "almost at the new pose";
 }
 
@@ -176,7 +176,7 @@ TEST_F(RenderFixture, ChaseCameraPlacedFromABodyMovesWithItsDrawnPose) {
   auto& history = world_.runtime().service<desktop::PoseHistory>();
   SceneObject& body = solid("Body", engine::Mesh::box(), {1, 0, 0, 1}, {-2, 0, 0});
   history.setTracked([&body](const SceneObject& o) { return &o == &body; });
-  auto& clock = world_.runtime().clock();
+  auto& clock = world_.runtime().mutableClock();
   const auto place = [&](float x) {  // a frame callback of the game's chase camera
     body.transform().setPosition({x, 0, 0});
     camera_->transform().setPosition({x, 0, -8});
