@@ -38,6 +38,27 @@ MeshData tier(float base, float radius, float height, int seed) {
   return skirt;
 }
 
+// Foliage: lumpy balls of the given sizes at the given places, their surfaces rumpled by
+// `roughness`, shaded round as one.
+struct Lump {
+  Vec3 at;
+  float size;
+};
+MeshData foliage(const std::vector<Lump>& lumps, float roughness, int seed) {
+  MeshData out;
+  for (std::size_t k = 0; k < lumps.size(); ++k) {
+    MeshData lump = icosphere(1);
+    const int lumpSeed = seed + static_cast<int>(k);
+    displace(lump, [&](const Vec3& p) {
+      const float r = lumps[k].size * (1 + roughness * noise3(p * 2.0f, lumpSeed));
+      return p * (r - 1) + lumps[k].at;
+    });
+    out.append(lump);
+  }
+  smoothNormals(out);
+  return out;
+}
+
 Vec4 shade(const Vec4& color, float light) {
   return Vec4{Vec3(color) * light, color.a};
 }
@@ -73,22 +94,13 @@ MeshData broadleafTree(int seed) {
     paint(limb, [](const Vec3&, const Vec3&) { return palette::kBark; });
     tree.append(limb);
   }
-  MeshData crown;
-  const Vec3 lumps[] = {{0, 5.2f, 0},
-                        {1.4f, 4.6f, 0.4f},
-                        {-1.3f, 4.7f, -0.3f},
-                        {0.2f, 4.4f, 1.3f},
-                        {-0.2f, 4.5f, -1.3f}};
-  for (int k = 0; k < 5; ++k) {
-    MeshData lump = icosphere(1);
-    const float size = (k == 0 ? 2.3f : 1.6f) * (0.9f + 0.2f * noise3(Vec3(k), seed));
-    displace(lump, [&](const Vec3& p) {
-      return p * (size * (0.85f + 0.3f * noise3(p * 1.7f, seed + k)) - 1);
-    });
-    for (Vec3& p : lump.positions) p += lumps[k];
-    crown.append(lump);
-  }
-  smoothNormals(crown);
+  const float big = 2.3f * (0.9f + 0.2f * noise3(Vec3(1), seed));
+  MeshData crown = foliage({{{0, 5.2f, 0}, big},
+                            {{1.4f, 4.6f, 0.4f}, 1.6f},
+                            {{-1.3f, 4.7f, -0.3f}, 1.6f},
+                            {{0.2f, 4.4f, 1.3f}, 1.5f},
+                            {{-0.2f, 4.5f, -1.3f}, 1.5f}},
+                           0.15f, seed);
   paint(crown, [&](const Vec3& p, const Vec3& n) {
     const float outward = glm::clamp(glm::length(Vec2{p.x, p.z}) / 2.5f, 0.0f, 1.0f);
     const float light = 0.55f + 0.25f * glm::clamp(n.y, 0.0f, 1.0f) + 0.2f * outward;
@@ -100,18 +112,9 @@ MeshData broadleafTree(int seed) {
 }
 
 MeshData bush(int seed) {
-  MeshData shrub;
-  const Vec3 lumps[] = {{0, 0.55f, 0}, {0.55f, 0.4f, 0.2f}, {-0.45f, 0.35f, -0.25f}};
-  for (int k = 0; k < 3; ++k) {
-    MeshData lump = icosphere(1);
-    const float size = k == 0 ? 0.75f : 0.5f;
-    displace(lump, [&](const Vec3& p) {
-      return p * (size * (0.8f + 0.35f * noise3(p * 2.1f, seed + k)) - 1);
-    });
-    for (Vec3& p : lump.positions) p += lumps[k];
-    shrub.append(lump);
-  }
-  smoothNormals(shrub);
+  MeshData shrub = foliage(
+      {{{0, 0.55f, 0}, 0.75f}, {{0.55f, 0.4f, 0.2f}, 0.5f}, {{-0.45f, 0.35f, -0.25f}, 0.5f}}, 0.18f,
+      seed);
   paint(shrub, [&](const Vec3& p, const Vec3& n) {
     const float light =
         0.5f + 0.3f * glm::clamp(n.y, 0.0f, 1.0f) + 0.25f * glm::clamp(p.y, 0.f, 1.f);
