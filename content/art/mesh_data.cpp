@@ -57,6 +57,8 @@ std::shared_ptr<engine::Mesh> MeshData::toMesh(const std::string& name) const {
   mesh->positions = positions;
   mesh->normals = normals;
   mesh->uvs = uvs;
+  mesh->colors.reserve(colors.size());
+  for (const Vec4& c : colors) mesh->colors.push_back({c.r, c.g, c.b, c.a});
   mesh->indices = indices;
   mesh->revision = 1;
   return mesh;
