@@ -9,19 +9,17 @@ namespace content {
 namespace {
 
 struct LayerLook {
-  const char* name;
-  float roughness;
   art::TextureRecipe recipe;
-  float metres;  // of ground per repeat of the recipe's maps
+  float metres;  // the ground one repeat of the recipe covers
 };
 
 const LayerLook& lookOf(GroundLayer layer) {
   static const std::array<LayerLook, 5> looks{{
-      {"Grass", 0.95f, art::TextureRecipe::Grass, 3},
-      {"Dirt", 0.9f, art::TextureRecipe::Dirt, 4},
-      {"Gravel", 0.9f, art::TextureRecipe::Gravel, 3},
-      {"Mud", 0.45f, art::TextureRecipe::Mud, 5},
-      {"Rock", 0.85f, art::TextureRecipe::Rock, 6},
+      {art::TextureRecipe::Grass, 6.0f},
+      {art::TextureRecipe::Dirt, 4.0f},
+      {art::TextureRecipe::Gravel, 3.0f},
+      {art::TextureRecipe::Mud, 5.0f},
+      {art::TextureRecipe::Rock, 8.0f},
   }};
   return looks.at(static_cast<std::size_t>(layer));
 }
@@ -41,10 +39,7 @@ std::shared_ptr<engine::Material> groundLayer(GroundLayer layer) {
     std::array<std::shared_ptr<engine::Material>, 5> out;
     for (std::size_t i = 0; i < out.size(); ++i) {
       const LayerLook& look = lookOf(static_cast<GroundLayer>(i));
-      // The recipe's maps carry the palette, so the layer itself is white.
       out[i] = art::recipeMaterial(look.recipe, look.metres);
-      out[i]->name = look.name;
-      out[i]->roughness = look.roughness;
     }
     return out;
   }();
