@@ -99,27 +99,42 @@ struct Tracer {
 }  // namespace
 
 void bakeAmbientOcclusion(MeshData& mesh, const OcclusionSettings& settings) {
-  if (mesh.empty()) return;
-  Bounds bounds = boundsOf(mesh);
-  bounds.min -= Vec3(settings.cell * 2);
-  bounds.max += Vec3(settings.cell * 2);
-  const Vec3 size = bounds.size();
+  bakeAmbientOcclusion({&mesh}, {}, settings);
+}
+
+void bakeAmbientOcclusion(const std::vector<MeshData*>& shaded,
+                          const std::vector<const MeshData*>& occluders,
+                          const OcclusionSettings& settings) {
+  std::vector<const MeshData*> all(shaded.begin(), shaded.end());
+  all.insert(all.end(), occluders.begin(), occluders.end());
+  std::optional<Bounds> bounds;
+  for (const MeshData* m : all) {
+    if (m->empty()) continue;
+    const Bounds b = boundsOf(*m);
+    bounds = bounds ? Bounds{glm::min(bounds->min, b.min), glm::max(bounds->max, b.max)} : b;
+  }
+  if (!bounds) return;
+  bounds->min -= Vec3(settings.cell * 2);
+  bounds->max += Vec3(settings.cell * 2);
+  const Vec3 size = bounds->size();
   const float longest = std::max({size.x, size.y, size.z});
-  Occupancy grid(bounds, std::max(settings.cell, longest / kMostCellsAcross));
-  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-    grid.markTriangle(mesh.positions[mesh.indices[i]], mesh.positions[mesh.indices[i + 1]],
-                      mesh.positions[mesh.indices[i + 2]]);
+  Occupancy grid(*bounds, std::max(settings.cell, longest / kMostCellsAcross));
+  for (const MeshData* m : all)
+    for (std::size_t i = 0; i + 2 < m->indices.size(); i += 3)
+      grid.markTriangle(m->positions[m->indices[i]], m->positions[m->indices[i + 1]],
+                        m->positions[m->indices[i + 2]]);
   const std::vector<Vec3> rays = hemisphere(std::max(settings.rays, 1));
   const Tracer tracer{grid, settings};
-  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-    const Vec3& n = mesh.normals[i];
-    const float open = tracer.openness(mesh.positions[i], n, rays);
-    const float shade =
-        (1 - settings.strength * (1 - open)) * (1 - settings.underside * std::max(0.0f, -n.y));
-    mesh.colors[i].r *= shade;
-    mesh.colors[i].g *= shade;
-    mesh.colors[i].b *= shade;
-  }
+  for (MeshData* m : shaded)
+    for (std::size_t i = 0; i < m->positions.size(); ++i) {
+      const Vec3& n = m->normals[i];
+      const float open = tracer.openness(m->positions[i], n, rays);
+      const float shade = (1 - settings.strength * (1 - open)) *
+                          (1 - settings.underside * std::max(0.0f, -n.y));
+      m->colors[i].r *= shade;
+      m->colors[i].g *= shade;
+      m->colors[i].b *= shade;
+    }
 }
 
 }  // namespace content::art

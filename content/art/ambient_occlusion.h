@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "content/art/mesh_data.h"
 
@@ -21,5 +22,10 @@ struct OcclusionSettings {
 };
 
 void bakeAmbientOcclusion(MeshData& mesh, const OcclusionSettings& settings = {});
+// Parts that shade each other but are drawn apart: `shaded` are darkened, `occluders` only
+// cast their shade.
+void bakeAmbientOcclusion(const std::vector<MeshData*>& shaded,
+                          const std::vector<const MeshData*>& occluders,
+                          const OcclusionSettings& settings = {});
 
 }  // namespace content::art

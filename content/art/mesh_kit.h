@@ -28,9 +28,10 @@ using Profile = std::vector<ProfilePoint>;
 struct Corner {
   engine::Vec2 at{0.0f};
   float radius = 0.0f;  // 0 keeps the corner sharp
+  int segments = 0;     // steps of its arc; 0 takes the outline's own
 };
-// A closed outline through the corners (counter-clockwise), each rounded with its own radius.
-// A sharp corner appears twice, once with each edge's normal.
+// A closed outline through the corners (either way round; it comes out counter-clockwise), each
+// rounded with its own radius. A sharp corner appears twice, once with each edge's normal.
 Profile roundedOutline(const std::vector<Corner>& corners, int segmentsPerCorner = 3);
 Profile circleOutline(float radius, int segments);
 // An open path through the corners, its inner corners rounded; its front lies to the right of
