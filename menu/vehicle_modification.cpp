@@ -1,19 +1,15 @@
 #include "menu/vehicle_modification.h"
 
 #include "core/pref_keys.h"
+#include "core/selected_vehicle.h"
 #include "engine/preferences.h"
-#include "menu/menu_manager.h"
 #include "menu/tuning_slots.h"
 
 namespace {
-int vehicleOnShow() {
-  return Menu_Manager::instance ? Menu_Manager::instance->GunCounter : 0;
-}
-
 // Stores the value for the vehicle on show and applies it to that vehicle's model.
 void storeAndApply(const std::vector<engine::Ref<engine::SceneObject>>& models,
                    TuningSlots::Slot slot, float value) {
-  const int n = vehicleOnShow();
+  const int n = SelectedVehicle::current();
   engine::Preferences::setFloat(PrefKeys::tuningKey(TuningSlots::kSlots[slot].key, n), value);
   TuningSlots::applyToRig(TuningSlots::model(models, n), slot, value);
 }
@@ -22,7 +18,7 @@ void storeAndApply(const std::vector<engine::Ref<engine::SceneObject>>& models,
 void VehicleModification::onStart() {
   instance = this;
   TuningSlots::loadStored({CenterSuspension, TyreWidth, TyreRadious, SuspensionWidth},
-                          vehicleOnShow());
+                          SelectedVehicle::current());
 }
 
 void VehicleModification::CenterSuspensionFunc() {
