@@ -138,7 +138,7 @@ void addTailPipe(BodyBuilder& b, const Vec3& tip) {
 
 void addSpareWheel(BodyBuilder& b, const Vec3& centre, const Vec3& facing, float radius,
                    float width) {
-  const Vec3 scale{radius / kUnitTyreRadius, radius / kUnitTyreRadius, width / kUnitTyreWidth};
+  const Vec3 scale{radius / kWheelRadiusPerScale, radius / kWheelRadiusPerScale, width / kWheelWidthPerScale};
   const Vec3 up = std::abs(facing.y) > 0.9f ? engine::kForward : engine::kUp;
   const engine::Mat4 at = place(centre, engine::lookRotation(facing, up), scale);
   b.add(Finish::Dark, tyre(tyreShapeOf(b.shape)), at);
