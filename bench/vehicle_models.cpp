@@ -22,7 +22,8 @@ void BM_BuildVehicleModel(benchmark::State& state) {
     const content::art::MeshData tyre = content::art::tyre(content::art::tyreShapeOf(shape));
     const content::art::MeshData rim = content::art::rim(content::art::rimShapeOf(shape));
     body = model.triangleCount();
-    wheels = static_cast<std::size_t>(2 * sheet.axles) * (tyre.triangleCount() + rim.triangleCount());
+    wheels =
+        static_cast<std::size_t>(2 * sheet.axles) * (tyre.triangleCount() + rim.triangleCount());
     benchmark::DoNotOptimize(body);
   }
   state.SetLabel(sheet.name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ struct Mesh {
   // large one in pieces, coarser far away. Zero for other meshes.
   int gridColumns = 0;
   int gridRows = 0;
+  // Fills the mesh from a recipe the first time a renderer needs it (headless runs never do), so
+  // a model nobody draws costs nothing to make.
+  using Generator = std::function<void(Mesh&)>;
+  Generator generator;
 
   // Unit primitives centred on the origin; the object's scale sizes them.
   static std::shared_ptr<Mesh> box();
@@ -46,6 +51,10 @@ struct Mesh {
   static std::shared_ptr<Mesh> heightfield(const std::vector<float>& heights, int columns, int rows,
                                            float cellSize);
   void recomputeNormals();
+  static std::shared_ptr<Mesh> procedural(const std::string& name, Generator generator);
+  // Runs a procedural mesh's recipe once; nothing for a mesh that has none left.
+  void make();
+  bool made() const { return !generator; }
 };
 
 // Draws a mesh with a material at its object's transform.

@@ -10,7 +10,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr int kMostCellsAcross = 160;
+constexpr int kMostCellsAcross = 100;
 
 // Which cells of a grid over the model any triangle passes through.
 class Occupancy {
@@ -31,15 +31,27 @@ class Occupancy {
     return inside(c) && filled_[index(c)] != 0;
   }
 
+  // Halves a triangle across its longest edge until it fits in a cell, so the work follows its
+  // area, not the square of its longest edge.
   void markTriangle(const Vec3& a, const Vec3& b, const Vec3& c) {
-    const float longest = std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
-    const int steps = std::max(1, static_cast<int>(std::ceil(longest / (0.5f * cell_))));
-    for (int i = 0; i <= steps; ++i)
-      for (int j = 0; i + j <= steps; ++j) {
-        const float u = static_cast<float>(i) / static_cast<float>(steps);
-        const float v = static_cast<float>(j) / static_cast<float>(steps);
-        mark(a + (b - a) * u + (c - a) * v);
-      }
+    const float ab = glm::distance(a, b), bc = glm::distance(b, c), ca = glm::distance(c, a);
+    if (std::max({ab, bc, ca}) <= 1.5f * cell_) {
+      mark(a);
+      mark(b);
+      mark(c);
+      mark((a + b + c) / 3.0f);
+      return;
+    }
+    if (ab >= bc && ab >= ca) {
+      markTriangle(a, (a + b) * 0.5f, c);
+      markTriangle((a + b) * 0.5f, b, c);
+    } else if (bc >= ca) {
+      markTriangle(a, b, (b + c) * 0.5f);
+      markTriangle(a, (b + c) * 0.5f, c);
+    } else {
+      markTriangle(a, b, (c + a) * 0.5f);
+      markTriangle((c + a) * 0.5f, b, c);
+    }
   }
 
   float cell() const { return cell_; }
@@ -129,8 +141,8 @@ void bakeAmbientOcclusion(const std::vector<MeshData*>& shaded,
     for (std::size_t i = 0; i < m->positions.size(); ++i) {
       const Vec3& n = m->normals[i];
       const float open = tracer.openness(m->positions[i], n, rays);
-      const float shade = (1 - settings.strength * (1 - open)) *
-                          (1 - settings.underside * std::max(0.0f, -n.y));
+      const float shade =
+          (1 - settings.strength * (1 - open)) * (1 - settings.underside * std::max(0.0f, -n.y));
       m->colors[i].r *= shade;
       m->colors[i].g *= shade;
       m->colors[i].b *= shade;

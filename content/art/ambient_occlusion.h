@@ -11,7 +11,7 @@
 namespace content::art {
 
 struct OcclusionSettings {
-  float cell = 0.05f;     // metres a sample of the model's shape is across
+  float cell = 0.07f;     // metres a sample of the model's shape is across
   float reach = 0.6f;     // how far away a part still shades another
   int rays = 14;          // directions tried from each vertex
   float strength = 0.6f;  // a vertex hidden in every direction keeps 1 - this of its colour

@@ -69,7 +69,7 @@ struct TyreShape {
   float treadDepth = 0.035f;
   int blocks = 18;          // per row, around the tyre
   float treadAngle = 0.0f;  // degrees the blocks lean from square: chevrons
-  int segments = 28;        // around the carcass
+  int segments = 20;        // around the carcass
 };
 // A tyre with chunky tread blocks on its face and shoulders and bevelled sidewalls.
 MeshData tyre(const TyreShape& shape);
@@ -81,7 +81,7 @@ struct RimShape {
   float width = 0.26f;
   int spokes = 6;
   float hubRadius = 0.07f;
-  int segments = 24;
+  int segments = 16;
 };
 // A rim whose spokes, hub and nuts face +z, the barrel dark inside.
 MeshData rim(const RimShape& shape);

@@ -46,8 +46,8 @@ void readProportions(const SheetSection& s, art::BodyShape& b) {
 void readFittings(const SheetSection& s, art::BodyShape& b) {
   b.roundLights = s.word("lights", {"round", "square"}) == "round";
   if (s.has("extras")) {
-    const auto extras = s.words("extras", {"roll_bar", "spare_wheel", "roof_rack", "light_bar",
-                                           "exhaust_stacks"});
+    const auto extras =
+        s.words("extras", {"roll_bar", "spare_wheel", "roof_rack", "light_bar", "exhaust_stacks"});
     b.extras.insert(extras.begin(), extras.end());
   }
   if (s.has("number")) b.number = s.integer("number", 0, 99);

@@ -32,14 +32,17 @@ constexpr float kShoulderY = 0.5f;
 MeshData figure(const Vec4& helmet) {
   MeshData m;
   m.append(art::roundedBox({0.4f, 0.56f, 0.26f}, 0.09f, 4), art::place({0, 0.3f, -0.03f}), kSuit);
-  m.append(art::tube({{0, 0.56f, -0.02f}, {0, 0.64f, -0.01f}}, 0.055f, 8), engine::Mat4(1.0f), kSuit);
+  m.append(art::tube({{0, 0.56f, -0.02f}, {0, 0.64f, -0.01f}}, 0.055f, 8), engine::Mat4(1.0f),
+           kSuit);
   m.append(art::roundedBox({0.27f, 0.28f, 0.3f}, 0.13f, 6), art::place({0, 0.76f, 0}), helmet);
   for (float side : {-1.0f, 1.0f}) {
-    m.append(art::tube({{side * 0.1f, 0.02f, 0}, {side * 0.11f, 0.06f, 0.42f}, {side * 0.11f, -0.34f, 0.56f}},
-                       0.07f, 8, 0.06f),
-             engine::Mat4(1.0f), kSuit);
-    m.append(art::roundedBox({0.15f, 0.1f, 0.26f}, 0.04f), art::place({side * 0.11f, -0.38f, 0.63f}),
-             Vec4(0.15f, 0.14f, 0.13f, 1));
+    m.append(
+        art::tube(
+            {{side * 0.1f, 0.02f, 0}, {side * 0.11f, 0.06f, 0.42f}, {side * 0.11f, -0.34f, 0.56f}},
+            0.07f, 8, 0.06f),
+        engine::Mat4(1.0f), kSuit);
+    m.append(art::roundedBox({0.15f, 0.1f, 0.26f}, 0.04f),
+             art::place({side * 0.11f, -0.38f, 0.63f}), Vec4(0.15f, 0.14f, 0.13f, 1));
   }
   return m;
 }
@@ -58,12 +61,16 @@ const FigureMeshes& figureMeshes(const engine::Color& helmet) {
   auto found = made.find(key);
   if (found != made.end()) return found->second;
   FigureMeshes m;
-  m.body = figure({helmet.r, helmet.g, helmet.b, 1}).toMesh("Driver");
-  m.visor = art::roundedBox({0.22f, 0.09f, 0.06f}, 0.025f, 2).toMesh("Visor");
-  MeshData arm = art::tube({{0, 0, 0}, {0, 0, 1}}, 0.05f, 8, 0, true);
-  arm.tint(kSuit);
-  m.arm = arm.toMesh("Arm");
-  m.glove = art::roundedBox({0.08f, 0.1f, 0.12f}, 0.035f, 2).toMesh("Glove");
+  m.body = art::lazyMesh("Driver", [helmet] { return figure({helmet.r, helmet.g, helmet.b, 1}); });
+  m.visor = art::lazyMesh("Visor", [] {
+    return art::roundedBox({0.22f, 0.09f, 0.06f}, 0.025f, 2);
+  });
+  m.arm = art::lazyMesh("Arm", [] {
+    MeshData arm = art::tube({{0, 0, 0}, {0, 0, 1}}, 0.05f, 8, 0, true);
+    arm.tint(kSuit);
+    return arm;
+  });
+  m.glove = art::lazyMesh("Glove", [] { return art::roundedBox({0.08f, 0.1f, 0.12f}, 0.035f, 2); });
   return made.emplace(key, std::move(m)).first->second;
 }
 

@@ -1,6 +1,7 @@
 #include "content/vehicles/vehicle_look.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "content/art/vehicles/wheel_shapes.h"
@@ -32,17 +33,24 @@ std::string cacheKey(const VehicleSpec& s) {
 
 VehicleMeshes make(const VehicleSpec& s) {
   const art::BodyShape shape = bodyShapeOf(s);
-  const art::VehicleModel model = art::buildBody(bodyLayoutOf(s), shape);
+  const art::BodyLayout layout = bodyLayoutOf(s);
   VehicleMeshes out;
+  // The whole body is made at once, when the first of its finishes is needed.
+  auto body = std::make_shared<std::optional<art::VehicleModel>>();
   for (std::size_t i = 0; i < art::kFinishCount; ++i)
-    if (!model.parts[i].empty()) out.body[i] = model.parts[i].toMesh(s.name + kFinishNames[i]);
-  out.exhausts = model.exhausts;
+    out.body[i] = engine::Mesh::procedural(s.name + kFinishNames[i],
+                                           [body, layout, shape, i](engine::Mesh& mesh) {
+                                             if (!*body) *body = art::buildBody(layout, shape);
+                                             (**body).parts[i].moveInto(mesh);
+                                           });
+  out.exhausts = art::exhaustsOf(layout, shape);
   const art::TyreShape tyre = art::tyreShapeOf(shape);
   const art::RimShape rim = art::rimShapeOf(shape);
-  out.tyre = art::tyre(tyre).toMesh(s.name + "Tyre");
-  out.spinningTyre = art::spinningTyre(tyre).toMesh(s.name + "SpinningTyre");
-  out.rim = art::rim(rim).toMesh(s.name + "Rim");
-  out.spinningRim = art::spinningRim(rim).toMesh(s.name + "SpinningRim");
+  out.tyre = art::lazyMesh(s.name + "Tyre", [tyre] { return art::tyre(tyre); });
+  out.spinningTyre =
+      art::lazyMesh(s.name + "SpinningTyre", [tyre] { return art::spinningTyre(tyre); });
+  out.rim = art::lazyMesh(s.name + "Rim", [rim] { return art::rim(rim); });
+  out.spinningRim = art::lazyMesh(s.name + "SpinningRim", [rim] { return art::spinningRim(rim); });
   return out;
 }
 
@@ -82,7 +90,7 @@ const VehicleMeshes& vehicleMeshes(const VehicleSpec& sheet) {
 
 std::shared_ptr<engine::Material> rimPaint(const VehicleSpec& sheet) {
   auto rims = engine::Material::create(kRimPaintSlot, sheet.rimColor);
-  rims->smoothness = 0.6f;
+  rims->roughness = kRimRoughness;
   return rims;
 }
 
@@ -92,10 +100,9 @@ engine::SceneObject& buildBodyShell(engine::SceneObject& centerMiddle, const Veh
   engine::SceneObject& shell = centerMiddle.createChild("BodyShell");
   shell.transform().setLocalPosition(-centre);
   auto paint = engine::Material::create(kBodyPaintSlot, sheet.bodyColor);
-  paint->smoothness = 0.7f;
+  paint->roughness = kPaintRoughness;
   const VehicleMeshes& meshes = vehicleMeshes(sheet);
   for (std::size_t i = 0; i < art::kFinishCount; ++i) {
-    if (!meshes.body[i]) continue;
     const auto finish = static_cast<Finish>(i);
     std::shared_ptr<engine::Material> material = finishMaterial(finish);
     if (finish == Finish::Paint) material = paint;

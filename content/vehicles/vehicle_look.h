@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/art/vehicles/body_layout.h"
+#include "content/art/vehicles/exhausts.h"
 #include "content/art/vehicles/vehicle_model.h"
 #include "content/vehicles/vehicle_spec.h"
 #include "engine/material.h"
@@ -17,10 +18,10 @@ namespace content {
 art::RunningGear runningGearOf(const VehicleSpec& sheet);
 art::BodyLayout bodyLayoutOf(const VehicleSpec& sheet);
 
-// The vehicle's meshes, made once and shared by every copy of it.
+// The vehicle's meshes, shared by every copy of it and made the first time one is drawn.
 struct VehicleMeshes {
-  std::array<std::shared_ptr<engine::Mesh>, art::kFinishCount> body;
-  std::vector<art::Outlet> exhausts;
+  std::array<std::shared_ptr<engine::Mesh>, art::kFinishCount> body;  // one per finish
+  std::vector<art::Exhaust> exhausts;
   std::shared_ptr<engine::Mesh> tyre;
   std::shared_ptr<engine::Mesh> spinningTyre;
   std::shared_ptr<engine::Mesh> rim;

@@ -178,4 +178,19 @@ void Mesh::recomputeNormals() {
   ++revision;
 }
 
+std::shared_ptr<Mesh> Mesh::procedural(const std::string& name, Generator generator) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->name = name;
+  mesh->generator = std::move(generator);
+  return mesh;
+}
+
+void Mesh::make() {
+  if (!generator) return;
+  const Generator recipe = std::move(generator);
+  generator = nullptr;
+  recipe(*this);
+  ++revision;
+}
+
 }  // namespace engine

@@ -25,9 +25,20 @@ void addOpenWindscreen(BodyBuilder& b, float height, float lean) {
   b.tube(Finish::Paint, {{x, l.belt, z}, {x, top, z - lean}, {-x, top, z - lean}, {-x, l.belt, z}},
          0.03f, 0.06f);
   const float tilt = std::atan2(lean, height) * engine::kRadToDeg;
-  b.box(Finish::Glass, {0, l.belt + height / 2, z - lean / 2}, {2 * x - 0.05f, height - 0.05f, 0.012f},
-        0.003f, engine::angleAxis(-tilt, engine::kRight));
+  b.box(Finish::Glass, {0, l.belt + height / 2, z - lean / 2},
+        {2 * x - 0.05f, height - 0.05f, 0.012f}, 0.003f, engine::angleAxis(-tilt, engine::kRight));
   addMirrors(b, {x + 0.03f, l.belt + 0.1f, z - 0.03f});
+}
+
+// The lower body: hood falling `noseDrop` to the nose, the window line back to the tail.
+void addHull(BodyBuilder& b, float noseDrop, float tailRadius) {
+  const BodyLayout& l = b.layout;
+  addSidePanel(b, Finish::Paint,
+               sideOutline(l, l.sill, l.rear, l.front,
+                           {{{l.front, l.belt - noseDrop}, 0.1f},
+                            {{l.windscreen, l.belt}, 0.05f},
+                            {{l.rear, l.belt}, tailRadius}}),
+               l.width());
 }
 
 }  // namespace
@@ -35,11 +46,7 @@ void addOpenWindscreen(BodyBuilder& b, float height, float lean) {
 void buildOpenTop(BodyBuilder& b) {
   const BodyLayout& l = b.layout;
   const float nose = l.belt - 0.1f;
-  addSidePanel(b, Finish::Paint,
-               sideOutline(l, l.sill, l.rear, l.front,
-                           {{{l.front, nose}, 0.1f}, {{l.windscreen, l.belt}, 0.05f},
-                            {{l.rear, l.belt}, 0.1f}}),
-               l.width());
+  addHull(b, l.belt - nose, 0.1f);
   // The open tub seen from above: a dark floor inside the walls, the dashboard at its front.
   const float tubFront = l.windscreen - 0.06f, tubRear = l.rear + 0.12f;
   b.box(Finish::Dark, {0, l.belt + 0.004f, (tubFront + tubRear) / 2},
@@ -60,11 +67,7 @@ void buildOpenTop(BodyBuilder& b) {
 void buildSuv(BodyBuilder& b) {
   const BodyLayout& l = b.layout;
   const float nose = l.belt - 0.08f;
-  addSidePanel(b, Finish::Paint,
-               sideOutline(l, l.sill, l.rear, l.front,
-                           {{{l.front, nose}, 0.1f}, {{l.windscreen, l.belt}, 0.05f},
-                            {{l.rear, l.belt}, 0.06f}}),
-               l.width());
+  addHull(b, l.belt - nose, 0.06f);
   const float rake = 0.42f;
   const float doorB = l.windscreen - 0.95f;
   const float doorC = doorB - 0.85f;

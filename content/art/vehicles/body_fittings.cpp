@@ -24,7 +24,8 @@ void addRoundLamp(BodyBuilder& b, const Vec3& at, float size) {
   const float r = size / 2;
   const MeshData bezel =
       lathe(roundedPath({{{r + 0.02f, -0.06f}}, {{r + 0.02f, 0.0f}, 0.01f}, {{r, 0.005f}}}, 2), 16);
-  const MeshData lens = lathe(roundedPath({{{r, 0}}, {{0.6f * r, 0.012f}, 0.02f}, {{0, 0.016f}}}, 2), 16);
+  const MeshData lens =
+      lathe(roundedPath({{{r, 0}}, {{0.6f * r, 0.012f}, 0.02f}, {{0, 0.016f}}}, 2), 16);
   b.add(Finish::Metal, bezel, place(at));
   b.add(Finish::HeadLight, lens, place(at));
 }
@@ -40,7 +41,7 @@ constexpr unsigned kDigitSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66,
 
 // One digit on a side panel: `across` is the reading direction, `at` the digit's centre.
 void addDigit(BodyBuilder& b, int digit, const Vec3& at, const Vec3& across, float side) {
-  const float w = 0.14f, h = 0.26f, stroke = 0.035f;
+  const float w = 0.16f, h = 0.3f, stroke = 0.04f;
   struct Segment {
     float u, v;
     bool upright;
@@ -83,8 +84,8 @@ void addGrille(BodyBuilder& b, float z, float bottom, float top, float halfWidth
     const float y = bottom + (top - bottom) * (static_cast<float>(i) + 0.5f) / slats;
     b.box(finish, {0, y, z + 0.012f}, {2 * halfWidth - 0.03f, 0.028f, 0.02f}, 0.006f);
   }
-  b.box(finish, {0, (bottom + top) / 2, z + 0.014f}, {2 * halfWidth + 0.03f, top - bottom + 0.03f, 0.012f},
-        0.006f);
+  b.box(finish, {0, (bottom + top) / 2, z + 0.014f},
+        {2 * halfWidth + 0.03f, top - bottom + 0.03f, 0.012f}, 0.006f);
 }
 
 void addBumper(BodyBuilder& b, Finish finish, const Vec3& centre, const Vec3& size) {
@@ -112,9 +113,10 @@ void addLightBar(BodyBuilder& b, float z, float y, float halfWidth) {
 
 void addRoofRack(BodyBuilder& b, float rear, float front, float y, float halfWidth) {
   const float x = halfWidth - 0.06f;
-  b.tubePair(Finish::Metal, {{x, y - 0.07f, rear}, {x, y, rear + 0.08f}, {x, y, front - 0.08f},
-                             {x, y - 0.07f, front}},
-             0.022f, 0.06f);
+  b.tubePair(
+      Finish::Metal,
+      {{x, y - 0.07f, rear}, {x, y, rear + 0.08f}, {x, y, front - 0.08f}, {x, y - 0.07f, front}},
+      0.022f, 0.06f);
   const int bars = std::max(2, static_cast<int>((front - rear) / 0.4f));
   for (int i = 0; i <= bars; ++i) {
     const float z = rear + 0.1f + (front - rear - 0.2f) * static_cast<float>(i) / bars;
@@ -122,23 +124,23 @@ void addRoofRack(BodyBuilder& b, float rear, float front, float y, float halfWid
   }
 }
 
-void addExhaustStacks(BodyBuilder& b, const Vec3& rightFoot, float top) {
-  const Vec3 tip{rightFoot.x, top, rightFoot.z};
-  b.tubePair(Finish::Metal, {rightFoot, tip}, 0.05f, 0);
-  b.boxPair(Finish::Dark, {rightFoot.x + 0.05f, (rightFoot.y + top) / 2 + 0.1f, rightFoot.z},
-            {0.02f, 0.5f * (top - rightFoot.y), 0.1f}, 0.005f);
-  for (const Vec3& at : {tip, mirrored(tip)})
-    b.model.exhausts.push_back({at, glm::normalize(Vec3(0, 1, -0.25f))});
-}
-
-void addTailPipe(BodyBuilder& b, const Vec3& tip) {
-  b.tube(Finish::Metal, {tip + Vec3(0, 0.02f, 0.45f), tip}, 0.035f, 0);
-  b.model.exhausts.push_back({tip, glm::normalize(Vec3(0, 0.15f, -1))});
+void addExhausts(BodyBuilder& b, const std::vector<Exhaust>& exhausts) {
+  for (const Exhaust& e : exhausts) {
+    if (!e.upright) {
+      b.tube(Finish::Metal, {e.tip + Vec3(0, 0.02f, 0.45f), e.tip}, 0.035f, 0);
+      continue;
+    }
+    b.tube(Finish::Metal, {{e.tip.x, e.foot, e.tip.z}, e.tip}, 0.05f, 0);
+    const float side = e.tip.x > 0 ? 1.0f : -1.0f;
+    b.box(Finish::Dark, {e.tip.x + side * 0.05f, (e.foot + e.tip.y) / 2 + 0.1f, e.tip.z},
+          {0.02f, 0.5f * (e.tip.y - e.foot), 0.1f}, 0.005f);
+  }
 }
 
 void addSpareWheel(BodyBuilder& b, const Vec3& centre, const Vec3& facing, float radius,
                    float width) {
-  const Vec3 scale{radius / kWheelRadiusPerScale, radius / kWheelRadiusPerScale, width / kWheelWidthPerScale};
+  const Vec3 scale{radius / kWheelRadiusPerScale, radius / kWheelRadiusPerScale,
+                   width / kWheelWidthPerScale};
   const Vec3 up = std::abs(facing.y) > 0.9f ? engine::kForward : engine::kUp;
   const engine::Mat4 at = place(centre, engine::lookRotation(facing, up), scale);
   b.add(Finish::Dark, tyre(tyreShapeOf(b.shape)), at);
@@ -155,7 +157,13 @@ void addSeat(BodyBuilder& b, const Vec3& at, float width) {
 void addDoorSeams(BodyBuilder& b, const std::vector<float>& at, float bottom, float top,
                   float halfWidth) {
   for (float z : at) {
-    b.boxPair(Finish::Dark, {halfWidth + 0.001f, (bottom + top) / 2, z}, {0.006f, top - bottom, 0.012f},
+    // A seam over a wheel arch starts above its opening.
+    float from = bottom;
+    for (const Arch& a : b.layout.arches)
+      if (std::abs(z - a.z) < a.radius)
+        from = std::max(from, a.y + std::sqrt(a.radius * a.radius - (z - a.z) * (z - a.z)) + 0.03f);
+    if (top - from < 0.1f) continue;
+    b.boxPair(Finish::Dark, {halfWidth + 0.001f, (from + top) / 2, z}, {0.006f, top - from, 0.012f},
               0.002f);
     b.boxPair(Finish::Metal, {halfWidth + 0.008f, top - 0.09f, z - 0.16f}, {0.015f, 0.025f, 0.11f},
               0.006f);
@@ -166,12 +174,12 @@ void addNumberPanels(BodyBuilder& b, float z, float y, int number) {
   const float x = b.layout.halfWidth;
   const std::string digits = std::to_string(std::clamp(number, 0, 99));
   for (float side : {1.0f, -1.0f}) {
-    b.add(Finish::Fabric, roundedBox({0.012f, 0.36f, 0.2f + 0.16f * digits.size()}, 0.005f, 2),
+    b.add(Finish::Fabric, roundedBox({0.012f, 0.42f, 0.22f + 0.2f * digits.size()}, 0.005f, 2),
           place({side * (x + 0.004f), y, z}), kWhite);
-    // Read from outside, the digits run towards the rear on the right and forwards on the left.
-    const Vec3 across{0, 0, -side};
+    // Read from outside, the digits run forwards on the right and towards the rear on the left.
+    const Vec3 across{0, 0, side};
     for (std::size_t i = 0; i < digits.size(); ++i) {
-      const float offset = (static_cast<float>(i) - 0.5f * (digits.size() - 1)) * 0.19f;
+      const float offset = (static_cast<float>(i) - 0.5f * (digits.size() - 1)) * 0.22f;
       addDigit(b, digits[i] - '0', {side * (x + 0.008f), y, z + across.z * offset}, across, side);
     }
   }
@@ -195,7 +203,6 @@ void addRearEnd(BodyBuilder& b, float lightsAt, Finish bumper) {
   const BodyLayout& l = b.layout;
   addTailLights(b, {l.halfWidth - 0.09f, lightsAt - 0.1f, l.rear - 0.005f}, {0.12f, 0.17f});
   addBumper(b, bumper, {0, l.sill + 0.06f, l.rear - 0.05f}, {l.width() + 0.02f, 0.15f, 0.12f});
-  addTailPipe(b, {0.55f * l.halfWidth, l.sill - 0.02f, l.rear - 0.06f});
 }
 
 }  // namespace content::art

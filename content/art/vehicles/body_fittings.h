@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/art/vehicles/body_parts.h"
+#include "content/art/vehicles/exhausts.h"
 
 // The fittings bolted onto a body: lights, grilles, bumpers, mirrors, racks, bars, exhausts,
 // seats, the spare wheel and decals. Positions are in the body's space; pairs are placed on
@@ -20,10 +21,8 @@ void addMirrors(BodyBuilder& b, const engine::Vec3& right);
 // A bar of lamps across the roof's front edge.
 void addLightBar(BodyBuilder& b, float z, float y, float halfWidth);
 void addRoofRack(BodyBuilder& b, float rear, float front, float y, float halfWidth);
-// Upright exhaust stacks; their tips become the vehicle's smoke outlets.
-void addExhaustStacks(BodyBuilder& b, const engine::Vec3& rightFoot, float top);
-// A pipe ending under the tail, smoke blowing backwards.
-void addTailPipe(BodyBuilder& b, const engine::Vec3& tip);
+// The body's exhaust pipes: upright stacks or pipes under the tail.
+void addExhausts(BodyBuilder& b, const std::vector<Exhaust>& exhausts);
 // A spare wheel of the vehicle's own tyre and rim, its face turned along `facing`.
 void addSpareWheel(BodyBuilder& b, const engine::Vec3& centre, const engine::Vec3& facing,
                    float radius, float width);
@@ -38,7 +37,7 @@ void addRollBar(BodyBuilder& b, float z, float deck, float top, float halfWidth)
 
 // A car's nose: grille, headlights and bumper below a hood whose front edge is at `noseTop`.
 void addFrontEnd(BodyBuilder& b, float noseTop, bool chromeGrille, Finish bumper);
-// A car's tail: lights below `lightsAt`, bumper, tail pipe.
+// A car's tail: lights below `lightsAt` and a bumper.
 void addRearEnd(BodyBuilder& b, float lightsAt, Finish bumper);
 
 }  // namespace content::art

@@ -27,7 +27,9 @@ BodyLayout layoutOf(const RunningGear& gear, const BodyShape& shape) {
   l.ground = gear.wheelY - gear.wheelRadius;
   l.wheelRadius = gear.wheelRadius;
   l.wheelWidth = gear.wheelWidth;
-  for (float z : gear.axles) l.arches.push_back({z, gear.wheelY + 0.02f, gear.wheelRadius * shape.arch});
+  l.track = gear.track;
+  for (float z : gear.axles)
+    l.arches.push_back({z, gear.wheelY + 0.02f, gear.wheelRadius * shape.arch});
   const float driverSide = -std::min(0.35f, 0.45f * l.halfWidth);
   l.steeringWheel = {driverSide, l.belt + kWheelOverBelt, l.windscreen - kWheelBehindGlass};
   l.hips = l.steeringWheel + kHipsFromWheel;

@@ -28,9 +28,9 @@ struct Arch {
 
 struct BodyLayout {
   float halfWidth = 0.7f;
-  float front = 2;  // z of the nose
-  float rear = -2;  // z of the tail
-  float sill = 0;   // bottom of the panels
+  float front = 2;    // z of the nose
+  float rear = -2;    // z of the tail
+  float sill = 0;     // bottom of the panels
   float belt = 0.7f;  // top of the lower body, where the windows start
   float roof = 1.4f;
   float windscreen = 0.5f;  // z where the hood (or the cab's front) meets the glass
@@ -39,6 +39,7 @@ struct BodyLayout {
   float ground = -0.5f;
   float wheelRadius = 0.4f;
   float wheelWidth = 0.3f;
+  float track = 1.6f;
   std::vector<Arch> arches;
   engine::Vec3 steeringWheel{-0.35f, 0.8f, 0};
   engine::Vec3 hips{-0.35f, 0.4f, -0.45f};  // where the driver sits

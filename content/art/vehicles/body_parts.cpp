@@ -13,7 +13,7 @@ using engine::Vec4;
 namespace {
 
 // Arcs are sampled this often; their points round into a smooth curve.
-constexpr int kArcSteps = 10;
+constexpr int kArcSteps = 8;
 constexpr float kSmooth = 10.0f;
 // Glass stands this far proud of the panels it sits in, so it shows on both faces.
 constexpr float kGlassProud = 0.006f;
@@ -110,8 +110,7 @@ void BodyBuilder::tube(Finish finish, const std::vector<Vec3>& path, float radiu
   add(finish, art::tube(path, radius, 8, bend));
 }
 
-void BodyBuilder::tubePair(Finish finish, const std::vector<Vec3>& path, float radius,
-                           float bend) {
+void BodyBuilder::tubePair(Finish finish, const std::vector<Vec3>& path, float radius, float bend) {
   addPair(finish, art::tube(path, radius, 8, bend), Mat4(1.0f));
 }
 
@@ -136,7 +135,7 @@ Profile sideOutline(const BodyLayout& l, float bottom, float rear, float front,
 }
 
 void addSidePanel(BodyBuilder& b, Finish finish, const Profile& outline, float width, float x) {
-  b.add(finish, extrudedOutline(outline, width, b.layout.bevel, 2), place({x, 0, 0}));
+  b.add(finish, extrudedOutline(outline, width, b.layout.bevel, 1), place({x, 0, 0}));
 }
 
 void addFlares(BodyBuilder& b, Finish finish, float bottom, float thickness) {
@@ -171,7 +170,7 @@ void addCab(BodyBuilder& b, const CabShape& cab) {
                                 {cab.rear + cab.rearSlope, l.roof}};
   std::vector<Corner> shell = cornersOf(walls, 0.02f);
   shell[2].radius = shell[3].radius = 0.08f;
-  b.add(Finish::Paint, extrudedOutline(roundedOutline(shell), cab.width, l.bevel * 1.4f, 2));
+  b.add(Finish::Paint, extrudedOutline(roundedOutline(shell), cab.width, l.bevel * 1.4f, 1));
   const std::vector<Vec2> window = insetConvex(walls, kPillar);
   b.add(Finish::Glass, extrudedOutline(roundedOutline(cornersOf(window, 0.03f)),
                                        cab.width + 2 * kGlassProud, 0.003f, 1));

@@ -23,8 +23,7 @@ struct BodyBuilder {
            const engine::Quat& rotation = engine::kIdentity);
   void boxPair(Finish finish, const engine::Vec3& centre, const engine::Vec3& size,
                float bevel = 0.02f);
-  void tube(Finish finish, const std::vector<engine::Vec3>& path, float radius,
-            float bend = 0.12f);
+  void tube(Finish finish, const std::vector<engine::Vec3>& path, float radius, float bend = 0.12f);
   void tubePair(Finish finish, const std::vector<engine::Vec3>& path, float radius,
                 float bend = 0.12f);
 };
@@ -35,8 +34,7 @@ struct BodyBuilder {
 Profile sideOutline(const BodyLayout& layout, float bottom, float rear, float front,
                     const std::vector<Corner>& top, float archGrow = 0);
 // The same outline extruded across the body, `width` wide, into `finish`.
-void addSidePanel(BodyBuilder& b, Finish finish, const Profile& outline, float width,
-                  float x = 0);
+void addSidePanel(BodyBuilder& b, Finish finish, const Profile& outline, float width, float x = 0);
 
 // Fenders standing out around the arches, from `bottom` up; in black plastic or paint.
 void addFlares(BodyBuilder& b, Finish finish, float bottom, float thickness);

@@ -2,6 +2,8 @@
 
 #include "content/art/ambient_occlusion.h"
 #include "content/art/vehicles/body_classes.h"
+#include "content/art/vehicles/body_fittings.h"
+#include "content/art/vehicles/exhausts.h"
 
 namespace content::art {
 
@@ -47,6 +49,7 @@ std::size_t VehicleModel::triangleCount() const {
 VehicleModel buildBody(const BodyLayout& layout, const BodyShape& shape) {
   BodyBuilder builder{layout, shape, {}};
   buildClass(builder);
+  addExhausts(builder, exhaustsOf(layout, shape));
   std::vector<MeshData*> shaded;
   std::vector<const MeshData*> lamps;
   for (std::size_t i = 0; i < kFinishCount; ++i) {

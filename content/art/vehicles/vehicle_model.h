@@ -24,15 +24,8 @@ enum class Finish {
 };
 inline constexpr std::size_t kFinishCount = 8;
 
-// Where smoke leaves an exhaust pipe, and which way.
-struct Outlet {
-  engine::Vec3 at{0.0f};
-  engine::Vec3 direction{0, 0, -1};
-};
-
 struct VehicleModel {
   std::array<MeshData, kFinishCount> parts;
-  std::vector<Outlet> exhausts;
 
   MeshData& operator[](Finish finish) { return parts[static_cast<std::size_t>(finish)]; }
   const MeshData& operator[](Finish finish) const {
