@@ -7,7 +7,6 @@
 #include "ads/applovin_controller.h"
 #include "ads/files_ads_manager.h"
 #include "ads/google_mobile_ads_demo_script.h"
-#include "ads/play_time_text.h"
 #include "ads/test_calling.h"
 #include "ads/u_analytical.h"
 #include "ads/vexo_ads_helper.h"
@@ -80,7 +79,7 @@ void AdsLoader::onStart() {
 }
 
 void AdsLoader::onAfterFrame() {
-  playTime_.Advance(TotalGamePlayTime, engine::Time::frameDuration());
+  advancePlayTime(engine::Time::frameDuration());
 }
 
 // Placements.
@@ -180,11 +179,11 @@ void AdsLoader::RunVideoAdSequence(const AdSequence& adsequence, std::int32_t co
 bool AdsLoader::RequestInterstitialAd(std::int32_t adid) {
   switch (adid) {
     case 0:
-      return admob() && admob()->_ShowInterstitial();
+      return admob() && admob()->TryShowInterstitial();
     case 1:
-      return ApplovinController::instance && ApplovinController::instance->_ShowInterstitial();
+      return ApplovinController::instance && ApplovinController::instance->TryShowInterstitial();
     case 2:
-      return VexoAdsHelper::_ShowAd("video");
+      return VexoAdsHelper::TryShowAd("video");
     case 3:
       return FilesAdsManager::instance && FilesAdsManager::instance->_showInterstitialAd();
     default:
@@ -195,12 +194,12 @@ bool AdsLoader::RequestInterstitialAd(std::int32_t adid) {
 bool AdsLoader::RequestVideoAd(std::int32_t adid) {
   switch (adid) {
     case 0:
-      return admob() && admob()->_ShowRewardBasedVideo();
+      return admob() && admob()->TryShowRewardBasedVideo();
     case 1:
       return ApplovinController::instance &&
-             ApplovinController::instance->_ShowRewardedInterstitial();
+             ApplovinController::instance->TryShowRewardedInterstitial();
     case 2:
-      return VexoAdsHelper::_ShowAd("rewardedVideo");
+      return VexoAdsHelper::TryShowAd("rewardedVideo");
     case 3:
       return FilesAdsManager::instance && FilesAdsManager::instance->_showRewardedVideoAd();
     default:
@@ -245,17 +244,17 @@ void AdsLoader::DestroyBanners() {
 // Direct shows.
 
 void AdsLoader::ShowVexo_VideoAd() {
-  if (onPhone()) VexoAdsHelper::_ShowAd("video");
+  if (onPhone()) VexoAdsHelper::TryShowAd("video");
 }
 void AdsLoader::ShowVexo_RewardedVideo() {
-  if (onPhone()) VexoAdsHelper::_ShowAd("rewardedVideo");
+  if (onPhone()) VexoAdsHelper::TryShowAd("rewardedVideo");
 }
 void AdsLoader::ShowAdmob_Onnly() {
-  if (onPhone() && !(admob() && admob()->_ShowInterstitial()))
+  if (onPhone() && !(admob() && admob()->TryShowInterstitial()))
     engine::Log::info("Ad not available");
 }
 void AdsLoader::ShowAdmob_Rewarded() {
-  if (onPhone() && admob()) admob()->_ShowRewardBasedVideo();
+  if (onPhone() && admob()) admob()->TryShowRewardBasedVideo();
 }
 void AdsLoader::ShowApplovinBannerAd() {
   if (!onPhone()) return;
@@ -266,11 +265,11 @@ void AdsLoader::ShowApplovinBannerAd() {
   }
 }
 void AdsLoader::ShowApplovinInterstitialAd() {
-  if (onPhone() && ApplovinController::instance) ApplovinController::instance->_ShowInterstitial();
+  if (onPhone() && ApplovinController::instance) ApplovinController::instance->TryShowInterstitial();
 }
 void AdsLoader::ShowApplovinRewarded() {
   if (onPhone() && ApplovinController::instance)
-    ApplovinController::instance->_ShowRewardedInterstitial();
+    ApplovinController::instance->TryShowRewardedInterstitial();
 }
 void AdsLoader::ShowIronSourceInterstitial() {
   if (onPhone() && FilesAdsManager::instance) FilesAdsManager::instance->_showInterstitialAd();
@@ -311,47 +310,10 @@ void AdsLoader::OnHideVexo(bool isGameShown) {
 
 // Analytics events.
 
-void AdsLoader::SendEvent(AnalyticsEvent event, int number, bool successful,
-                          const std::string& item) {
+void AdsLoader::SendEvent(AnalyticsEvent event, const AnalyticsDetails& details) {
   if (!Analyticals) return;
-  const AnalyticsDetails details{TotalGamePlayTime, number, successful, item};
   Analyticals->LogEvent(orchestratorEventText(event, details));
   const AppEvent app = appEventOf(event, details);
   if (app.name)
     engine::Social::logAppEvent(app.name, app.valueToSum, {{app.parameter, app.description}});
-}
-
-std::string AdsLoader::ConvertToTime(float Seconds) {
-  return PlayTimeText::Format(Seconds);
-}
-
-void AdsLoader::GameQuitLogEvent() {
-  SendEvent(AnalyticsEvent::GameQuit);
-}
-void AdsLoader::OpenGarageEventLog() {
-  SendEvent(AnalyticsEvent::OpenGarage);
-}
-void AdsLoader::OpenShopEventLog() {
-  SendEvent(AnalyticsEvent::OpenShop);
-}
-void AdsLoader::MissionOrLevelStartedEventLog(int MissionNumber) {
-  SendEvent(AnalyticsEvent::MissionStarted, MissionNumber);
-}
-void AdsLoader::MissionResultEventLog(int LevelScore, bool IsMissionSuccessful) {
-  SendEvent(AnalyticsEvent::MissionResult, LevelScore, IsMissionSuccessful);
-}
-void AdsLoader::ItemPurchaseEventLog(const std::string& ItemName, int ItemPrice) {
-  SendEvent(AnalyticsEvent::ItemPurchase, ItemPrice, false, ItemName);
-}
-void AdsLoader::PauseEventLog() {
-  SendEvent(AnalyticsEvent::Pause);
-}
-void AdsLoader::BackToMenuFromPauseEventLog() {
-  SendEvent(AnalyticsEvent::BackToMenuFromPause);
-}
-void AdsLoader::BackToMenuFromMissionResultEventLog() {
-  SendEvent(AnalyticsEvent::BackToMenuFromMissionResult);
-}
-void AdsLoader::NextFromMissionResultEventLog() {
-  SendEvent(AnalyticsEvent::NextFromMissionResult);
 }

@@ -53,6 +53,12 @@ struct ColliderState {
   Vec3 velocity{0, 0, 0};
   bool stepTracked = false;
   btTransform relative = btTransform::getIdentity();  // pose in its body's object space
+  // A heightfield's grid as Bullet lays it out: points, cell size and height scale, and the
+  // height Bullet centres it on.
+  int fieldColumns = 0;
+  int fieldRows = 0;
+  btVector3 fieldScale{1, 1, 1};
+  float fieldMiddle = 0;
 
   static ColliderState*& of(Collider& c) { return c.state_; }
   static ColliderState* of(const Collider& c) { return c.state_; }
@@ -98,8 +104,11 @@ struct WheelState {
   btRigidBody* groundBody = nullptr;
   Vec3 mount{0, 0, 0};
   Vec3 center{0, 0, 0};
-  Quat rotation{1, 0, 0, 0};
   Quat frame{1, 0, 0, 0};  // wheel object's rotation this step
+  // How far the wheel hangs below its mount and how it was steered at the last step: its pose
+  // is placed from these on the wheel object where the step left it.
+  float travel = 0;
+  float steer = 0;
 
   static WheelState*& of(WheelCollider& w) { return w.state_; }
   static WheelState* of(const WheelCollider& w) { return w.state_; }
@@ -161,6 +170,10 @@ class PhysicsWorld : public Service {
   std::set<std::pair<Collider*, Collider*>> touching_;  // (trigger, other)
   bool ownersDirty_ = true;
 };
+
+// Lets pairs of a body and a heightfield skip Bullet's contact search while the body is well
+// above the ground (ground_clearance.cpp).
+void skipGroundFarBelow(btCollisionDispatcher& dispatcher);
 
 // Tyre and suspension forces of one step, for every wheel of every body (wheel_solver.cpp).
 void solveWheels(PhysicsWorld& world, std::vector<std::unique_ptr<WheelState>>& wheels, float step);
