@@ -46,6 +46,7 @@ TEST(DriverArms, ReachFromTheShoulderToThePinnedHandWithTheElbowOutAndDown) {
     Figure f;
     f.target->transform().setLocalPosition(c.hand);
     f.world.runFrames(1);
+    f.world.runtime().prepareDrawing();
     const DriverArms::Arm& arm = f.arms->right;
     const Vec3 shoulder{0.2f, 0.5f, 0};
     const Vec3 elbow = endOf(*arm.upper);
