@@ -33,10 +33,6 @@ struct Mesh {
   // large one in pieces, coarser far away. Zero for other meshes.
   int gridColumns = 0;
   int gridRows = 0;
-  // Fills the mesh from a recipe the first time a renderer needs it (headless runs never do), so
-  // a model nobody draws costs nothing to make.
-  using Generator = std::function<void(Mesh&)>;
-  Generator generator;
 
   // Unit primitives centred on the origin; the object's scale sizes them.
   static std::shared_ptr<Mesh> box();
@@ -51,10 +47,16 @@ struct Mesh {
   static std::shared_ptr<Mesh> heightfield(const std::vector<float>& heights, int columns, int rows,
                                            float cellSize);
   void recomputeNormals();
-  static std::shared_ptr<Mesh> procedural(const std::string& name, Generator generator);
-  // Runs a procedural mesh's recipe once; nothing for a mesh that has none left.
+
+  // A mesh whose contents are made only when a renderer first draws it, so that runs which
+  // draw nothing (headless, tests) never spend the time: it stays empty until make().
+  static std::shared_ptr<Mesh> deferred(const std::string& name, std::function<void(Mesh&)> build);
+  // Builds a deferred mesh, once; nothing for any other.
   void make();
-  bool made() const { return !generator; }
+  bool made() const { return !build_; }
+
+ private:
+  std::function<void(Mesh&)> build_;
 };
 
 // Draws a mesh with a material at its object's transform.

@@ -96,7 +96,7 @@ void MeshData::moveInto(engine::Mesh& mesh) {
 }
 
 std::shared_ptr<engine::Mesh> lazyMesh(const std::string& name, std::function<MeshData()> make) {
-  return engine::Mesh::procedural(
+  return engine::Mesh::deferred(
       name, [make = std::move(make)](engine::Mesh& mesh) { make().moveInto(mesh); });
 }
 

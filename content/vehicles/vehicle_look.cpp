@@ -38,7 +38,7 @@ VehicleMeshes make(const VehicleSpec& s) {
   // The whole body is made at once, when the first of its finishes is needed.
   auto body = std::make_shared<std::optional<art::VehicleModel>>();
   for (std::size_t i = 0; i < art::kFinishCount; ++i)
-    out.body[i] = engine::Mesh::procedural(s.name + kFinishNames[i],
+    out.body[i] = engine::Mesh::deferred(s.name + kFinishNames[i],
                                            [body, layout, shape, i](engine::Mesh& mesh) {
                                              if (!*body) *body = art::buildBody(layout, shape);
                                              (**body).parts[i].moveInto(mesh);

@@ -165,9 +165,8 @@ GpuCache::~GpuCache() {
 }
 
 const GpuMesh* GpuCache::mesh(const std::shared_ptr<engine::Mesh>& mesh) {
-  if (!mesh) return nullptr;
-  mesh->make();
-  if (mesh->positions.empty()) return nullptr;
+  if (mesh) mesh->make();
+  if (!mesh || mesh->positions.empty()) return nullptr;
   GpuMesh& gpu = meshes_[mesh];
   if (!gpu.vertexArray || gpu.revision != mesh->revision) upload(*mesh, gpu);
   return gpu.indexCount > 0 ? &gpu : nullptr;

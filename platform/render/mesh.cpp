@@ -178,18 +178,18 @@ void Mesh::recomputeNormals() {
   ++revision;
 }
 
-std::shared_ptr<Mesh> Mesh::procedural(const std::string& name, Generator generator) {
+std::shared_ptr<Mesh> Mesh::deferred(const std::string& name, std::function<void(Mesh&)> build) {
   auto mesh = std::make_shared<Mesh>();
   mesh->name = name;
-  mesh->generator = std::move(generator);
+  mesh->build_ = std::move(build);
   return mesh;
 }
 
 void Mesh::make() {
-  if (!generator) return;
-  const Generator recipe = std::move(generator);
-  generator = nullptr;
-  recipe(*this);
+  if (!build_) return;
+  const auto build = std::move(build_);
+  build_ = nullptr;
+  build(*this);
   ++revision;
 }
 
