@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/autopilot.h"
-#include "app/scenario.h"
+#include "app/scenario_commands.h"
 
 class OffroadCarController;
 namespace engine {
@@ -19,4 +19,4 @@ void engageAutopilot(engine::Runtime& runtime, bool on);
 bool autopilotEngaged(engine::Runtime& runtime);
 
 // The scenario command "autopilot on|off".
-void addAutopilotCommand(ScenarioRunner& runner, engine::Runtime& runtime);
+void addAutopilotCommand(ScenarioCommands& commands);

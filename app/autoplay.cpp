@@ -8,7 +8,9 @@
 
 #include "app/autopilot_service.h"
 #include "content/level_scenes.h"
+#include "core/level_rules.h"
 #include "core/pref_keys.h"
+#include "core/scene_names.h"
 #include "engine/preferences.h"
 #include "engine/scenes.h"
 #include "engine/ui.h"
@@ -60,12 +62,12 @@ class Player {
 
   // Presses the loading screen's button once it is ready, and waits for the new level.
   void loadThrough() {
-    const _T_UIManager* before = _T_UIManager::instance.get();
+    const T_UIManager* before = T_UIManager::instance.get();
     press("//LoadButton");
     const bool loaded = waitUntil(
         [before] {
           return engine::Scenes::activeSceneName() == content::kTrackScene &&
-                 _T_UIManager::instance && _T_UIManager::instance.get() != before;
+                 T_UIManager::instance && T_UIManager::instance.get() != before;
         },
         kScreenPatience);
     if (!loaded) throw std::runtime_error("the track level did not load");
@@ -76,7 +78,7 @@ class Player {
 };
 
 void openFirstLevel(Player& player, engine::Runtime& runtime) {
-  if (!player.waitUntil([] { return engine::Scenes::activeSceneName() == "MainMenu"; },
+  if (!player.waitUntil([] { return engine::Scenes::activeSceneName() == SceneNames::kMainMenu; },
                         kScreenPatience))
     throw std::runtime_error("the main menu never showed");
   runtime.runSeconds(0.5);
@@ -86,13 +88,13 @@ void openFirstLevel(Player& player, engine::Runtime& runtime) {
   player.press("//MissionModeButton");
   player.press("//ModePlayButton");
   const int highest = std::clamp(engine::Preferences::getInt(PrefKeys::kUnlockLevel, 1), 1,
-                                 _T_UIManager::kLastLevel);
+                                 levelRules().levelCount);
   player.press("//" + std::to_string(highest));
   player.press("Canvas/LevelSelection/Next");
   player.loadThrough();
 }
 
-int starsShown(const _T_UIManager& hud) {
+int starsShown(const T_UIManager& hud) {
   if (!hud.ActionCam || hud.ActionCam->childCount() == 0) return 0;
   const auto* reveal = hud.ActionCam->child(0).component<starFxController>();
   return reveal ? reveal->ea : 0;
@@ -105,14 +107,14 @@ int labelNumber(const engine::Ref<engine::TextLabel>& label) {
 LevelResult playLevel(Player& player) {
   LevelResult result;
   result.level = engine::Preferences::getInt(PrefKeys::kLevelNo);
-  if (!_TrackGameController::instance) throw std::runtime_error("the track level has no course");
-  result.limit = _TrackGameController::instance->currentLevelTime();
+  if (!TrackGameController::instance) throw std::runtime_error("the track level has no course");
+  result.limit = TrackGameController::instance->currentLevelTime();
   player.waitUntil(
       [] {
         return Player::active("HUD/LevelCompleteDialog") || Player::active("HUD/LevelFailedDialog");
       },
       result.limit + kAfterLimit);
-  const _T_UIManager& hud = *_T_UIManager::instance;
+  const T_UIManager& hud = *T_UIManager::instance;
   result.finished = Player::active("HUD/LevelCompleteDialog");
   if (result.finished) {
     result.timeLeft = hud.timeint;
@@ -160,7 +162,7 @@ std::vector<LevelResult> autoplay(engine::Runtime& runtime, int levels) {
       engageAutopilot(runtime, true);
       results.push_back(playLevel(player));
       print(results.back());
-      const bool last = results.back().level >= _T_UIManager::kLastLevel;
+      const bool last = results.back().level >= levelRules().levelCount;
       if (!results.back().finished || played + 1 == levels || last) break;
       player.press("HUD/LevelCompleteDialog/LevelNextBtn");
       player.loadThrough();
@@ -176,6 +178,6 @@ std::vector<LevelResult> autoplay(engine::Runtime& runtime, int levels) {
 int autoplayExitCode(const std::vector<LevelResult>& results, int wanted) {
   bool allFinished = !results.empty();
   for (const LevelResult& r : results) allFinished = allFinished && r.finished;
-  const int possible = results.empty() ? wanted : _T_UIManager::kLastLevel - results[0].level + 1;
+  const int possible = results.empty() ? wanted : levelRules().levelCount - results[0].level + 1;
   return allFinished && static_cast<int>(results.size()) >= std::min(wanted, possible) ? 0 : 1;
 }

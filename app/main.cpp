@@ -5,7 +5,7 @@
 #include "app/options.h"
 
 int main(int argc, char** argv) {
-  ParsedOptions parsed = parseOptions(argc, argv);
+  ParsedOptions parsed = parseOptions(argc, argv, gameScenarioCommands().help());
   if (parsed.exitCode) return *parsed.exitCode;
   try {
     return runGame(parsed.options);

@@ -2,10 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
-ParsedOptions parseOptions(int argc, char** argv) {
+ParsedOptions parseOptions(int argc, char** argv, const std::string& scenarioHelp) {
   ParsedOptions parsed;
   AppOptions& o = parsed.options;
   CLI::App app{"Offroad driving: 50 timed track levels, an open world and a garage of eight."};
+  app.footer("\n" + scenarioHelp);
   app.set_version_flag("--version", std::string("offroad ") + OFFROAD_VERSION);
   app.add_flag("--headless", o.headless, "Run without a window (implied by --scenario)");
   app.add_option("--data-dir", o.dataDir, "Folder for the preference store and caches");
@@ -15,7 +16,8 @@ ParsedOptions parseOptions(int argc, char** argv) {
   app.add_option("--scenario", o.scenario, "Run a scenario file headless")
       ->check(CLI::ExistingFile);
   app.add_flag("--autoplay", o.autoplay, "Play from the splash through the levels and exit");
-  app.add_option("--levels", o.levels, "Levels to autoplay")->check(CLI::Range(1, 50));
+  app.add_option("--levels", o.levels, "Levels to autoplay; it stops after the last")
+      ->check(CLI::PositiveNumber);
   app.add_flag("--mobile", o.mobile, "Simulate a phone: ads, notifications, touch controls");
   app.add_option("--screenshot", o.screenshot, "Render one frame of the menu to a PNG and exit");
   app.add_option("--remote-settings", o.remoteSettings, "Remote settings document to use")

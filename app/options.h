@@ -21,10 +21,10 @@ struct AppOptions {
   std::map<std::string, std::string> settings;
 };
 
-// Parses the command line; on --help, --version or an error prints what is due and returns
-// the exit code to end with.
+// Parses the command line; on --help (which ends with the scenario commands), --version or an
+// error prints what is due and returns the exit code to end with.
 struct ParsedOptions {
   AppOptions options;
   std::optional<int> exitCode;
 };
-ParsedOptions parseOptions(int argc, char** argv);
+ParsedOptions parseOptions(int argc, char** argv, const std::string& scenarioHelp);

@@ -15,9 +15,11 @@ std::string saveScreenshot(engine::Runtime& runtime, const std::string& file) {
   }
 }
 
-void addScreenshotCommand(ScenarioRunner& runner, engine::Runtime& runtime) {
-  runner.addCommand("screenshot", [&runtime](const std::vector<std::string>& args) {
-    if (args.size() != 1) return std::string("'screenshot' needs 1 argument(s)");
-    return saveScreenshot(runtime, args[0]);
-  });
+void addScreenshotCommand(ScenarioCommands& commands) {
+  commands.addCommand("screenshot", {"FILE", "renders the game as it is now to a PNG"},
+                      [](const ScenarioCall& call) {
+                        if (call.args.size() != 1)
+                          return std::string("'screenshot' needs 1 argument(s)");
+                        return saveScreenshot(call.runtime, call.args[0]);
+                      });
 }

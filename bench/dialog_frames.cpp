@@ -96,7 +96,7 @@ void BM_PauseDialog(benchmark::State& state) {
 
 void BM_ResultDialog(benchmark::State& state) {
   auto game = trackLevelOne();
-  _T_UIManager::instance->LevelComplete();
+  T_UIManager::instance->LevelComplete();
   game->runSeconds(5.5);
   if (!shown("HUD/LevelCompleteDialog")) {
     state.SkipWithError("the result dialog is not up");

@@ -28,9 +28,9 @@ struct RunningLevel {
     start = vehicle().transform().position();
     world.runSeconds(1);
   }
-  engine::SceneObject& vehicle() { return *_TrackGameController::instance->CurrnetVehicle; }
+  engine::SceneObject& vehicle() { return *TrackGameController::instance->CurrnetVehicle; }
   bool ended() {
-    return !_T_UIManager::instance || _T_UIManager::instance->onetimecheckComFailed ||
+    return !T_UIManager::instance || T_UIManager::instance->onetimecheckComFailed ||
            vehicle().transform().position().y < start.y - 20;
   }
   void restart() {

@@ -39,7 +39,7 @@ std::vector<engine::Template> withLevelController(std::vector<engine::Template> 
   for (engine::Template& vehicle : vehicles)
     vehicle.build = [inner = vehicle.build](engine::SceneObject& root) {
       if (inner) inner(root);
-      if (!root.component<_T_PlayerController>()) root.addComponent<_T_PlayerController>();
+      if (!root.component<T_PlayerController>()) root.addComponent<T_PlayerController>();
     };
   return vehicles;
 }

@@ -3,6 +3,8 @@
 #include "content/main_menu_parts.h"
 #include "content/menu_data.h"
 #include "content/ui_kit.h"
+#include "content/vehicles/garage_details.h"
+#include "content/vehicles/vehicle_catalog.h"
 #include "engine/camera.h"
 #include "menu/buy_script.h"
 #include "menu/cam_lerp.h"
@@ -13,10 +15,6 @@ namespace content::main_menu {
 using engine::SceneObject;
 
 namespace {
-bool inDiamonds(int index) {
-  return index == 6 || index == 7;
-}
-
 // Where the garage's pieces sit: the vehicle card and its buy and select buttons in the right
 // column, the wallet and free coins in the left one, the browsing arrows at the sides, the
 // paint or tuning strip over the bottom bar.
@@ -30,20 +28,20 @@ constexpr engine::Vec2 kStripSize{1008, 176};
 
 // Children by index: 0 name, 1 price label (the price, or "OWN"), 2 currency, 3 details.
 void addInfoPanels(Build& build, SceneObject& garage) {
-  const auto vehicles = garageVehicles();
+  const auto& vehicles = vehicleSpecs();
   for (std::size_t i = 0; i < vehicles.size(); ++i) {
-    const GarageVehicle& v = vehicles[i];
-    const int index = static_cast<int>(i);
+    const VehicleSpec& v = vehicles[i];
+    const bool diamonds = v.currency == Currency::Diamonds;
     SceneObject& info = panel(garage, "GunObj" + std::to_string(i + 1), kCard, kCardSize, i == 0);
     label(info, "Name", v.name, {0, 64}, {336, 48}, theme::kHeadingSize, theme::kPrimary);
-    engine::TextLabel& price = label(info, "Price", index == 0 ? "OWN" : std::to_string(v.price),
+    engine::TextLabel& price = label(info, "Price", i == 0 ? "OWN" : std::to_string(v.price),
                                      {80, 0}, {176, 48}, theme::kHeadingSize);
     price.align = engine::TextAlign::Left;
-    icon(info, "Currency", inDiamonds(index) ? Icon::Gem : Icon::Coin, {-40, 0}, {40, 40});
-    label(info, "Details",
-          "Wheels " + std::to_string(static_cast<int>(v.wheelRadius * 200)) + " cm", {0, -64},
-          {336, 40}, theme::kBodySize, theme::kTextSecondary);
+    icon(info, "Currency", diamonds ? Icon::Gem : Icon::Coin, {-40, 0}, {40, 40});
+    label(info, "Details", garageDetails(v), {0, -64}, {336, 40}, theme::kBodySize,
+          theme::kTextSecondary);
     build.menu.InfoPanel.emplace_back(info);
+    build.menu.PricedInDiamonds.push_back(diamonds);
   }
 }
 

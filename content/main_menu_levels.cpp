@@ -1,6 +1,7 @@
 #include "content/main_menu_parts.h"
 #include "content/spinner_face.h"
 #include "content/ui_kit.h"
+#include "core/level_rules.h"
 #include "uifx/rotate_ui_object.h"
 #include "uifx/ui_animator.h"
 
@@ -9,7 +10,6 @@ namespace content::main_menu {
 using engine::SceneObject;
 
 namespace {
-constexpr int kLevels = 50;
 constexpr int kColumns = 10;
 constexpr float kTile = 80;
 constexpr engine::Vec2 kStep{96, 88};
@@ -60,7 +60,7 @@ void addLevelSelection(Build& build) {
   menu.levelcontest = &contest.object();
   SceneObject& grid = screen.createChild("Levels");
   stretch(grid);
-  for (int level = 1; level <= kLevels; ++level)
+  for (int level = 1; level <= levelRules().levelCount; ++level)
     menu.LevelBtn.emplace_back(levelButton(build, grid, level));
 
   const engine::Vec2 wide{240, theme::kLargeButtonHeight};

@@ -7,6 +7,7 @@
 #include "content/menu_data.h"
 #include "content/promo_widgets.h"
 #include "content/ui_kit.h"
+#include "core/scene_names.h"
 
 namespace content {
 
@@ -88,7 +89,7 @@ engine::Button& closeCross(Build& build, engine::SceneObject& box, engine::Vec2 
 
 engine::SceneRecipe mainMenuScene() {
   using namespace main_menu;
-  return {"MainMenu", {[](engine::Scene& scene) {
+  return {SceneNames::kMainMenu, {[](engine::Scene& scene) {
             installStringTables();
             engine::SceneObject& managerObject = scene.createObject("MenuManager");
             Menu_Manager& menu = managerObject.addComponent<Menu_Manager>();
@@ -105,7 +106,7 @@ engine::SceneRecipe mainMenuScene() {
             addDialogs(build);
             addOverlays(build);
             LoadingManager& loading = addLoadingWindow(root);
-            VideoCrossPromotionHandler& video = *loading.promotionHandler;
+            VideoCrossPromotionHandler& video = loadingPromotion(loading);
             addHomePromotion(*build.mainPanel, video);
             addMoreAppsCard(*build.mainPanel);
             addNativeAdsCard(*build.menu.LevelSelectionPanel);

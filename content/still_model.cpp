@@ -19,7 +19,7 @@ void untag(engine::SceneObject& object) {
 
 void keepStill(engine::SceneObject& model) {
   for (auto* c : model.componentsInChildren<OffroadCarController>(true)) c->setEnabled(false);
-  for (auto* c : model.componentsInChildren<_T_PlayerController>(true)) c->setEnabled(false);
+  for (auto* c : model.componentsInChildren<T_PlayerController>(true)) c->setEnabled(false);
   for (auto* c : model.componentsInChildren<CarAudio>(true)) c->setEnabled(false);
   for (auto* c : model.componentsInChildren<WheelHitCollider>(true)) c->setEnabled(false);
   for (auto* c : model.componentsInChildren<engine::AudioSource>(true)) c->setEnabled(false);

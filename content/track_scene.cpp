@@ -22,7 +22,7 @@ engine::SceneRecipe trackScene(TrackContent content) {
            },
            [shared](engine::Scene& scene) {
              auto& controller =
-                 scene.createObject("GameController").addComponent<_TrackGameController>();
+                 scene.createObject("GameController").addComponent<TrackGameController>();
              controller.Levels = shared->levels;
              controller.LevelTime = shared->times;
              controller.Vehicles = shared->vehicles;

@@ -3,7 +3,7 @@
 #include "engine/scenes.h"
 #include "gameplay/vehicle_placement.h"
 
-void _OpenWorldGameController::onCreated() {
+void OpenWorldGameController::onCreated() {
   instance = this;
   VehiclePosition = engine::findWithTag("PlayerPos");
   CurrnetVehicle = VehiclePlacement::placeSelected(Vehicles, VehiclePosition);

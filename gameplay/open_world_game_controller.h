@@ -6,9 +6,9 @@
 #include "engine/template.h"
 
 // Places the chosen vehicle of a free drive in the open world.
-class _OpenWorldGameController : public engine::Component {
+class OpenWorldGameController : public engine::Component {
  public:
-  static inline engine::Ref<_OpenWorldGameController> instance;
+  static inline engine::Ref<OpenWorldGameController> instance;
 
   std::vector<engine::Template> Vehicles;
   engine::Ref<engine::SceneObject> CurrnetVehicle;

@@ -1,12 +1,13 @@
 #include "gameplay/open_world_ui_manager.h"
 
 #include "ads/ads_loader.h"
+#include "core/scene_names.h"
 #include "engine/scenes.h"
 #include "engine/time.h"
 #include "gameplay/controls_layout.h"
 #include "gameplay/hud_actions.h"
 
-void _OpenWorldUIManager::onStart() {
+void OpenWorldUIManager::onStart() {
   engine::Time::setTimeScale(1);
   engine::Audio::setMasterVolume(1);
   instance = this;
@@ -16,7 +17,7 @@ void _OpenWorldUIManager::onStart() {
 }
 
 // The vehicle is not frozen here: with the controls hidden it keeps rolling under physics.
-void _OpenWorldUIManager::Pausebtn() {
+void OpenWorldUIManager::Pausebtn() {
   if (AdsLoader::instance) {
     AdsLoader::instance->PauseMenuAds();
     AdsLoader::instance->HideBanner();
@@ -28,7 +29,7 @@ void _OpenWorldUIManager::Pausebtn() {
   HudActions::show(ControlsDialog, false);
 }
 
-void _OpenWorldUIManager::Resumebtn() {
+void OpenWorldUIManager::Resumebtn() {
   ClickSound();
   HudActions::setCameraOn(mainCamera, true);
   engine::Audio::setMasterVolume(1);
@@ -37,7 +38,7 @@ void _OpenWorldUIManager::Resumebtn() {
   HudActions::show(PauseDialog, false);
 }
 
-bool _OpenWorldUIManager::startLeaving() {
+bool OpenWorldUIManager::startLeaving() {
   if (leaving_) return false;
   leaving_ = true;
   ClickSound();
@@ -45,27 +46,27 @@ bool _OpenWorldUIManager::startLeaving() {
   return true;
 }
 
-void _OpenWorldUIManager::Replaybtn() {
+void OpenWorldUIManager::Replaybtn() {
   if (startLeaving()) HudActions::leaveTo(Loading, engine::Scenes::activeSceneName());
 }
 
-void _OpenWorldUIManager::HomeBTn() {
-  if (startLeaving()) HudActions::leaveTo(Loading, "MainMenu");
+void OpenWorldUIManager::HomeBTn() {
+  if (startLeaving()) HudActions::leaveTo(Loading, SceneNames::kMainMenu);
 }
 
-void _OpenWorldUIManager::LeftHandDrive() {
+void OpenWorldUIManager::LeftHandDrive() {
   ControlsLayout::leftHandDrive(*this);
 }
-void _OpenWorldUIManager::RightHandDrive() {
+void OpenWorldUIManager::RightHandDrive() {
   ControlsLayout::rightHandDrive(*this);
 }
-void _OpenWorldUIManager::ButtonFuction() {
+void OpenWorldUIManager::ButtonFuction() {
   ControlsLayout::arrowButtons(*this);
 }
-void _OpenWorldUIManager::SteeringFunction() {
+void OpenWorldUIManager::SteeringFunction() {
   ControlsLayout::steeringWheel(*this);
 }
 
-void _OpenWorldUIManager::ClickSound() {
+void OpenWorldUIManager::ClickSound() {
   HudActions::playOnce(clicksoundaudio);
 }

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "ads/ads_loader.h"
+#include "core/driven_vehicle.h"
 #include "core/pref_keys.h"
+#include "core/scene_names.h"
 #include "engine/preferences.h"
 #include "engine/scenes.h"
 #include "engine/time.h"
@@ -20,27 +22,20 @@ namespace {
 constexpr float kResultDelay = 5.0f;
 constexpr float kTimerWarning = 10.0f;
 
-engine::Ref<engine::SceneObject> drivenVehicle() {
-  return _TrackGameController::instance ? _TrackGameController::instance->CurrnetVehicle
-                                        : engine::Ref<engine::SceneObject>{};
-}
-
 void addToPref(const char* key, int amount) {
   prefs::setInt(key, prefs::getInt(key) + amount);
 }
 }  // namespace
 
-FinishRating _T_UIManager::RateFinish(int secondsLeft, int limit) {
-  if (secondsLeft < limit * 20 / 100) return {1, 50, 0};
-  if (secondsLeft < limit * 30 / 100) return {2, 100, 0};
-  return {3, 150, 1};
+FinishRating T_UIManager::RateFinish(int secondsLeft, int limit) {
+  return levelRules().rate(secondsLeft, limit);
 }
 
-int _T_UIManager::levelLimit() const {
-  return _TrackGameController::instance ? _TrackGameController::instance->currentLevelTime() : 0;
+int T_UIManager::levelLimit() const {
+  return TrackGameController::instance ? TrackGameController::instance->currentLevelTime() : 0;
 }
 
-void _T_UIManager::onStart() {
+void T_UIManager::onStart() {
   engine::Time::setTimeScale(1);
   engine::Audio::setMasterVolume(1);
   instance = this;
@@ -50,7 +45,7 @@ void _T_UIManager::onStart() {
   if (AdsLoader::instance) AdsLoader::instance->ShowBanner_Bottom();
 }
 
-void _T_UIManager::onFrame() {
+void T_UIManager::onFrame() {
   if (onetimecheckComFailed) return;
   if (time < kTimerWarning && Timer) {
     Timer->color = {1, 0, 0, 1};
@@ -66,11 +61,11 @@ void _T_UIManager::onFrame() {
   HudActions::setText(Timer, timeint);
 }
 
-void _T_UIManager::LevelComplete() {
+void T_UIManager::LevelComplete() {
   if (levelfailedcheck || levelCompleted_) return;
   levelCompleted_ = true;
   onetimecheckComFailed = true;
-  HudActions::setFrozen(drivenVehicle(), true);
+  HudActions::setFrozen(DrivenVehicle::get(), true);
   HudActions::show(ControlsDialog, false);
   HudActions::show(bgForStars, true);
   HudActions::show(ActionCam, true);
@@ -81,12 +76,12 @@ void _T_UIManager::LevelComplete() {
   callLater("WaitForLevelComplete", kResultDelay, [this] { WaitForLevelComplete(); });
 }
 
-void _T_UIManager::revealStars(int stars) {
+void T_UIManager::revealStars(int stars) {
   if (!ActionCam || ActionCam->childCount() == 0) return;
   if (auto* reveal = ActionCam->child(0).component<starFxController>()) reveal->ea = stars;
 }
 
-void _T_UIManager::payRating(const FinishRating& rating) {
+void T_UIManager::payRating(const FinishRating& rating) {
   if (rating.diamonds > 0) {
     HudActions::show(Diamondobj, true);
     HudActions::setText(Diamond, rating.diamonds);
@@ -96,7 +91,7 @@ void _T_UIManager::payRating(const FinishRating& rating) {
   addToPref(kCoins, rating.coins);
 }
 
-void _T_UIManager::WaitForLevelComplete() {
+void T_UIManager::WaitForLevelComplete() {
   HudActions::show(ControlsDialog, false);
   HudActions::show(LevelCompleteDialog, true);
   HudActions::setText(TotalCoins, prefs::getInt(kCoins));
@@ -104,78 +99,78 @@ void _T_UIManager::WaitForLevelComplete() {
   HudActions::setText(TimeConsume, levelLimit() - timeint);
   const int levelNo = prefs::getInt(kLevelNo);
   if (levelNo >= prefs::getInt(kUnlockLevel)) addToPref(kUnlockLevel, 1);
-  if (levelNo == kLastLevel) HudActions::show(LevelNextBtn, false);
+  if (levelNo == levelRules().levelCount) HudActions::show(LevelNextBtn, false);
 }
 
-void _T_UIManager::LevelFailed() {
-  HudActions::setFrozen(drivenVehicle(), true);
+void T_UIManager::LevelFailed() {
+  HudActions::setFrozen(DrivenVehicle::get(), true);
   levelfailedcheck = true;
   HudActions::show(ControlsDialog, false);
   HudActions::show(LevelFailedDialog, true);
   if (AdsLoader::instance) AdsLoader::instance->HideBanner();
 }
 
-void _T_UIManager::Pausebtn() {
+void T_UIManager::Pausebtn() {
   if (AdsLoader::instance) AdsLoader::instance->PauseMenuAds();
   HudActions::setCameraOn(mainCamera, false);
   ClickSound();
   engine::Audio::setMasterVolume(0);
   HudActions::show(ControlsDialog, false);
   HudActions::show(PauseDialog, true);
-  HudActions::setFrozen(drivenVehicle(), true);
+  HudActions::setFrozen(DrivenVehicle::get(), true);
   onetimecheckComFailed = true;
 }
 
-void _T_UIManager::Resumebtn() {
+void T_UIManager::Resumebtn() {
   ClickSound();
   HudActions::setCameraOn(mainCamera, true);
   engine::Audio::setMasterVolume(1);
   HudActions::show(ControlsDialog, true);
   engine::Time::setTimeScale(1);
   onetimecheckComFailed = false;
-  HudActions::setFrozen(drivenVehicle(), false);
+  HudActions::setFrozen(DrivenVehicle::get(), false);
   HudActions::show(PauseDialog, false);
 }
 
-bool _T_UIManager::startLeaving() {
+bool T_UIManager::startLeaving() {
   if (leaving_) return false;
   leaving_ = true;
   ClickSound();
   return true;
 }
 
-void _T_UIManager::Replaybtn() {
+void T_UIManager::Replaybtn() {
   if (!startLeaving()) return;
   if (AdsLoader::instance) AdsLoader::instance->MainMenu_Ads();
   HudActions::leaveTo(Loading, engine::Scenes::activeSceneName());
 }
 
-void _T_UIManager::HomeBTn() {
+void T_UIManager::HomeBTn() {
   if (!startLeaving()) return;
   if (AdsLoader::instance) AdsLoader::instance->MainMenu_Ads();
-  HudActions::leaveTo(Loading, "MainMenu");
+  HudActions::leaveTo(Loading, SceneNames::kMainMenu);
 }
 
-void _T_UIManager::Nextbtn() {
+void T_UIManager::Nextbtn() {
   if (!startLeaving()) return;
   if (AdsLoader::instance) AdsLoader::instance->GameOver_NextAds();
   addToPref(kLevelNo, 1);
   HudActions::leaveTo(Loading, engine::Scenes::activeSceneName());
 }
 
-void _T_UIManager::LeftHandDrive() {
+void T_UIManager::LeftHandDrive() {
   ControlsLayout::leftHandDrive(*this);
 }
-void _T_UIManager::RightHandDrive() {
+void T_UIManager::RightHandDrive() {
   ControlsLayout::rightHandDrive(*this);
 }
-void _T_UIManager::ButtonFuction() {
+void T_UIManager::ButtonFuction() {
   ControlsLayout::arrowButtons(*this);
 }
-void _T_UIManager::SteeringFunction() {
+void T_UIManager::SteeringFunction() {
   ControlsLayout::steeringWheel(*this);
 }
 
-void _T_UIManager::ClickSound() {
+void T_UIManager::ClickSound() {
   HudActions::playOnce(clicksoundaudio);
 }

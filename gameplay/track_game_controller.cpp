@@ -6,7 +6,7 @@
 #include "engine/scenes.h"
 #include "gameplay/vehicle_placement.h"
 
-void _TrackGameController::onCreated() {
+void TrackGameController::onCreated() {
   instance = this;
   const int levelNo = engine::Preferences::getInt(PrefKeys::kLevelNo);
   if (levelNo < 1 || levelNo > static_cast<int>(Levels.size())) {
@@ -19,7 +19,7 @@ void _TrackGameController::onCreated() {
   CurrnetVehicle = VehiclePlacement::placeSelected(Vehicles, VehiclePosition);
 }
 
-int _TrackGameController::currentLevelTime() const {
+int TrackGameController::currentLevelTime() const {
   const int levelNo = engine::Preferences::getInt(PrefKeys::kLevelNo);
   if (levelNo < 1 || levelNo > static_cast<int>(LevelTime.size())) return 0;
   return LevelTime[static_cast<std::size_t>(levelNo - 1)];

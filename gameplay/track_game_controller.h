@@ -7,9 +7,9 @@
 
 // Places the chosen level course and the chosen vehicle of a track run, and holds the time
 // limits of the levels.
-class _TrackGameController : public engine::Component {
+class TrackGameController : public engine::Component {
  public:
-  static inline engine::Ref<_TrackGameController> instance;
+  static inline engine::Ref<TrackGameController> instance;
 
   std::vector<engine::Template> Levels;
   std::vector<engine::Template> Vehicles;

@@ -15,7 +15,7 @@ namespace engine::Device {
 
 namespace {
 Runtime::DeviceState& state() {
-  return Runtime::current().device();
+  return Runtime::current().mutableDevice();
 }
 
 bool isAllowedLink(const std::string& url) {

@@ -8,7 +8,7 @@ namespace engine::Input {
 
 namespace {
 Runtime::InputState& state() {
-  return Runtime::current().input();
+  return Runtime::current().mutableInput();
 }
 
 struct LastDevice : Service {

@@ -15,6 +15,7 @@
 #include "engine/scene.h"
 #include "engine/scenes.h"
 #include "engine/task.h"
+#include "engine/template.h"
 #include "platform/store/preference_backend.h"
 
 namespace engine {
@@ -110,7 +111,9 @@ class Runtime {
     double physicsAccumulator = 0;
     bool inPhysicsStep = false;
   };
-  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  // For the facades that set the clock (time scale) and tests that stage a moment of it.
+  Clock& mutableClock() { return clock_; }
 
   // Device and input state, read through the engine's facades.
   struct DeviceState {
@@ -119,7 +122,9 @@ class Runtime {
     int sleepTimeout = -1;
     std::vector<std::string> openedLinks;
   };
-  DeviceState& device() { return device_; }
+  const DeviceState& device() const { return device_; }
+  // For the device facade and tests that simulate the network or watch opened links.
+  DeviceState& mutableDevice() { return device_; }
   struct InputState {
     std::unordered_map<std::string, float> axes;
     std::unordered_map<int, bool> held;
@@ -127,17 +132,30 @@ class Runtime {
     std::vector<int> wentUp;
     bool back = false;
   };
-  InputState& input() { return input_; }
+  const InputState& input() const { return input_; }
+  // For the input facade, which the desktop backends and tests feed.
+  InputState& mutableInput() { return input_; }
 
-  // Lifecycle plumbing used by scene objects and components.
-  void componentAttached(Component& component);
-  void activeChanged(SceneObject& object);
-  void enabledChanged(Component& component);
+  // What the destroy and template facades ask for.
   void requestDestroy(SceneObject& object, double delay);
   void requestDestroy(Component& component);
-  void activateTree(SceneObject& root);
-  // Runs a recipe's steps with callbacks held back, then activates what it built.
-  void buildHeld(const std::function<void()>& build);
+  // Builds a template's copy with callbacks held back, then activates it when its scene is live.
+  SceneObject& placeCopy(Scene& scene, SceneObject* parent, const Template& recipe,
+                         const Vec3& position, const Quat& rotation);
+
+  // The door through which scene objects and components report their own changes; nothing
+  // else can call it.
+  class Lifecycle {
+    friend class Runtime;
+    friend class SceneObject;
+    friend class Component;
+    explicit Lifecycle(Runtime& runtime) : runtime_(runtime) {}
+    void componentAttached(Component& component) { runtime_.componentAttached(component); }
+    void activeChanged(SceneObject& object) { runtime_.activeChanged(object); }
+    void enabledChanged(Component& component) { runtime_.enabledChanged(component); }
+    Runtime& runtime_;
+  };
+  Lifecycle lifecycle() { return Lifecycle(*this); }
 
   // Scheduler.
   TaskHandle startTask(Component& owner, Task task);
@@ -152,9 +170,15 @@ class Runtime {
   // Runs one lifecycle callback, logging what it throws with its object's name.
   template <class F>
   void guarded(Component& component, const char* what, F&& callback);
-  static void reportFailure(const Component& component, const char* what, const char* message);
 
  private:
+  static void reportFailure(const Component& component, const char* what, const char* message);
+  void componentAttached(Component& component);
+  void activeChanged(SceneObject& object);
+  void enabledChanged(Component& component);
+  void activateTree(SceneObject& root);
+  // Runs a recipe's steps with callbacks held back, so nothing is created half built.
+  void buildHeld(const std::function<void()>& build);
   struct DelayedCall {
     Ref<Component> owner;
     const Component* ownerKey;

@@ -13,15 +13,15 @@ namespace content {
 
 namespace {
 engine::SceneObject* placedVehicle() {
-  const auto& controller = _OpenWorldGameController::instance;
+  const auto& controller = OpenWorldGameController::instance;
   return controller ? controller->CurrnetVehicle.get() : nullptr;
 }
 }  // namespace
 
-_OpenWorldUIManager& addOpenWorldHud(engine::Scene& scene, engine::SceneObject& mainCamera,
-                                     const std::vector<engine::Template>& vehicles) {
+OpenWorldUIManager& addOpenWorldHud(engine::Scene& scene, engine::SceneObject& mainCamera,
+                                    const std::vector<engine::Template>& vehicles) {
   engine::SceneObject& root = canvas(scene, "HUD");
-  auto& hud = root.addComponent<_OpenWorldUIManager>();
+  auto& hud = root.addComponent<OpenWorldUIManager>();
   hud.mainCamera = &mainCamera;
   const HudSounds sounds = addHudSounds(root);
   engine::TextLabel& title =

@@ -9,7 +9,7 @@
 namespace content {
 
 // The HUD of the open world: controls, pause dialog and the loading window.
-_OpenWorldUIManager& addOpenWorldHud(engine::Scene& scene, engine::SceneObject& mainCamera,
-                                     const std::vector<engine::Template>& vehicles);
+OpenWorldUIManager& addOpenWorldHud(engine::Scene& scene, engine::SceneObject& mainCamera,
+                                    const std::vector<engine::Template>& vehicles);
 
 }  // namespace content

@@ -20,14 +20,14 @@ using engine::SceneObject;
 using theme::Tone;
 
 engine::SceneObject* placedVehicle() {
-  const auto& controller = _TrackGameController::instance;
+  const auto& controller = TrackGameController::instance;
   return controller ? controller->CurrnetVehicle.get() : nullptr;
 }
 
 // The route of the level about to be played, or none for a level the game does not have.
 std::vector<engine::Vec3> chosenRoute() {
   const int level = engine::Preferences::getInt("LevelNo", 0);
-  if (level < 1 || level > kLevelCount) return {};
+  if (level < 1 || level > static_cast<int>(levelTimes().size())) return {};
   return levelRoute(level).waypoints;
 }
 
@@ -41,7 +41,7 @@ void popIn(SceneObject& star) {
 }
 
 // The finish overlay: the stars appear one by one, then what this finish paid.
-void addFinishOverlay(SceneObject& canvas, _T_UIManager& hud) {
+void addFinishOverlay(SceneObject& canvas, T_UIManager& hud) {
   hud.bgForStars = &shade(canvas, "bgForStars", false);
   showTransition(*hud.bgForStars, false);
   SceneObject& overlay = canvas.createChild("ActionCam");
@@ -89,7 +89,7 @@ engine::TextLabel& statistic(SceneObject& dialog, const std::string& name, const
   return label(dialog, name, "0", {x, 56}, {256, 52}, theme::kTitleSize - 8);
 }
 
-void addCompleteDialog(SceneObject& canvas, _T_UIManager& hud) {
+void addCompleteDialog(SceneObject& canvas, T_UIManager& hud) {
   SceneObject& d = panel(canvas, "LevelCompleteDialog", {0, -184}, {880, 304}, false);
   showTransition(d);
   hud.LevelCompleteDialog = &d;
@@ -100,21 +100,21 @@ void addCompleteDialog(SceneObject& canvas, _T_UIManager& hud) {
   bind(&leadWithIcon(localize(button(d, "ResultHomeBtn", "HOME", {-280, -80}, size, Tone::Neutral),
                               "level.home"),
                      Icon::Home),
-       hud, &_T_UIManager::HomeBTn);
+       hud, &T_UIManager::HomeBTn);
   bind(&leadWithIcon(localize(button(d, "ResultReplayBtn", "REPLAY", {0, -80}, size, Tone::Neutral),
                               "level.replay"),
                      Icon::Replay),
-       hud, &_T_UIManager::Replaybtn);
+       hud, &T_UIManager::Replaybtn);
   engine::Button& next = leadWithIcon(
       localize(button(d, "LevelNextBtn", "NEXT", {280, -80}, size, Tone::Confirm), "level.next"),
       Icon::Play);
   hud.LevelNextBtn = &next.object();
-  bind(&next, hud, &_T_UIManager::Nextbtn);
+  bind(&next, hud, &T_UIManager::Nextbtn);
 }
 
 // The failure dialog dims the course itself; its contents are children of the dimming layer,
 // over a panel drawn first.
-void addFailedDialog(SceneObject& canvas, _T_UIManager& hud) {
+void addFailedDialog(SceneObject& canvas, T_UIManager& hud) {
   SceneObject& d = shade(canvas, "LevelFailedDialog", false);
   showTransition(d, false);
   hud.LevelFailedDialog = &d;
@@ -128,18 +128,18 @@ void addFailedDialog(SceneObject& canvas, _T_UIManager& hud) {
   bind(&leadWithIcon(localize(button(d, "FailedReplayBtn", "TRY AGAIN", {-168, -112}, size),
                               "level.tryAgain"),
                      Icon::Replay),
-       hud, &_T_UIManager::Replaybtn);
+       hud, &T_UIManager::Replaybtn);
   bind(&leadWithIcon(localize(button(d, "FailedHomeBtn", "HOME", {168, -112}, size, Tone::Neutral),
                               "level.home"),
                      Icon::Home),
-       hud, &_T_UIManager::HomeBTn);
+       hud, &T_UIManager::HomeBTn);
 }
 }  // namespace
 
-_T_UIManager& addTrackHud(engine::Scene& scene, SceneObject& mainCamera,
-                          const std::vector<engine::Template>& vehicles) {
+T_UIManager& addTrackHud(engine::Scene& scene, SceneObject& mainCamera,
+                         const std::vector<engine::Template>& vehicles) {
   SceneObject& root = canvas(scene, "HUD");
-  auto& hud = root.addComponent<_T_UIManager>();
+  auto& hud = root.addComponent<T_UIManager>();
   hud.mainCamera = &mainCamera;
   const HudSounds sounds = addHudSounds(root);
   hud.Timer = &addTimer(root);

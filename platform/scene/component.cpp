@@ -10,7 +10,7 @@ void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (created_ && object_->scene().isLive() && Runtime::exists())
-    Runtime::current().enabledChanged(*this);
+    Runtime::current().lifecycle().enabledChanged(*this);
 }
 
 void Component::callLater(std::string name, float delay, std::function<void()> action) {

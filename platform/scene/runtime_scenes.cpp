@@ -184,30 +184,28 @@ SceneObject* findByPath(const std::string& path) {
   return pendingInChain(found) ? nullptr : found;
 }
 
-namespace {
-SceneObject& placeCopyAt(Scene& scene, SceneObject* parent, const Template& recipe,
-                         const Vec3& position, const Quat& rotation) {
-  Runtime& runtime = Runtime::current();
+SceneObject& Runtime::placeCopy(Scene& scene, SceneObject* parent, const Template& recipe,
+                                const Vec3& position, const Quat& rotation) {
   SceneObject* root = nullptr;
-  runtime.buildHeld([&] {
+  buildHeld([&] {
     root = parent ? &parent->createChild(recipe.name) : &scene.createObject(recipe.name);
     root->transform().setPositionAndRotation(position, rotation);
     if (recipe.build) recipe.build(*root);
   });
-  if (scene.isLive() && root->activeInHierarchy()) runtime.activateTree(*root);
+  if (scene.isLive() && root->activeInHierarchy()) activateTree(*root);
   return *root;
 }
-}  // namespace
 
 SceneObject& placeCopy(const Template& recipe, const Vec3& position, const Quat& rotation,
                        SceneObject* parent) {
-  Scene& scene = parent ? parent->scene() : *Runtime::current().activeScene();
-  return placeCopyAt(scene, parent, recipe, position, rotation);
+  Runtime& runtime = Runtime::current();
+  Scene& scene = parent ? parent->scene() : *runtime.activeScene();
+  return runtime.placeCopy(scene, parent, recipe, position, rotation);
 }
 
 SceneObject& placeCopyIn(Scene& scene, const Template& recipe, const Vec3& position,
                          const Quat& rotation) {
-  return placeCopyAt(scene, nullptr, recipe, position, rotation);
+  return Runtime::current().placeCopy(scene, nullptr, recipe, position, rotation);
 }
 
 SceneObject& placeCopy(const Template& recipe, SceneObject* parent) {

@@ -27,7 +27,7 @@ void SceneObject::setActive(bool active) {
   const bool before = activeInHierarchy_;
   refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
   if (before != activeInHierarchy_ && scene_->isLive() && Runtime::exists())
-    Runtime::current().activeChanged(*this);
+    Runtime::current().lifecycle().activeChanged(*this);
 }
 
 void SceneObject::refreshActiveInHierarchy(bool parentActive) {
@@ -69,7 +69,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   components_.push_back(std::move(component));
   if (scene_->isLive() && Runtime::exists())
-    Runtime::current().componentAttached(*components_.back());
+    Runtime::current().lifecycle().componentAttached(*components_.back());
 }
 
 std::unique_ptr<SceneObject> SceneObject::release(SceneObject& child) {
@@ -109,7 +109,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
   const bool before = activeInHierarchy_;
   refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
   if (before != activeInHierarchy_ && scene_->isLive() && Runtime::exists())
-    Runtime::current().activeChanged(*this);
+    Runtime::current().lifecycle().activeChanged(*this);
 }
 
 void SceneObject::keepAcrossSceneLoads() {

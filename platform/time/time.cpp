@@ -5,7 +5,7 @@
 namespace engine::Time {
 
 namespace {
-Runtime::Clock& clock() {
+const Runtime::Clock& clock() {
   return Runtime::current().clock();
 }
 }  // namespace
@@ -23,7 +23,7 @@ float timeScale() {
   return clock().timeScale;
 }
 void setTimeScale(float scale) {
-  clock().timeScale = scale < 0 ? 0 : scale;
+  Runtime::current().mutableClock().timeScale = scale < 0 ? 0 : scale;
 }
 double sinceStart() {
   return clock().scaledTime;

@@ -91,7 +91,8 @@ TEST(AppLovinAdapter, PaysOnlyForAWellFormedApprovalWhileOnline) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     AdWorld ads(nothingFills());
-    if (!c.online) ads.world().runtime().device().reachability = engine::Reachability::NotReachable;
+    if (!c.online)
+      ads.world().runtime().mutableDevice().reachability = engine::Reachability::NotReachable;
     setInt(PrefKeys::kFreeCash, 1);
     const int loads = ads.sim().loads("applovin", "rewarded");
     ApplovinController::instance->onAppLovinEventReceived(c.event);

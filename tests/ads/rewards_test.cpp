@@ -126,12 +126,12 @@ TEST(FreeCashScript, WithoutInternetOnlyTellsThePlayer) {
   AdWorld ads;
   engine::SceneObject& holder = engine::Scenes::createObject("Button");
   auto& script = holder.addComponent<FreeCashScript>();
-  ads.world().runtime().device().reachability = engine::Reachability::NotReachable;
+  ads.world().runtime().mutableDevice().reachability = engine::Reachability::NotReachable;
   script.FreeCashVideoShow();
   EXPECT_EQ(engine::Toast::history().back(), "No Internet Available..");
   EXPECT_EQ(getInt(PrefKeys::kFreeCash), 0);
   EXPECT_EQ(getString(PrefKeys::kIsFreeCash), "");
-  ads.world().runtime().device().reachability = engine::Reachability::ViaCarrier;
+  ads.world().runtime().mutableDevice().reachability = engine::Reachability::ViaCarrier;
   script.FreeCashVideoShow();
   EXPECT_EQ(getInt(PrefKeys::kFreeCash), 1);
   EXPECT_EQ(getString(PrefKeys::kIsFreeCash), "Yes");

@@ -161,7 +161,7 @@ TEST(Autopilot, RidesALiftToTheFinishWithTheFreeVehicle) {
   EXPECT_GT(car.transform().up().y, 0.95f);
 }
 
-// The drive itself is the scenario tests/scenarios/level_one_to_two.txt.
+// The drive itself is the scenario tests/scenarios/level_one_to_two.scenario.
 TEST(AutopilotCommand, TakesOnOrOffOnly) {
   const GameRun misuse = runScenario("autopilot sideways\n");
   EXPECT_EQ(misuse.exitCode, 1);

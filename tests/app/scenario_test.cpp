@@ -32,12 +32,24 @@ TEST(ScenarioTest, MisuseAndBadOptionsAreReportedClearly) {
       {{}, "expect-pref coins 5\n", 1, "expected pref coins = 5, found (missing)"},
       {{"--frame-dt", "9"}, "", 2, "--frame-dt"},
       {{"--no-such-option"}, "", 2, "no-such-option"},
+      {{"--help"}, "", 0, "wait-downloads [SECONDS]"},
   };
   for (const Case& c : cases) {
     const GameRun run = runScenario(c.scenario, c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.scenario << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.scenario << run.output;
   }
+}
+
+// How the gallery starts a picture at any level without playing the ones before it.
+TEST(ScenarioTest, SetUpLinesStoreTypedValuesAndStartALaterLevel) {
+  const GameRun run = runScenario(
+      "set-pref LevelNo 25\nset-pref Volume 0.5\nset-pref Name Red Fox\nquality 2\n"
+      "expect-pref Volume 0.5\nexpect-pref Name Red Fox\nload-scene TrackGamePlay\nwait 1\n"
+      "expect-active Level25\nquality 3\n");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find(":10: quality needs a level from 0 to 2"), std::string::npos)
+      << run.output;
 }
 
 TEST(ScenarioTest, SameSeedSameRun) {

@@ -24,7 +24,7 @@ using content::VehicleSpec;
 
 TEST(GarageVehicles, EightThatDifferInEverythingADriverFeels) {
   const auto& sheets = content::vehicleSpecs();
-  ASSERT_EQ(sheets.size(), static_cast<std::size_t>(content::kVehicleCount));
+  ASSERT_EQ(sheets.size(), 8u);
   ASSERT_EQ(content::vehicleTemplates().size(), sheets.size());
   auto distinct = [&sheets](float (*field)(const VehicleSpec&)) {
     std::set<float> values;
@@ -58,7 +58,7 @@ TEST(GarageVehicles, EachCarriesTheWholeRigAndItsOwnSound) {
         engine::placeCopy(content::vehicleTemplates()[i], {10.0f * i, 5, 0}, engine::kIdentity);
     ASSERT_NE(car.component<engine::RigidBody>(), nullptr) << sheet.name;
     EXPECT_FLOAT_EQ(car.component<engine::RigidBody>()->mass(), sheet.mass);
-    ASSERT_NE(car.component<_T_PlayerController>(), nullptr) << sheet.name;
+    ASSERT_NE(car.component<T_PlayerController>(), nullptr) << sheet.name;
     const auto* controller = car.component<OffroadCarController>();
     ASSERT_NE(controller, nullptr) << sheet.name;
     EXPECT_FLOAT_EQ(controller->MotorPower, sheet.motorPower);

@@ -14,7 +14,7 @@ using namespace PrefKeys;
 TEST(LeavingTheTrack, NextAddsOneLevelOnceAndReloadsThroughTheLoadingWindow) {
   fixture::LevelWorld run{std::vector<int>(50, 90), 1};
   run.startTrack();
-  _T_UIManager::instance->LevelComplete();
+  T_UIManager::instance->LevelComplete();
   run.world.runSeconds(5.1);
   ASSERT_TRUE(run.world.press("//LevelNextBtn"));
   run.world.press("//LevelNextBtn");
@@ -24,8 +24,8 @@ TEST(LeavingTheTrack, NextAddsOneLevelOnceAndReloadsThroughTheLoadingWindow) {
   run.finishLoading();
   EXPECT_EQ(run.world.activeScene(), "TrackGamePlay");
   EXPECT_TRUE(run.world.find("Level2"));
-  ASSERT_TRUE(_T_UIManager::instance);
-  EXPECT_FALSE(_T_UIManager::instance->onetimecheckComFailed);
+  ASSERT_TRUE(T_UIManager::instance);
+  EXPECT_FALSE(T_UIManager::instance->onetimecheckComFailed);
 }
 
 TEST(LeavingTheTrack, HomeFromThePauseDialogPutsTheTimeScaleBack) {
@@ -81,7 +81,7 @@ TEST(ControlsLayout, RestoresTheStoredChoiceAndStoresEveryNewOne) {
 TEST(OpenWorld, PauseLetsTheVehicleRollAndReplayComesBackAtFullVolume) {
   fixture::LevelWorld run{{90}};
   run.startOpenWorld();
-  ASSERT_TRUE(_OpenWorldUIManager::instance);
+  ASSERT_TRUE(OpenWorldUIManager::instance);
   run.body().setVelocity({0, 0, 5});
   const engine::Vec3 at = run.vehicle().transform().position();
   ASSERT_TRUE(run.world.press("//PauseBtn"));

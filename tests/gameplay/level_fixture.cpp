@@ -39,7 +39,7 @@ engine::Template boxVehicle(const std::string& name) {
             root.addComponent<engine::BoxCollider>().setSize({2, 1, 4});
             auto& body = root.addComponent<engine::RigidBody>();
             body.setMass(1200);
-            root.addComponent<_T_PlayerController>();
+            root.addComponent<T_PlayerController>();
             root.createChild("CameraTarget").setTag("CameraPoint1");
           }};
 }
@@ -49,7 +49,7 @@ engine::Template rigVehicle(const std::string& name) {
   vehicle.name = name;
   vehicle.build = [inner = vehicle.build](engine::SceneObject& root) {
     inner(root);
-    root.addComponent<_T_PlayerController>();
+    root.addComponent<T_PlayerController>();
   };
   return vehicle;
 }
@@ -91,8 +91,8 @@ void LevelWorld::finishLoading() {
 }
 
 engine::SceneObject& LevelWorld::vehicle() {
-  if (_TrackGameController::instance) return *_TrackGameController::instance->CurrnetVehicle;
-  return *_OpenWorldGameController::instance->CurrnetVehicle;
+  if (TrackGameController::instance) return *TrackGameController::instance->CurrnetVehicle;
+  return *OpenWorldGameController::instance->CurrnetVehicle;
 }
 
 engine::RigidBody& LevelWorld::body() {

@@ -15,7 +15,7 @@ TEST_P(LevelScenarios, PassesThroughTheExecutable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, LevelScenarios,
-                         ::testing::Values("level_one_to_two.txt", "level_time_out.txt",
-                                           "level_pause_resume.txt",
-                                           "open_world_pause_replay_home.txt",
-                                           "garage_tuning_in_level.txt"));
+                         ::testing::Values("level_one_to_two.scenario", "level_time_out.scenario",
+                                           "level_pause_resume.scenario",
+                                           "open_world_pause_replay_home.scenario",
+                                           "garage_tuning_in_level.scenario"));

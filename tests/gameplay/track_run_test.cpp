@@ -32,7 +32,7 @@ TEST(FinishRating, PaysByTheWholeSecondsLeft) {
       {0, 300, 1, 50, 0},
   };
   for (const Case& c : cases) {
-    const FinishRating r = _T_UIManager::RateFinish(c.left, c.limit);
+    const FinishRating r = T_UIManager::RateFinish(c.left, c.limit);
     EXPECT_EQ(r.stars, c.stars) << c.left << " of " << c.limit;
     EXPECT_EQ(r.coins, c.coins) << c.left << " of " << c.limit;
     EXPECT_EQ(r.diamonds, c.diamonds) << c.left << " of " << c.limit;
@@ -42,7 +42,7 @@ TEST(FinishRating, PaysByTheWholeSecondsLeft) {
 namespace {
 struct TrackRun : ::testing::Test {
   fixture::LevelWorld level{std::vector<int>(50, 90)};
-  _T_UIManager& hud() { return *_T_UIManager::instance; }
+  T_UIManager& hud() { return *T_UIManager::instance; }
   std::string text(const char* path) {
     return level.world.find(path)->component<engine::TextLabel>()->text;
   }
@@ -58,14 +58,13 @@ TEST_F(TrackRun, PlacesTheChosenLevelAndVehicleAtTheStart) {
   prefs::setInt(kWeaponNo, 1);
   prefs::setInt(kLevelNo, 3);
   level.startTrack();
-  ASSERT_TRUE(_TrackGameController::instance);
+  ASSERT_TRUE(TrackGameController::instance);
   EXPECT_TRUE(level.world.find("Level3"));
   EXPECT_FALSE(level.world.find("Level1"));
   EXPECT_EQ(level.vehicle().name(), "Vehicle1");
-  EXPECT_NEAR(
-      glm::distance(level.vehicle().transform().position(),
-                    _TrackGameController::instance->VehiclePosition->transform().position()),
-      0.0f, 0.05f);
+  EXPECT_NEAR(glm::distance(level.vehicle().transform().position(),
+                            TrackGameController::instance->VehiclePosition->transform().position()),
+              0.0f, 0.05f);
   EXPECT_FLOAT_EQ(hud().time, 90.0f - engine::Time::frameDuration());
   EXPECT_EQ(text("HUD/Timer"), "89");
 }
@@ -108,7 +107,7 @@ TEST(TrackRunEnd, OlderLevelUnlocksNothingAndTheLastLevelHasNoNext) {
     fixture::LevelWorld run{std::vector<int>(50, 90), c.levelNo};
     prefs::setInt(kUnlockLevel, c.unlockBefore);
     run.startTrack();
-    _T_UIManager::instance->LevelComplete();
+    T_UIManager::instance->LevelComplete();
     run.world.runSeconds(5.1);
     EXPECT_EQ(prefs::getInt(kUnlockLevel), c.unlockAfter) << "level " << c.levelNo;
     EXPECT_EQ(run.world.find("HUD/LevelCompleteDialog/LevelNextBtn")->activeSelf(), c.next);
@@ -119,7 +118,7 @@ TEST(TrackRunEnd, TimeOutFailsOnTheFrameAfterTheLastSecondAndBlocksTheFinish) {
   fixture::LevelWorld run{{15}};
   prefs::setInt(kCoins, 200);
   run.startTrack();
-  _T_UIManager& h = *_T_UIManager::instance;
+  T_UIManager& h = *T_UIManager::instance;
   EXPECT_FALSE(run.world.find("HUD/Timer")->component<BubbleFast>()->enabled());
   while (h.time >= 9.9f) run.world.runFrames(1);
   run.world.runFrames(1);

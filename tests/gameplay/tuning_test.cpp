@@ -115,7 +115,7 @@ TEST(FinishTrigger, TheVehicleEnteringTheFinishEndsTheRunOnce) {
   run.vehicle().transform().setPosition(run.vehicle().transform().position() +
                                         engine::Vec3{0, 0.1f, 0});
   run.world.runSeconds(4);
-  EXPECT_TRUE(_T_UIManager::instance->onetimecheckComFailed);
+  EXPECT_TRUE(T_UIManager::instance->onetimecheckComFailed);
   EXPECT_TRUE(run.body().isKinematic());
   EXPECT_EQ(prefs::getInt(kCoins), 150);
   EXPECT_LT(run.vehicle().transform().position().z, fixture::kFinishDistance + 3);

@@ -3,7 +3,7 @@
 #include "tests/support/run_game.h"
 
 TEST(MenuScenarios, FreshStartShowsPrivacyAndTheFirstStartState) {
-  const GameRun run = runScenario(scenarioText("menu_first_start.txt"));
+  const GameRun run = runScenario(scenarioText("menu_first_start.scenario"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   for (const char* entry : {"\"coins\":200", "\"Diamond\":0", "\"UnlockLevel\":1",
                             "\"qualityhover\":1", "\"Onetime\":1"})
@@ -11,11 +11,11 @@ TEST(MenuScenarios, FreshStartShowsPrivacyAndTheFirstStartState) {
 }
 
 TEST(MenuScenarios, MissionModeAndNextStartLevelOne) {
-  const GameRun run = runScenario(scenarioText("menu_mission_level_one.txt"));
+  const GameRun run = runScenario(scenarioText("menu_mission_level_one.scenario"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 TEST(MenuScenarios, BuyingVehicleOneLeavesItOwnedAndTheBalanceReduced) {
-  const GameRun run = runScenario(scenarioText("garage_buy_vehicle_one.txt"));
+  const GameRun run = runScenario(scenarioText("garage_buy_vehicle_one.scenario"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }

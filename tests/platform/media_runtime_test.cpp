@@ -63,7 +63,7 @@ TEST(WebServiceTest, OfflineDeviceAndSettingsCapsAreHonoured) {
   runUntil(world, [&] { return fetcher.resumed; });
   EXPECT_EQ(fetcher.download->error(), "response larger than 8 bytes");
 
-  world.runtime().device().reachability = Reachability::NotReachable;
+  world.runtime().mutableDevice().reachability = Reachability::NotReachable;
   const auto offline = Web::get(server.url("/desc.json"));
   EXPECT_TRUE(offline->isDone());
   EXPECT_EQ(offline->error(), "no network connection");

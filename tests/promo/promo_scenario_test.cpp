@@ -37,7 +37,7 @@ TEST(PromoScenarioTest, CardsFillFromTheDownloadedDescriptorAndTheCachesStay) {
                                            entry(server, "Rock Crawl", "1", "No", "No")}));
 
   TemporaryFolder data;
-  const GameRun run = runOffroad({"--headless", "--scenario", scenarioPath("promo_demo.txt"),
+  const GameRun run = runOffroad({"--headless", "--scenario", scenarioPath("promo_demo.scenario"),
                                   "--data-dir", data.path().string(), "--set",
                                   "promo.selfCrossPromoUrl=" + server.url("/more.json"), "--set",
                                   "promo.nativeAdsUrl=" + server.url("/native.json"), "--set",

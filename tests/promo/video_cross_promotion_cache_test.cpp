@@ -108,12 +108,12 @@ TEST_F(VideoCacheTest, OfflineAsksNothingAndTheNextHomeFillAsksAgain) {
   serveFirstDescriptor();
   menu.startMenu(true);
   const int before = server.hits("/video.json");
-  world().runtime().device().reachability = engine::Reachability::NotReachable;
+  world().runtime().mutableDevice().reachability = engine::Reachability::NotReachable;
   menu.startMenu(true);
   EXPECT_EQ(server.hits("/video.json"), before);
   EXPECT_FALSE(VideoCrossPromotionHandler::_updatesChecked);
 
-  world().runtime().device().reachability = engine::Reachability::ViaCarrier;
+  world().runtime().mutableDevice().reachability = engine::Reachability::ViaCarrier;
   menu.startMenu(false);
   EXPECT_EQ(server.hits("/video.json"), before + 1);
   EXPECT_TRUE(VideoCrossPromotionHandler::_updatesChecked);
