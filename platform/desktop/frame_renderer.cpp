@@ -23,6 +23,7 @@ FrameRenderer::FrameRenderer(engine::Runtime& runtime)
 FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::render(engine::Vec2 pixels, const engine::SceneObject* hovered) {
+  runtime_.prepareDrawing();
   const SceneFrame frame = collectScene(&history_);
   const RenderQuality quality = renderQuality(runtime_.device().qualityLevel, software_);
   if (!still_->drawInstead(frame, pixels, quality, *scene_, runtime_.activeScene()))
