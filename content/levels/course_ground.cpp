@@ -110,7 +110,7 @@ void placeMountains(engine::SceneObject& root, const LandGrid& grid) {
   engine::SceneObject& far = root.createChild("Mountains");
   far.transform().setLocalPosition({middle.x, 0, middle.y});
   auto& renderer = far.addComponent<engine::MeshRenderer>();
-  renderer.mesh = art::drawnWhenNeeded(
+  renderer.mesh = art::lazyMesh(
       "Mountains", [radius] { return art::mountainRing(radius, static_cast<int>(radius)); });
   renderer.material = paintedMaterial(false);
   renderer.castShadows = false;

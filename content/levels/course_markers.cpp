@@ -10,7 +10,7 @@ namespace {
 
 // One drawing of a sign seen from behind as well, mirrored where its arrows point right.
 std::shared_ptr<engine::Mesh> chevronMesh(bool pointingRight) {
-  return art::drawnWhenNeeded(pointingRight ? "ChevronRight" : "ChevronLeft", [pointingRight] {
+  return art::lazyMesh(pointingRight ? "ChevronRight" : "ChevronLeft", [pointingRight] {
     // The sign's arrows point along its +x, which faces the driver's left.
     art::MeshData sign;
     sign.append(art::chevronSign(),
@@ -33,7 +33,7 @@ void instances(engine::SceneObject& root, const char* name, std::shared_ptr<engi
 }  // namespace
 
 void placeMarkers(engine::SceneObject& root, const CourseMarkers& markers) {
-  static const auto flag = art::drawnWhenNeeded("Flag", [] { return art::markerFlag(); });
+  static const auto flag = art::lazyMesh("Flag", [] { return art::markerFlag(); });
   static const auto left = chevronMesh(false);
   static const auto right = chevronMesh(true);
   instances(root, "Flags", flag, markers.flags, 160);

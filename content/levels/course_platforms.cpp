@@ -83,20 +83,19 @@ void buildLift(engine::SceneObject& parent, const engine::Vec3& middle, float ya
   liftSwitch.lift = &lift;
   liftSwitch.platformLength = kLiftLength;
   liftSwitch.platformWidth = width;
-  look(platform, {0, 0, 0}, art::drawnWhenNeeded("LiftDeck", [width] {
-         return art::platformDeck(width, kLiftLength, 0, 0);
-       }));
+  look(platform, {0, 0, 0},
+       art::lazyMesh("LiftDeck", [width] { return art::platformDeck(width, kLiftLength, 0, 0); }));
   // The ram's rod rides up with the platform out of its barrel in the pit.
   const float stroke = height + 0.6f;
   look(platform, {0, -kPlatformThickness, 0},
-       art::drawnWhenNeeded("RamRod", [stroke] { return art::ramRod(stroke); }));
+       art::lazyMesh("RamRod", [stroke] { return art::ramRod(stroke); }));
   const float pitFloor = middle.y - kPlatformThickness - 0.3f;
   look(parent, {middle.x, pitFloor, middle.z},
-       art::drawnWhenNeeded("RamBarrel", [] { return art::ramBarrel(0.25f); }));
+       art::lazyMesh("RamBarrel", [] { return art::ramBarrel(0.25f); }));
   const engine::Vec3 side = rightOf(yaw) * (width * 0.5f + 0.4f);
   const float tower = height + 3.0f;
   auto towerMesh =
-      art::drawnWhenNeeded("LiftTower", [tower] { return art::liftTower(tower, kLiftLength); });
+      art::lazyMesh("LiftTower", [tower] { return art::liftTower(tower, kLiftLength); });
   for (float s : {-1.0f, 1.0f})
     look(parent, middle + side * s + engine::Vec3{0, -2.0f, 0}, towerMesh, headingRotation(yaw));
 }
@@ -153,10 +152,10 @@ void CourseBuilder::shaking(int count, float height) {
                     entry.yaw});
   addRoute(legs, std::clamp(2.0f / height, 3.0f, 8.0f));
   auto deck = bevelledDeck(kShakerLength, width, height);
-  auto deckLook = art::drawnWhenNeeded("ShakerDeck", [width, height] {
+  auto deckLook = art::lazyMesh("ShakerDeck", [width, height] {
     return art::platformDeck(width, kShakerLength, kShakerChamfer, height);
   });
-  auto rod = art::drawnWhenNeeded("RamRod", [] { return art::ramRod(kPoolDepth); });
+  auto rod = art::lazyMesh("RamRod", [] { return art::ramRod(kPoolDepth); });
   const float roadWidth = spec_.width;
   const float span = pitch * static_cast<float>(count);
   Pit pool;

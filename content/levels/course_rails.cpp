@@ -67,7 +67,7 @@ void CourseBuilder::addFences(const std::vector<RibbonSample>& samples, float wi
     auto solid = ribbonMesh(stretch, railShape(width, side, kFenceHeight));
     const auto posts =
         postsAlong(stretch, side * (width * 0.5f + kRailThickness * 0.5f), kPostSpacing);
-    auto seen = art::drawnWhenNeeded("Fence", [posts] { return art::woodFence(posts); });
+    auto seen = art::lazyMesh("Fence", [posts] { return art::woodFence(posts); });
     addPart([=](engine::SceneObject& group) {
       deckPiece(group, Surface::Rail, solid, seen).component<engine::MeshRenderer>()->material =
           paintedMaterial(false);
@@ -85,8 +85,8 @@ void CourseBuilder::addGuardRails(const std::vector<RibbonSample>& samples, floa
           posts[std::min(i + 1, posts.size() - 1)] - posts[i > 0 ? i - 1 : 0];
       towards.push_back(glm::cross(ahead, engine::kUp) * side);
     }
-    auto seen = art::drawnWhenNeeded("GuardRail",
-                                     [posts, towards] { return art::guardRail(posts, towards); });
+    auto seen =
+        art::lazyMesh("GuardRail", [posts, towards] { return art::guardRail(posts, towards); });
     addPart([=](engine::SceneObject& group) {
       deckPiece(group, Surface::Rail, solid, seen).component<engine::MeshRenderer>()->material =
           paintedMaterial(true);

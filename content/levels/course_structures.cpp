@@ -44,7 +44,7 @@ void gate(engine::SceneObject& group, const RibbonSample& line, float width) {
   arch.transform().setLocalPosition(line.centre);
   arch.transform().setLocalRotation(turn);
   auto& renderer = arch.addComponent<engine::MeshRenderer>();
-  renderer.mesh = art::drawnWhenNeeded("Arch", [width] { return art::arch(width); });
+  renderer.mesh = art::lazyMesh("Arch", [width] { return art::arch(width); });
   renderer.material = paintedMaterial(true);
 }
 
@@ -113,8 +113,8 @@ void CourseBuilder::bridge(float length, float rise, float width) {
   deck.thickness = kDeckThickness;
   auto solid = ribbonMesh(samples, deck);
   const float foot = approach - kCreekDepth - 0.5f;
-  auto seen = art::drawnWhenNeeded(
-      "Bridge", [samples, width, foot] { return bridgeLook(samples, width, foot); });
+  auto seen =
+      art::lazyMesh("Bridge", [samples, width, foot] { return bridgeLook(samples, width, foot); });
   addPart([=](engine::SceneObject& group) {
     deckPiece(group, Surface::Bridge, solid, seen).component<engine::MeshRenderer>()->material =
         paintedMaterial(false);

@@ -32,7 +32,7 @@ Kind kindOf(const std::string& name, std::vector<std::function<art::MeshData()>>
             float radius, float height) {
   Kind kind{{}, radius, height};
   for (std::size_t i = 0; i < makers.size(); ++i)
-    kind.models.push_back(art::drawnWhenNeeded(name + std::to_string(i), makers[i]));
+    kind.models.push_back(art::lazyMesh(name + std::to_string(i), makers[i]));
   return kind;
 }
 

@@ -92,10 +92,4 @@ MeshData beamBetween(const Vec3& a, const Vec3& b, engine::Vec2 size, const Vec4
   return beam;
 }
 
-std::shared_ptr<engine::Mesh> drawnWhenNeeded(const std::string& name,
-                                              std::function<MeshData()> model) {
-  return engine::Mesh::deferred(
-      name, [name, model = std::move(model)](engine::Mesh& mesh) { mesh = *model().toMesh(name); });
-}
-
 }  // namespace content::art

@@ -51,9 +51,6 @@ MeshData liftTower(float height, float length);
 // A hydraulic ram's barrel (from y = 0 up `length`) or its chrome rod (from y = 0 down).
 MeshData ramBarrel(float length);
 MeshData ramRod(float length);
-// A mesh made from a model only when it is first drawn.
-std::shared_ptr<engine::Mesh> drawnWhenNeeded(const std::string& name,
-                                              std::function<MeshData()> model);
 // Far mountains in a ring of `radius` metres about the origin, fading towards the sky's colour
 // higher up; drawn beyond the land, no vehicle reaches them.
 MeshData mountainRing(float radius, int seed);
