@@ -1,25 +1,20 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "ads/play_time_text.h"
+#include "ads/ad_placements.h"
+#include "ads/analytics_event_calls.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 
 class GoogleMobileAdsDemoScript;
 class UAnalytical;
 
-// Four network numbers tried in rotation by one placement: 0 AdMob, 1 AppLovin, 2 Vexo Ads,
-// 3 ironSource; any other number is a network that never has an ad.
-using AdSequence = std::array<std::int32_t, 4>;
-
 // The one orchestrator every screen asks for full-screen ads. It survives scene loads; a copy
 // brought along by a reloaded scene removes itself so counters carry on from the first.
-class AdsLoader : public engine::Component {
+class AdsLoader : public engine::Component, public AnalyticsEventCalls {
  public:
   static inline engine::Ref<AdsLoader> instance;
 
@@ -52,8 +47,6 @@ class AdsLoader : public engine::Component {
   std::int32_t GameOver_RestartAds_Counter = 0;
   std::int32_t FreeCash_Counter = 0;
 
-  float TotalGamePlayTime = 0;
-
   void onCreated() override;
   void onStart() override;
   void onAfterFrame() override;
@@ -71,7 +64,7 @@ class AdsLoader : public engine::Component {
 
   // Internal steps, public so that scenes and tests can drive them.
   void ParseSequences();
-  void RequestAdSequence(const AdSequence& adsequence, std::string_view type);
+  void RequestAdSequence(const AdPlacement& placement);
   void RunIntertitialSequence(const AdSequence& adsequence, std::int32_t counter);
   void RunVideoAdSequence(const AdSequence& adsequence, std::int32_t counter);
   bool RequestInterstitialAd(std::int32_t adid);
@@ -108,25 +101,9 @@ class AdsLoader : public engine::Component {
   void OnInitComplete();
   void OnHideVexo(bool isGameShown);
 
-  // Analytics events: a custom event through `Analyticals` plus a social app event.
-  void GameQuitLogEvent();
-  void OpenGarageEventLog();
-  void OpenShopEventLog();
-  void MissionOrLevelStartedEventLog(int MissionNumber);
-  void MissionResultEventLog(int LevelScore, bool IsMissionSuccessful);
-  void ItemPurchaseEventLog(const std::string& ItemName, int ItemPrice);
-  void PauseEventLog();
-  void BackToMenuFromPauseEventLog();
-  void BackToMenuFromMissionResultEventLog();
-  void NextFromMissionResultEventLog();
-  static std::string ConvertToTime(float Seconds);
-
  private:
-  void GuardedPlacement(const AdSequence& sequence, const char* label);
-  std::array<AdSequence*, 8> Sequences();
-  std::int32_t* CounterOf(std::string_view type);
+  void GuardedPlacement(AdPlacementId id);
   void ForwardToBanner(void (GoogleMobileAdsDemoScript::*operation)());
-  PlayTimeText::Clock playTime_;
-  void SendEvent(const std::string& customEvent, const char* appEvent, float valueToSum,
-                 const char* parameter, const char* description);
+  // A custom event through `Analyticals` plus a social app event.
+  void SendEvent(AnalyticsEvent event, const AnalyticsDetails& details) override;
 };

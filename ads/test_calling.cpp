@@ -1,6 +1,7 @@
 #include "ads/test_calling.h"
 
 #include "ads/ads_loader.h"
+#include "core/scene_names.h"
 #include "engine/scenes.h"
 
 namespace {
@@ -41,7 +42,7 @@ void TestCalling::LoadGameOver() {
   engine::Scenes::load("GameOver");
 }
 void TestCalling::LoadMainMenu() {
-  engine::Scenes::load("MainMenu");
+  engine::Scenes::load(SceneNames::kMainMenu);
 }
 void TestCalling::LoadPause() {
   engine::Scenes::load("Pause");

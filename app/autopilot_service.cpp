@@ -4,13 +4,13 @@
 
 #include "content/level_scenes.h"
 #include "content/levels/level_catalog.h"
+#include "core/driven_vehicle.h"
+#include "core/level_rules.h"
 #include "core/pref_keys.h"
 #include "engine/input.h"
 #include "engine/preferences.h"
 #include "engine/scenes.h"
 #include "engine/time.h"
-#include "gameplay/open_world_game_controller.h"
-#include "gameplay/track_game_controller.h"
 #include "gameplay/vehicle/offroad_car_controller.h"
 #include "platform/runtime.h"
 
@@ -68,12 +68,7 @@ class AutopilotService : public engine::Service {
 
  private:
   static OffroadCarController* findCar() {
-    engine::SceneObject* vehicle = nullptr;
-    const std::string scene = engine::Scenes::activeSceneName();
-    if (scene == content::kTrackScene && TrackGameController::instance)
-      vehicle = TrackGameController::instance->CurrnetVehicle.get();
-    else if (scene == content::kOpenWorldScene && OpenWorldGameController::instance)
-      vehicle = OpenWorldGameController::instance->CurrnetVehicle.get();
+    engine::SceneObject* vehicle = DrivenVehicle::get();
     return vehicle ? vehicle->component<OffroadCarController>() : nullptr;
   }
 
@@ -82,7 +77,7 @@ class AutopilotService : public engine::Service {
       return content::openWorldRoute();
     const int level = engine::Preferences::getInt(PrefKeys::kLevelNo);
     static const content::Route none;
-    return level >= 1 && level <= content::kLevelCount ? content::levelRoute(level) : none;
+    return level >= 1 && level <= levelRules().levelCount ? content::levelRoute(level) : none;
   }
 
   static void release() {

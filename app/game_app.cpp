@@ -12,7 +12,8 @@
 #include "app/screenshots.h"
 #include "app/setup_commands.h"
 #include "content/build_list.h"
-#include "content/data_files.h"
+#include "core/data_files.h"
+#include "core/scene_names.h"
 #include "engine/log.h"
 #include "engine/scenes.h"
 #include "engine/settings.h"
@@ -52,7 +53,7 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options) {
   if (!options.remoteSettings.empty())
     config.settings.try_emplace("remoteSettings.file", options.remoteSettings);
   // The content's settings file gives every setting its default; the command line wins.
-  for (auto& [key, value] : content::defaultSettings()) config.settings.emplace(key, value);
+  for (auto& [key, value] : GameData::defaultSettings()) config.settings.emplace(key, value);
   return config;
 }
 
@@ -77,11 +78,11 @@ constexpr double kMenuSettleSeconds = 1.5;
 // Without a window: the way from launch to the main menu, told as it happens.
 int runHeadlessStartUp(engine::Runtime& runtime) {
   constexpr double kLimitSeconds = 10.0;
-  while (engine::Scenes::activeSceneName() != "MainMenu" &&
+  while (engine::Scenes::activeSceneName() != SceneNames::kMainMenu &&
          runtime.clock().realTime < kLimitSeconds && !runtime.quitRequested())
     runtime.frame();
   runtime.runSeconds(1.0);
-  const bool reached = engine::Scenes::activeSceneName() == "MainMenu";
+  const bool reached = engine::Scenes::activeSceneName() == SceneNames::kMainMenu;
   std::printf("%s after %.2f s (%lld frames)\n",
               reached ? "Reached the main menu" : "Did not reach the main menu",
               runtime.clock().realTime, runtime.clock().frameCount);

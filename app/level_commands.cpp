@@ -5,23 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "core/driven_vehicle.h"
 #include "engine/physics.h"
 #include "engine/scenes.h"
 #include "engine/time.h"
 #include "engine/ui.h"
-#include "gameplay/open_world_game_controller.h"
-#include "gameplay/track_game_controller.h"
 #include "gameplay/vehicle/suspension_offroad_car.h"
 #include "platform/runtime.h"
 
 namespace {
-engine::SceneObject* drivenVehicle() {
-  if (TrackGameController::instance) return TrackGameController::instance->CurrnetVehicle.get();
-  if (OpenWorldGameController::instance)
-    return OpenWorldGameController::instance->CurrnetVehicle.get();
-  return nullptr;
-}
-
 std::optional<float> number(const std::string& text) {
   float value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -41,7 +33,7 @@ std::string expectTimeScale(const std::vector<std::string>& args) {
 std::string expectVehicle(const std::vector<std::string>& args) {
   if (args.size() != 1 || (args[0] != "frozen" && args[0] != "free"))
     return "expect-vehicle needs frozen or free";
-  engine::SceneObject* vehicle = drivenVehicle();
+  engine::SceneObject* vehicle = DrivenVehicle::get();
   auto* body = vehicle ? vehicle->component<engine::RigidBody>() : nullptr;
   if (!body) return "no driven vehicle in this scene";
   const bool frozen = body->isKinematic();
@@ -67,7 +59,7 @@ std::string expectTextHeld(const std::vector<std::string>& args) {
 
 std::string expectTuning(const std::vector<std::string>& args) {
   if (args.size() != 4) return "expect-tuning needs four values";
-  engine::SceneObject* vehicle = drivenVehicle();
+  engine::SceneObject* vehicle = DrivenVehicle::get();
   auto* rig = vehicle ? vehicle->component<SuspensionOffroadCar>() : nullptr;
   if (!rig) return "no driven vehicle with a suspension rig in this scene";
   const float found[] = {rig->CenterHeight, rig->WheelsWidth, rig->WheelsRadius,

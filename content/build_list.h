@@ -2,11 +2,12 @@
 
 #include <vector>
 
+#include "core/scene_names.h"
 #include "engine/scene.h"
 
 namespace content {
 
-inline constexpr const char* kLaunchScene = "Splash";
+inline constexpr const char* kLaunchScene = SceneNames::kSplash;
 
 // The scenes of the game, the launch scene first.
 std::vector<engine::SceneRecipe> buildList();

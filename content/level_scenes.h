@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/scene_names.h"
 #include "engine/scene.h"
 #include "engine/template.h"
 
@@ -9,8 +10,8 @@
 // game's catalogue, tests their own small fixtures.
 namespace content {
 
-inline constexpr const char* kTrackScene = "TrackGamePlay";
-inline constexpr const char* kOpenWorldScene = "Terrain";
+inline constexpr const char* kTrackScene = SceneNames::kTrack;
+inline constexpr const char* kOpenWorldScene = SceneNames::kOpenWorld;
 
 // Vehicle templates as the levels place them: with the level-side controller that applies the
 // stored tuning and reports the finish, added where a template lacks it.

@@ -3,6 +3,8 @@
 #include "content/main_menu_parts.h"
 #include "content/menu_data.h"
 #include "content/ui_kit.h"
+#include "content/vehicles/garage_details.h"
+#include "content/vehicles/vehicle_catalog.h"
 #include "engine/camera.h"
 #include "menu/buy_script.h"
 #include "menu/cam_lerp.h"
@@ -13,25 +15,20 @@ namespace content::main_menu {
 using engine::SceneObject;
 
 namespace {
-bool inDiamonds(int index) {
-  return index == 6 || index == 7;
-}
-
 // Children by index: 0 name, 1 price label (the price, or "OWN"), 2 currency, 3 details.
 void addInfoPanels(Build& build, SceneObject& garage) {
-  const auto vehicles = garageVehicles();
+  const auto& vehicles = vehicleSpecs();
   for (std::size_t i = 0; i < vehicles.size(); ++i) {
-    const GarageVehicle& v = vehicles[i];
-    const int index = static_cast<int>(i);
+    const VehicleSpec& v = vehicles[i];
+    const bool diamonds = v.currency == Currency::Diamonds;
     SceneObject& info =
         panel(garage, "GunObj" + std::to_string(i + 1), {400, 150}, {380, 220}, kDark, i == 0);
     label(info, "Name", v.name, {0, 70}, {360, 50}, 34, kAccent);
-    label(info, "Price", index == 0 ? "OWN" : std::to_string(v.price), {40, 10}, {200, 50}, 34);
-    label(info, "Currency", inDiamonds(index) ? "GEMS" : "COINS", {-110, 10}, {120, 40}, 22);
-    label(info, "Details",
-          "Wheels " + std::to_string(static_cast<int>(v.wheelRadius * 200)) + " cm", {0, -60},
-          {360, 40}, 22);
+    label(info, "Price", i == 0 ? "OWN" : std::to_string(v.price), {40, 10}, {200, 50}, 34);
+    label(info, "Currency", diamonds ? "GEMS" : "COINS", {-110, 10}, {120, 40}, 22);
+    label(info, "Details", garageDetails(v), {0, -60}, {360, 40}, 22);
     build.menu.InfoPanel.emplace_back(info);
+    build.menu.PricedInDiamonds.push_back(diamonds);
   }
 }
 

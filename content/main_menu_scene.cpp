@@ -7,6 +7,7 @@
 #include "content/menu_data.h"
 #include "content/promo_widgets.h"
 #include "content/ui_kit.h"
+#include "core/scene_names.h"
 
 namespace content {
 
@@ -58,7 +59,7 @@ engine::SceneObject& dialog(engine::SceneObject& parent, const std::string& name
 
 engine::SceneRecipe mainMenuScene() {
   using namespace main_menu;
-  return {"MainMenu", {[](engine::Scene& scene) {
+  return {SceneNames::kMainMenu, {[](engine::Scene& scene) {
             installStringTables();
             engine::SceneObject& managerObject = scene.createObject("MenuManager");
             Menu_Manager& menu = managerObject.addComponent<Menu_Manager>();
@@ -75,7 +76,7 @@ engine::SceneRecipe mainMenuScene() {
             addDialogs(build);
             addOverlays(build);
             LoadingManager& loading = addLoadingWindow(root);
-            VideoCrossPromotionHandler& video = *loading.promotionHandler;
+            VideoCrossPromotionHandler& video = loadingPromotion(loading);
             addHomePromotion(*build.mainPanel, video);
             addMoreAppsCard(*build.mainPanel);
             addNativeAdsCard(*build.menu.LevelSelectionPanel);

@@ -9,17 +9,6 @@
 // The menu's authored data tables under content/data/.
 namespace content {
 
-struct GarageVehicle {
-  std::string name;
-  int price = 0;  // coins, or diamonds for vehicles 6 and 7
-  engine::Color body;
-  engine::Color rims;
-  engine::Vec3 bodySize{4, 2, 1};
-  float wheelRadius = 0.5f;
-};
-// vehicles.txt, in store order.
-std::vector<GarageVehicle> garageVehicles();
-
 struct PaintPalette {
   std::string panel;  // the panel object's name, the stem of its stored swatch key
   std::string slot;   // which material of a vehicle it paints: "body" or "rims"

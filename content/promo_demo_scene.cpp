@@ -19,7 +19,7 @@ engine::SceneRecipe promoDemoScene() {
             addMoreAppsCard(screen);
             addNativeAdsCard(screen, {0, 40});
             LoadingManager& loading = addLoadingWindow(root);
-            VideoCrossPromotionHandler& video = *loading.promotionHandler;
+            VideoCrossPromotionHandler& video = loadingPromotion(loading);
             addHomePromotion(screen, video);
             engine::Button& again = button(screen, "ReloadButton", "RELOAD", {0, -300}, {220, 60});
             again.addListener([target = engine::Ref<LoadingManager>(loading)] {

@@ -71,7 +71,9 @@ VideoCrossPromotionHandler& addLoadingPromotion(LoadingManager& loading) {
   handler.HouseShortName = engine::Settings::get("promo.houseShortName", "Brindle");
   handler.PellowIcon = housePromotionIcon();
   handler.PellowVideo = housePromotionClip();
-  loading.promotionHandler = &handler;
+  loading.onLoadStarted = [video = engine::Ref<VideoCrossPromotionHandler>(handler)] {
+    if (video) video->PlayLoadingCrossPromotion();
+  };
   if (!loading.LoadingWindow) return handler;
 
   SceneObject& area =

@@ -2,7 +2,6 @@
 
 #include "engine/math.h"
 #include "engine/random.h"
-#include "promo/video_cross_promotion_handler.h"
 
 void LoadingManager::onCreated() {
   instance = this;
@@ -10,7 +9,7 @@ void LoadingManager::onCreated() {
 
 void LoadingManager::LoadLevel(const std::string& LoadSceneName,
                                const std::string& UnloadSceneName) {
-  if (promotionHandler) promotionHandler->PlayLoadingCrossPromotion();
+  if (onLoadStarted) onLoadStarted();
   startTask(LoadAsync(LoadSceneName));
   unloadSceneName = UnloadSceneName;
   loadingSceneName = LoadSceneName;

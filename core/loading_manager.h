@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,8 +8,6 @@
 #include "engine/component.h"
 #include "engine/scenes.h"
 #include "engine/ui.h"
-
-class VideoCrossPromotionHandler;
 
 // The loading screen of a scene that can leave itself: loads the next scene in the background
 // and lets it in when the player presses the load button.
@@ -19,8 +18,8 @@ class LoadingManager : public engine::Component {
   engine::Ref<engine::Image> loadingBar;
   engine::Ref<engine::Button> LoadButton;
   engine::Ref<engine::SceneObject> LoadingWindow;
-  // Shows a promoted game on the loading window while the next scene loads; may be empty.
-  engine::Ref<VideoCrossPromotionHandler> promotionHandler;
+  // What the loading window shows while the next scene loads (a promoted game); may be empty.
+  std::function<void()> onLoadStarted;
   std::vector<std::string> TipStrings;
   engine::Ref<engine::TextLabel> TipText;
   std::string unloadSceneName;

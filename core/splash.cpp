@@ -1,5 +1,6 @@
 #include "core/splash.h"
 
+#include "core/scene_names.h"
 #include "engine/scenes.h"
 
 void splash::onStart() {
@@ -7,5 +8,5 @@ void splash::onStart() {
 }
 
 void splash::waitformenu() {
-  engine::Scenes::load("MainMenu");
+  engine::Scenes::load(SceneNames::kMainMenu);
 }

@@ -1,6 +1,7 @@
 #include "gameplay/open_world_ui_manager.h"
 
 #include "ads/ads_loader.h"
+#include "core/scene_names.h"
 #include "engine/scenes.h"
 #include "engine/time.h"
 #include "gameplay/controls_layout.h"
@@ -50,7 +51,7 @@ void OpenWorldUIManager::Replaybtn() {
 }
 
 void OpenWorldUIManager::HomeBTn() {
-  if (startLeaving()) HudActions::leaveTo(Loading, "MainMenu");
+  if (startLeaving()) HudActions::leaveTo(Loading, SceneNames::kMainMenu);
 }
 
 void OpenWorldUIManager::LeftHandDrive() {

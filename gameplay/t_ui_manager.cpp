@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "ads/ads_loader.h"
+#include "core/driven_vehicle.h"
 #include "core/pref_keys.h"
+#include "core/scene_names.h"
 #include "engine/preferences.h"
 #include "engine/scenes.h"
 #include "engine/time.h"
@@ -20,20 +22,13 @@ namespace {
 constexpr float kResultDelay = 5.0f;
 constexpr float kTimerWarning = 10.0f;
 
-engine::Ref<engine::SceneObject> drivenVehicle() {
-  return TrackGameController::instance ? TrackGameController::instance->CurrnetVehicle
-                                       : engine::Ref<engine::SceneObject>{};
-}
-
 void addToPref(const char* key, int amount) {
   prefs::setInt(key, prefs::getInt(key) + amount);
 }
 }  // namespace
 
 FinishRating T_UIManager::RateFinish(int secondsLeft, int limit) {
-  if (secondsLeft < limit * 20 / 100) return {1, 50, 0};
-  if (secondsLeft < limit * 30 / 100) return {2, 100, 0};
-  return {3, 150, 1};
+  return levelRules().rate(secondsLeft, limit);
 }
 
 int T_UIManager::levelLimit() const {
@@ -70,7 +65,7 @@ void T_UIManager::LevelComplete() {
   if (levelfailedcheck || levelCompleted_) return;
   levelCompleted_ = true;
   onetimecheckComFailed = true;
-  HudActions::setFrozen(drivenVehicle(), true);
+  HudActions::setFrozen(DrivenVehicle::get(), true);
   HudActions::show(ControlsDialog, false);
   HudActions::show(bgForStars, true);
   HudActions::show(ActionCam, true);
@@ -104,11 +99,11 @@ void T_UIManager::WaitForLevelComplete() {
   HudActions::setText(TimeConsume, levelLimit() - timeint);
   const int levelNo = prefs::getInt(kLevelNo);
   if (levelNo >= prefs::getInt(kUnlockLevel)) addToPref(kUnlockLevel, 1);
-  if (levelNo == kLastLevel) HudActions::show(LevelNextBtn, false);
+  if (levelNo == levelRules().levelCount) HudActions::show(LevelNextBtn, false);
 }
 
 void T_UIManager::LevelFailed() {
-  HudActions::setFrozen(drivenVehicle(), true);
+  HudActions::setFrozen(DrivenVehicle::get(), true);
   levelfailedcheck = true;
   HudActions::show(ControlsDialog, false);
   HudActions::show(LevelFailedDialog, true);
@@ -122,7 +117,7 @@ void T_UIManager::Pausebtn() {
   engine::Audio::setMasterVolume(0);
   HudActions::show(ControlsDialog, false);
   HudActions::show(PauseDialog, true);
-  HudActions::setFrozen(drivenVehicle(), true);
+  HudActions::setFrozen(DrivenVehicle::get(), true);
   onetimecheckComFailed = true;
 }
 
@@ -133,7 +128,7 @@ void T_UIManager::Resumebtn() {
   HudActions::show(ControlsDialog, true);
   engine::Time::setTimeScale(1);
   onetimecheckComFailed = false;
-  HudActions::setFrozen(drivenVehicle(), false);
+  HudActions::setFrozen(DrivenVehicle::get(), false);
   HudActions::show(PauseDialog, false);
 }
 
@@ -153,7 +148,7 @@ void T_UIManager::Replaybtn() {
 void T_UIManager::HomeBTn() {
   if (!startLeaving()) return;
   if (AdsLoader::instance) AdsLoader::instance->MainMenu_Ads();
-  HudActions::leaveTo(Loading, "MainMenu");
+  HudActions::leaveTo(Loading, SceneNames::kMainMenu);
 }
 
 void T_UIManager::Nextbtn() {

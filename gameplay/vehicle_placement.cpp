@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "core/pref_keys.h"
+#include "core/driven_vehicle.h"
+#include "core/selected_vehicle.h"
 #include "engine/log.h"
-#include "engine/preferences.h"
 
 namespace VehiclePlacement {
 
 engine::Ref<engine::SceneObject> placeSelected(const std::vector<engine::Template>& vehicles,
                                                const engine::Ref<engine::SceneObject>& marker) {
-  const int weaponNo = engine::Preferences::getInt(PrefKeys::kWeaponNo);
+  const int weaponNo = SelectedVehicle::current();
   if (weaponNo < 0 || weaponNo >= static_cast<int>(vehicles.size())) {
     engine::Log::error("No vehicle " + std::to_string(weaponNo) + " to place");
     return {};
@@ -20,8 +20,10 @@ engine::Ref<engine::SceneObject> placeSelected(const std::vector<engine::Templat
     return {};
   }
   const engine::Transform& at = marker->transform();
-  return engine::placeCopy(vehicles[static_cast<std::size_t>(weaponNo)], at.position(),
-                           at.rotation());
+  engine::Ref<engine::SceneObject> placed =
+      engine::placeCopy(vehicles[static_cast<std::size_t>(weaponNo)], at.position(), at.rotation());
+  DrivenVehicle::set(placed.get());
+  return placed;
 }
 
 }  // namespace VehiclePlacement

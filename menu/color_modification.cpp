@@ -1,10 +1,10 @@
 #include "menu/color_modification.h"
 
 #include "core/pref_keys.h"
+#include "core/selected_vehicle.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "engine/ui.h"
-#include "menu/menu_manager.h"
 #include "menu/menu_widgets.h"
 
 namespace {
@@ -22,7 +22,7 @@ void ColorModification::onStart() {
 }
 
 void ColorModification::ColorSwitch(int i) {
-  const int vehicle = Menu_Manager::instance ? Menu_Manager::instance->GunCounter : 0;
+  const int vehicle = SelectedVehicle::current();
   const auto* material = entry(VehiclesColorChange, vehicle);
   const engine::Color* color = entry(CarStandardColor, i - 1);
   if (i == 0) {

@@ -1,7 +1,10 @@
 #include "menu/menu_manager.h"
 
+#include <optional>
+
 #include "ads/ads_loader.h"
 #include "core/pref_keys.h"
+#include "core/selected_vehicle.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/input.h"
@@ -16,6 +19,9 @@ using namespace PrefKeys;
 
 void Menu_Manager::onCreated() {
   instance = this;
+  SelectedVehicle::showWith([menu = engine::Ref<Menu_Manager>(this)] {
+    return menu ? std::optional<int>(menu->GunCounter) : std::nullopt;
+  });
   callLater("LoadingOff", 2.0f, [this] { LoadingOff(); });
 }
 

@@ -21,6 +21,9 @@ class Menu_Manager : public engine::Component {
   std::vector<Object> LevelBtn;
   std::vector<Object> StoreObject;
   std::vector<Object> InfoPanel;
+  // By garage index: true where the vehicle is bought with diamonds rather than coins. Authored
+  // with the vehicles, so the menu never decides a vehicle's currency itself.
+  std::vector<bool> PricedInDiamonds;
   Ref<engine::TextLabel> coins;
   Object MenuSoundOn;
   Object MenuSoundOff;
@@ -113,6 +116,7 @@ class Menu_Manager : public engine::Component {
   void showStoreEntry(int index);
   void showOwnership();
   engine::TextLabel* priceLabel(int index) const;
+  bool pricedInDiamonds(int index) const;
   void confirmPurchase(const char* balanceKey, Ref<engine::TextLabel>& balanceLabel,
                        Object& dialog);
 };

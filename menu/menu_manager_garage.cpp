@@ -12,16 +12,17 @@ using namespace PrefKeys;
 
 namespace {
 constexpr const char* kOwnText = "OWN";
-
-bool pricedInDiamonds(int index) {
-  return index == 6 || index == 7;
-}
 }  // namespace
 
 engine::TextLabel* Menu_Manager::priceLabel(int index) const {
   engine::SceneObject* label =
       MenuWidgets::child(MenuWidgets::at(InfoPanel, index), MenuWidgets::kPriceLabel);
   return label ? label->component<engine::TextLabel>() : nullptr;
+}
+
+bool Menu_Manager::pricedInDiamonds(int index) const {
+  return index >= 0 && static_cast<std::size_t>(index) < PricedInDiamonds.size() &&
+         PricedInDiamonds[static_cast<std::size_t>(index)];
 }
 
 void Menu_Manager::showStoreEntry(int index) {

@@ -1,6 +1,7 @@
 #include "ads/ads_loader.h"
 #include "core/loading_manager.h"
 #include "core/pref_keys.h"
+#include "core/scene_names.h"
 #include "engine/device.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
@@ -48,7 +49,7 @@ void Menu_Manager::MissionMode() {
 
 void Menu_Manager::ModePlay() {
   if (mode == 1)
-    loadThroughLoadingScreen(Loading, "Terrain");
+    loadThroughLoadingScreen(Loading, SceneNames::kOpenWorld);
   else
     MenuWidgets::show(levelselection, true);
 }
@@ -76,7 +77,7 @@ void Menu_Manager::LevelBtnFunc() {
 void Menu_Manager::LevelBtnnext() {
   engine::Time::setTimeScale(1);
   prefs::setInt(kLevelNo, number);
-  loadThroughLoadingScreen(Loading, "TrackGamePlay");
+  loadThroughLoadingScreen(Loading, SceneNames::kTrack);
 }
 
 void Menu_Manager::hoverOff() {

@@ -40,7 +40,7 @@ void buildEffects(SceneObject& root, const VehicleSpec& s) {
   SceneObject& effects = root.createChild("WheelEffects");
   auto& hits = effects.addComponent<WheelHitCollider>();
   hits.WheelBL = root.findChild("WheelRL")->component<engine::WheelCollider>();
-  const float ground = restWheelY(s) - 0.4f * s.wheelsRadius;
+  const float ground = restWheelY(s) - s.wheelRadius();
   const float rear = axleZ(s, s.axles - 1) - 0.4f;
   const engine::Color mud{0.35f, 0.24f, 0.12f, 1};
   const engine::Color water{0.7f, 0.85f, 1.0f, 0.8f};
@@ -89,20 +89,19 @@ void buildCameraPoints(SceneObject& root, const VehicleSpec& s) {
   struct Point {
     const char* name;
     const char* tag;
-    Vec3 at;
-    Vec3 look;
+    const CameraMount& mount;
   };
   const Point points[] = {
-      {"CameraTarget", "CameraPoint1", {0, 1.0f, 0}, {0, 0, 1}},
-      {"HoodCamera", "CameraPoint2", {0, 1.4f, s.chassisSize.z / 2 - 0.5f}, {0, -0.1f, 1}},
-      {"SideCamera", "CameraPoint3", {4, 1.5f, 0}, {-1, -0.2f, 0}},
-      {"RearCamera", "CameraPoint4", {0, 2.5f, -7}, {0, -0.2f, 1}},
+      {"CameraTarget", "CameraPoint1", s.chaseCamera},
+      {"HoodCamera", "CameraPoint2", s.hoodCamera},
+      {"SideCamera", "CameraPoint3", s.sideCamera},
+      {"RearCamera", "CameraPoint4", s.rearCamera},
   };
   for (const Point& p : points) {
     SceneObject& o = root.createChild(p.name);
     o.setTag(p.tag);
-    o.transform().setLocalPosition(p.at);
-    o.transform().setLocalRotation(engine::lookRotation(p.look));
+    o.transform().setLocalPosition(p.mount.at);
+    o.transform().setLocalRotation(engine::lookRotation(p.mount.look));
   }
 }
 

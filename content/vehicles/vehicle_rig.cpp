@@ -100,10 +100,10 @@ void buildRunningGear(RigBuild& b, OffroadWheel& w, SceneObject& carrier, const 
   joint.transform().setLocalRotation(angleAxis(90, kUp));
   SceneObject& wheel = joint.createChild(name + "Wheel");
   visual(wheel, "Tyre", Primitive::Cylinder, {0, 0, 0}, {0.8f, 0.15f, 0.8f}, kTyre, kAlongZ);
-  if (!b.rims) b.rims = engine::Material::create(kRimPaintSlot, kRigMetal);
-  paintWith(
-      visual(wheel, "Rim", Primitive::Cylinder, {0, 0, 0}, {0.5f, 0.16f, 0.5f}, kRigMetal, kAlongZ),
-      b.rims);
+  if (!b.rims) b.rims = engine::Material::create(kRimPaintSlot, b.sheet.rimColor);
+  paintWith(visual(wheel, "Rim", Primitive::Cylinder, {0, 0, 0}, {0.5f, 0.16f, 0.5f},
+                   b.sheet.rimColor, kAlongZ),
+            b.rims);
   visual(wheel, "Spoke", Primitive::Box, {0, 0, 0}, {0.7f, 0.08f, 0.33f}, kRigMetal);
   w.SteeringJoint1 = disc;
   w.SteeringJoint2 = joint;
@@ -124,7 +124,7 @@ void buildPhysicsWheel(RigBuild& b, OffroadWheel& w, int index, float side, floa
   wheel.forwardFriction.slideValue = 0.75f * s.forwardGrip;
   wheel.sidewaysFriction.peakValue = s.sidewaysGrip;
   wheel.sidewaysFriction.slideValue = 0.8f * s.sidewaysGrip;
-  wheel.setRadius(0.4f * s.wheelsRadius);
+  wheel.setRadius(s.wheelRadius());
   w.wheelCollider = wheel;
 }
 

@@ -14,10 +14,10 @@ namespace {
 
 // Each vehicle sounds like itself: its own generated clips, made once.
 const EngineClips& clipsOf(std::size_t index) {
-  static std::vector<std::unique_ptr<EngineClips>> made(kVehicleCount);
+  static std::vector<std::unique_ptr<EngineClips>> made(vehicleSpecs().size());
   auto& clips = made.at(index);
   if (!clips) {
-    const EngineVoice& v = engineVoices().at(index);
+    const EngineVoice& v = vehicleSpecs().at(index).engineVoice;
     const std::string name = vehicleSpecs().at(index).name;
     clips = std::make_unique<EngineClips>(EngineClips{
         synthesizeEngineLoop((name + "LowAccel").c_str(), v.lowHz, v.harshness),
@@ -39,7 +39,7 @@ engine::Template garageVehicle(std::size_t index) {
       audio->lowDecelClip = clips.lowDecel;
       audio->highAccelClip = clips.highAccel;
       audio->highDecelClip = clips.highDecel;
-      audio->pitchMultiplier = engineVoices().at(index).pitch;
+      audio->pitchMultiplier = vehicleSpecs().at(index).engineVoice.pitch;
     }
   };
   return recipe;

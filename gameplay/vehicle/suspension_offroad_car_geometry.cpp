@@ -1,5 +1,6 @@
 #include "engine/gui.h"
 #include "gameplay/vehicle/suspension_offroad_car.h"
+#include "gameplay/vehicle/wheel_scale.h"
 
 namespace {
 void placeAt(const engine::Ref<engine::SceneObject>& part, const engine::Vec3& local) {
@@ -28,7 +29,7 @@ void SuspensionOffroadCar::DoWheelsRadiusWidth() {
   for (OffroadWheel& wheel : Wheels) {
     if (wheel.Wheel)
       wheel.Wheel->transform().setLocalScale({WheelsRadius, WheelsRadius, WheelsWidth});
-    if (wheel.wheelCollider) wheel.wheelCollider->setRadius(WheelsRadius * 0.4f);
+    if (wheel.wheelCollider) wheel.wheelCollider->setRadius(WheelsRadius * kWheelRadiusPerScale);
   }
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/vehicles/vehicle_catalog.h"
 #include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/scenes.h"
 #include "engine/ui.h"
 #include "gameplay/vehicle/suspension_offroad_car.h"
+#include "gameplay/vehicle/wheel_scale.h"
 #include "menu/menu_manager.h"
 #include "platform/runtime.h"
 #include "tests/support/test_world.h"
@@ -37,6 +40,14 @@ TEST(GarageShowroom, ShowsTheRealVehiclesStillAndTunable) {
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     auto* rig = menu.StoreObject[i]->component<SuspensionOffroadCar>();
     ASSERT_TRUE(rig) << i;
+    // The figures on the vehicle's card are the physics wheel's, not a second table's.
+    const float wheelCm = 200 * rig->Wheels[0].wheelCollider->radius();
+    const std::string details =
+        menu.InfoPanel[i]->findChild("Details")->component<engine::TextLabel>()->text;
+    EXPECT_EQ(details.rfind("Wheels " + std::to_string(std::lround(wheelCm)) + " cm", 0), 0u)
+        << details;
+    EXPECT_EQ(menu.InfoPanel[i]->findChild("Currency")->component<engine::TextLabel>()->text,
+              sheets[i].currency == content::Currency::Diamonds ? "GEMS" : "COINS");
     EXPECT_EQ(rig->Wheels.size(), static_cast<std::size_t>(2 * sheets[i].axles)) << i;
     EXPECT_FLOAT_EQ(menu.StoreObject[i]->findChild("WheelFL")->transform().localPosition().z,
                     sheets[i].wheelBase / 2)
@@ -67,6 +78,6 @@ TEST(GarageShowroom, ShowsTheRealVehiclesStillAndTunable) {
   auto* radius = slider->component<engine::Slider>();
   radius->setValue(1.4f);
   game->runFrames(5);
-  EXPECT_FLOAT_EQ(rig.Wheels[0].wheelCollider->radius(), 0.4f * 1.4f);
+  EXPECT_FLOAT_EQ(rig.Wheels[0].wheelCollider->radius(), kWheelRadiusPerScale * 1.4f);
   EXPECT_NEAR(rig.Wheels[0].Wheel->transform().localScale().x, 1.4f, 1e-4f);
 }

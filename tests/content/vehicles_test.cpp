@@ -24,7 +24,7 @@ using content::VehicleSpec;
 
 TEST(GarageVehicles, EightThatDifferInEverythingADriverFeels) {
   const auto& sheets = content::vehicleSpecs();
-  ASSERT_EQ(sheets.size(), static_cast<std::size_t>(content::kVehicleCount));
+  ASSERT_EQ(sheets.size(), 8u);
   ASSERT_EQ(content::vehicleTemplates().size(), sheets.size());
   auto distinct = [&sheets](float (*field)(const VehicleSpec&)) {
     std::set<float> values;

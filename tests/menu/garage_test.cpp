@@ -78,7 +78,7 @@ TEST_F(Garage, BuyingWithExactlyThePriceLeavesNothing) {
   EXPECT_FALSE(shown("ConfirmCoins"));
 }
 
-TEST_F(Garage, CurrencyFollowsTheIndexNotTheBalance) {
+TEST_F(Garage, CurrencyFollowsTheVehicleNotTheBalance) {
   struct Case {
     int vehicle;
     int coins;

@@ -46,6 +46,7 @@ void addGarage(SceneObject& root, Menu_Manager& menu, int count) {
     panel.setActive(i == 0);
     menu.StoreObject.emplace_back(model);
     menu.InfoPanel.emplace_back(panel);
+    menu.PricedInDiamonds.push_back(i >= 6);
   }
   menu.Lock = &hidden(garage, "Lock");
   menu.Buybtn = &hidden(garage, "Buy");

@@ -18,7 +18,7 @@ class VideoPromoFixture {
     world.addScene("Menu", [this](engine::Scene& s) {
       engine::SceneObject& root = content::canvas(s, "Canvas");
       LoadingManager& loading = content::addLoadingWindow(root);
-      VideoCrossPromotionHandler& video = *loading.promotionHandler;
+      VideoCrossPromotionHandler& video = content::loadingPromotion(loading);
       video.logOn = logOn;
       if (address) video.configFileUrl = *address;
       content::addHomePromotion(root, video);
@@ -45,7 +45,9 @@ class VideoPromoFixture {
     PromoTest::settle(world);
   }
 
-  VideoCrossPromotionHandler& handler() { return *LoadingManager::instance->promotionHandler; }
+  VideoCrossPromotionHandler& handler() {
+    return content::loadingPromotion(*LoadingManager::instance);
+  }
 
   bool logOn = true;
   std::optional<std::string> address;  // replaces the setting when given

@@ -17,7 +17,7 @@ void bigFlat(engine::SceneObject& root) {
 // Where motor force, faded towards MaxSpeed, meets drag and rolling resistance.
 float expectedTopSpeed() {
   const float wheels = static_cast<float>(2 * kSpec.axles);
-  const float push = wheels * kSpec.motorPower / (0.4f * kSpec.wheelsRadius);
+  const float push = wheels * kSpec.motorPower / kSpec.wheelRadius();
   const float dragPerSpeed = -std::log(1.0f - kSpec.drag) * kSpec.mass;
   const float rolling = 0.015f * kSpec.mass * 9.81f;
   return (push - rolling) / (push / kSpec.maxSpeed + dragPerSpeed);

@@ -1,11 +1,11 @@
-#include "content/data_files.h"
+#include "core/data_files.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-namespace content {
+namespace GameData {
 
 std::filesystem::path dataFolder() {
   if (const char* overridden = std::getenv("OFFROAD_CONTENT_DIR")) return overridden;
@@ -55,8 +55,9 @@ std::vector<std::pair<std::string, std::string>> readDataKeyValues(const std::st
 
 std::map<std::string, std::string> defaultSettings() {
   std::map<std::string, std::string> settings;
-  for (auto& [key, value] : readDataKeyValues("settings.txt")) settings[key] = value;
+  for (const char* file : {"settings.txt", "quality.txt"})
+    for (auto& [key, value] : readDataKeyValues(file)) settings[key] = value;
   return settings;
 }
 
-}  // namespace content
+}  // namespace GameData

@@ -1,0 +1,84 @@
+#include "content/art/mesh_data.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace content::art {
+
+using engine::Mat4;
+using engine::Vec3;
+using engine::Vec4;
+
+std::uint32_t MeshData::addVertex(const Vec3& position, const Vec3& normal,
+                                  const engine::Vec2& uv) {
+  positions.push_back(position);
+  normals.push_back(normal);
+  uvs.push_back(uv);
+  colors.emplace_back(1.0f);
+  return static_cast<std::uint32_t>(positions.size() - 1);
+}
+
+void MeshData::addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  indices.insert(indices.end(), {a, b, c});
+}
+
+void MeshData::addQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+  indices.insert(indices.end(), {a, b, c, a, c, d});
+}
+
+void MeshData::append(const MeshData& part, const Mat4& placement, const Vec4& tint) {
+  const auto first = static_cast<std::uint32_t>(positions.size());
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(placement)));
+  for (std::size_t i = 0; i < part.positions.size(); ++i) {
+    positions.push_back(Vec3(placement * Vec4(part.positions[i], 1.0f)));
+    normals.push_back(glm::normalize(normalMatrix * part.normals[i]));
+    uvs.push_back(part.uvs[i]);
+    colors.push_back(part.colors[i] * tint);
+  }
+  const bool mirrored = glm::determinant(glm::mat3(placement)) < 0;
+  for (std::size_t i = 0; i + 2 < part.indices.size(); i += 3) {
+    const std::uint32_t a = first + part.indices[i];
+    const std::uint32_t b = first + part.indices[i + 1];
+    const std::uint32_t c = first + part.indices[i + 2];
+    if (mirrored)
+      addTriangle(a, c, b);
+    else
+      addTriangle(a, b, c);
+  }
+}
+
+void MeshData::tint(const Vec4& color) {
+  for (Vec4& c : colors) c *= color;
+}
+
+std::shared_ptr<engine::Mesh> MeshData::toMesh(const std::string& name) const {
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->name = name;
+  mesh->positions = positions;
+  mesh->normals = normals;
+  mesh->uvs = uvs;
+  mesh->indices = indices;
+  mesh->revision = 1;
+  return mesh;
+}
+
+Mat4 place(const Vec3& position, const engine::Quat& rotation, const Vec3& scale) {
+  Mat4 m = glm::mat4_cast(rotation);
+  m[0] *= scale.x;
+  m[1] *= scale.y;
+  m[2] *= scale.z;
+  m[3] = Vec4(position, 1.0f);
+  return m;
+}
+
+Bounds boundsOf(const MeshData& mesh) {
+  if (mesh.positions.empty()) return {};
+  Bounds b{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+  for (const Vec3& p : mesh.positions) {
+    b.min = glm::min(b.min, p);
+    b.max = glm::max(b.max, p);
+  }
+  return b;
+}
+
+}  // namespace content::art
