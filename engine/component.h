@@ -59,6 +59,10 @@ class Component : public Tracked {
   virtual void onTriggerContact(Collider& /*other*/) {}
   virtual void onTriggerLeave(Collider& /*other*/) {}
   virtual void onGuiPass() {}
+  // Before a frame is drawn or its poses are read (a window, a screenshot, a test), after the
+  // frame's own callbacks; a parent's components hear it before their children's. Parts that
+  // are only seen are placed here, so frames nobody draws cost nothing.
+  virtual void onBeforeDraw() {}
   virtual void onInverseKinematics(int /*layer*/) {}
   virtual void onApplicationPause(bool /*paused*/) {}
   virtual void onApplicationQuit() {}
@@ -71,6 +75,7 @@ class Component : public Tracked {
     kFrame = 1 << 1,
     kAfterFrame = 1 << 2,
     kGuiPass = 1 << 3,
+    kBeforeDraw = 1 << 4,
   };
   template <class T>
   static constexpr std::uint8_t frameCallbacksOf();
@@ -94,6 +99,7 @@ namespace detail {
 template <class T>
 struct CallbackProbe : T {
   using T::onAfterFrame;
+  using T::onBeforeDraw;
   using T::onFrame;
   using T::onGuiPass;
   using T::onPhysicsStep;
@@ -107,7 +113,8 @@ constexpr std::uint8_t Component::frameCallbacksOf() {
   return (std::is_same_v<decltype(&Probe::onPhysicsStep), Empty> ? 0 : kPhysicsStep) |
          (std::is_same_v<decltype(&Probe::onFrame), Empty> ? 0 : kFrame) |
          (std::is_same_v<decltype(&Probe::onAfterFrame), Empty> ? 0 : kAfterFrame) |
-         (std::is_same_v<decltype(&Probe::onGuiPass), Empty> ? 0 : kGuiPass);
+         (std::is_same_v<decltype(&Probe::onGuiPass), Empty> ? 0 : kGuiPass) |
+         (std::is_same_v<decltype(&Probe::onBeforeDraw), Empty> ? 0 : kBeforeDraw);
 }
 
 // Destroys an object (with its children) or a component at the end of the frame.

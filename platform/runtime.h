@@ -70,6 +70,8 @@ class Runtime {
   void frame(float realDuration);
   void runFrames(int count);
   void runSeconds(double seconds);
+  // Brings what is only seen up to date with the simulation; renderers call it before drawing.
+  void prepareDrawing();
   void quitApplication();
   bool quitRequested() const { return quitRequested_; }
 
@@ -227,7 +229,7 @@ class Runtime {
   bool registryHasGaps_ = false;
   // For each per-frame callback, the registry slots of the components whose class defines it,
   // in creation order.
-  std::array<std::vector<std::uint32_t>, 4> callbackSlots_;
+  std::array<std::vector<std::uint32_t>, 5> callbackSlots_;
   std::vector<Component*> pendingStarts_;
   std::vector<std::shared_ptr<TaskState>> tasks_;
   std::vector<DelayedCall> calls_;
