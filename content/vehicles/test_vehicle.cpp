@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/audio/engine_sound.h"
+#include "content/audio/engine_voice.h"
 #include "content/vehicles/vehicle_rig.h"
 #include "content/visuals.h"
 #include "engine/animator.h"
@@ -150,13 +150,8 @@ void buildController(SceneObject& root, const VehicleSpec& s, SuspensionOffroadC
   controller.CenterOfMass = root.findChild("CenterOfMass");
 }
 
-void buildSound(SceneObject& root) {
-  auto& audio = root.addComponent<CarAudio>();
-  const EngineClips& clips = engineClips();
-  audio.lowAccelClip = clips.lowAccel;
-  audio.lowDecelClip = clips.lowDecel;
-  audio.highAccelClip = clips.highAccel;
-  audio.highDecelClip = clips.highDecel;
+void buildSound(SceneObject& root, const VehicleSpec& s) {
+  voiceEngine(root.addComponent<CarAudio>(), s.name, s.engineVoice);
 }
 }  // namespace
 
@@ -167,7 +162,7 @@ engine::Template vehicleTemplate(const VehicleSpec& sheet) {
     buildBody(root, sheet);
     SuspensionOffroadCar& rig = buildRig(root, sheet);
     buildController(root, sheet, rig);
-    if (sheet.withSound) buildSound(root);
+    if (sheet.withSound) buildSound(root, sheet);
     buildEffects(root, sheet);
     buildDriver(root, rig);
     buildCameraPoints(root, sheet);
