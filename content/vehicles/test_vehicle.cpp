@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/audio/effect_sounds.h"
 #include "content/audio/engine_voice.h"
 #include "content/vehicles/vehicle_rig.h"
 #include "content/visuals.h"
@@ -11,6 +12,7 @@
 #include "gameplay/driver.h"
 #include "gameplay/excuast.h"
 #include "gameplay/vehicle/car_audio.h"
+#include "gameplay/vehicle/car_audio_effects.h"
 #include "gameplay/vehicle/offroad_car_controller.h"
 #include "gameplay/wheel_hit_collider.h"
 
@@ -152,6 +154,7 @@ void buildController(SceneObject& root, const VehicleSpec& s, SuspensionOffroadC
 
 void buildSound(SceneObject& root, const VehicleSpec& s) {
   voiceEngine(root.addComponent<CarAudio>(), s.name, s.engineVoice);
+  voiceEffects(root.addComponent<CarAudioEffects>());
 }
 }  // namespace
 

@@ -13,10 +13,13 @@
 #include "content/audio/synth.h"
 #include "content/grounds.h"
 #include "content/levels/level_catalog.h"
+#include "content/vehicles/test_vehicle.h"
 #include "content/vehicles/vehicle_catalog.h"
 #include "engine/files.h"
 #include "engine/physics.h"
+#include "engine/preferences.h"
 #include "engine/template.h"
+#include "gameplay/vehicle/car_audio_effects.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/mixing_backend.h"
 #include "tests/support/test_world.h"
@@ -199,4 +202,68 @@ TEST(SoundCache, KeepsMadeSoundsAndMakesThemAnewWhenTheRecipeChanges) {
   engine::Files::writeAtomically(second[0], broken);
   EXPECT_EQ(content::cachedClip("Beep", "two", make)->samples.size(), 3u);
   EXPECT_EQ(made, 4) << "a damaged file is made again";
+}
+
+// The test vehicle driven at full throttle over a wide patch of each ground.
+TEST(CarAudioEffects, TyresSoundTheGroundUnderThemAndWindRisesWithSpeed) {
+  struct Case {
+    const char* ground;
+    CarAudioEffects::Ground heard;
+  };
+  AudioWorld mixing;
+  for (const Case& c :
+       {Case{"Plane010", CarAudioEffects::Gravel}, Case{"Terrain", CarAudioEffects::Mud},
+        Case{"Water", CarAudioEffects::Water}}) {
+    SCOPED_TRACE(c.ground);
+    TestWorld world;
+    content::flatGround(world.startWithObject(), c.ground);
+    engine::SceneObject& car =
+        engine::placeCopy(content::testVehicle(), {0, 0.8f, 0}, engine::kIdentity);
+    world.runSeconds(1);
+    auto* effects = car.component<CarAudioEffects>();
+    ASSERT_NE(effects->windSource(), nullptr);
+    EXPECT_EQ(effects->groundShare()[c.heard], 1.0f);
+    EXPECT_LT(effects->groundSource(c.heard)->volume, 0.01f) << "silent at rest";
+    world.setAxis("Vertical", 1);
+    Recorder recorder(world);
+    keep(std::string("tyres-") + c.ground, recorder.record(1));
+    EXPECT_GT(effects->groundSource(c.heard)->volume, 0.1f);
+    EXPECT_EQ(effects->windSource()->volume, 0.0f) << "no wind below 30 km/h";
+    car.component<engine::RigidBody>()->setVelocity({0, 0, 20});
+    keep(std::string("fast-") + c.ground, recorder.record(1));
+    keep(std::string("clip-") + c.ground, effects->groundClips[c.heard]->samples);
+    EXPECT_GT(effects->windSource()->volume, 0.1f) << "about 70 km/h";
+    for (int g = 0; g < CarAudioEffects::kGrounds; ++g)
+      if (g != c.heard) {
+        EXPECT_LT(effects->groundSource(CarAudioEffects::Ground(g))->volume, 0.01f);
+      }
+  }
+}
+
+TEST(CarAudioEffects, AHardLandingThumpsOnceAndRestingIsQuiet) {
+  {
+    TestWorld headless;
+    content::flatGround(headless.startWithObject());
+    engine::SceneObject& quiet =
+        engine::placeCopy(content::testVehicle(), {0, 2.5f, 0}, engine::kIdentity);
+    headless.runFrames(1);
+    EXPECT_EQ(quiet.component<CarAudioEffects>()->thumpSource(), nullptr) << "nobody listens";
+  }
+  AudioWorld mixing;
+  TestWorld world;
+  content::flatGround(world.startWithObject());
+  engine::Preferences::setInt("GameSound", 1);
+  engine::SceneObject& car =
+      engine::placeCopy(content::testVehicle(), {0, 2.5f, 0}, engine::kIdentity);
+  world.runFrames(1);
+  engine::AudioSource* thump = car.component<CarAudioEffects>()->thumpSource();
+  EXPECT_TRUE(thump->mute) << "effect sounds are off";
+  while (!thump->isPlaying() && car.transform().position().y > 0) world.runFrames(1);
+  EXPECT_GT(thump->volume, 0.7f) << "a drop of two metres";
+  keep("clip-thump", thump->clip->samples);
+  keep("clip-wind", car.component<CarAudioEffects>()->windClip->samples);
+  world.runSeconds(2);
+  thump->volume = 0;  // a thump would set it again
+  world.runSeconds(1);
+  EXPECT_EQ(thump->volume, 0.0f) << "standing still makes no thump";
 }
