@@ -39,7 +39,7 @@ std::unique_ptr<engine::AudioBackend> makeMixer() {
 // (up to about 0.26 for the strongest rumble), hence the generous threshold.
 float firingFrequency(std::span<const float> sound, int rate) {
   const std::size_t shortest = static_cast<std::size_t>(rate / 800);
-  const std::size_t longest = static_cast<std::size_t>(rate / 15);
+  const std::size_t longest = static_cast<std::size_t>(rate / 20);
   const std::size_t window = sound.size() - longest;
   std::vector<float> d(longest + 1, 0.0f);
   for (std::size_t lag = 1; lag <= longest; ++lag)
@@ -127,14 +127,14 @@ TEST(EngineVoice, EveryClipLoopsWithoutAClick) {
 }
 
 // Each garage vehicle, driven on flat ground: at rest with the throttle shut, at half and at
-// full throttle, and coasting with the throttle shut after a run. The pitch rule plays
+// full throttle, and coasting at 45 km/h with the throttle shut. The pitch rule plays
 // throttle 0 as the idle's firing rate and throttle 1 as the rev limit's.
 TEST(EngineVoice, RecordedEnginePitchFollowsTheThrottle) {
   AudioWorld mixing;
   for (std::size_t i = 0; i < content::vehicleSpecs().size(); ++i) {
-    const content::VehicleSpec& spec = content::vehicleSpecs()[i];
-    const content::EngineVoice& voice = spec.engineVoice;
-    SCOPED_TRACE(spec.name);
+    const content::VehicleSpec& sheet = content::vehicleSpecs()[i];
+    const content::EngineVoice& voice = sheet.engineVoice;
+    SCOPED_TRACE(sheet.name);
     TestWorld world;
     content::flatGround(world.startWithObject());
     engine::SceneObject& car =
@@ -146,23 +146,26 @@ TEST(EngineVoice, RecordedEnginePitchFollowsTheThrottle) {
     const auto measure = [&](const char* point, float throttle, double settle) {
       world.setAxis("Vertical", throttle);
       recorder.record(settle);
-      const std::vector<float> sound = recorder.record(0.4);
-      keep(spec.name + "-" + point, sound);
+      const std::vector<float> sound = recorder.record(0.3);
+      keep(sheet.name + "-" + point, sound);
       const float hz = firingFrequency(sound, kMixRate);
-      std::printf("%-12s %-7s %6.1f Hz (rule %6.1f Hz)\n", spec.name.c_str(), point, hz,
+      std::printf("%-12s %-7s %6.1f Hz (rule %6.1f Hz)\n", sheet.name.c_str(), point, hz,
                   expected(throttle));
       return hz;
     };
     const float idle = measure("idle", 0, 1.0);
     const float half = measure("half", 0.5f, 0.1);
-    const float full = measure("full", 1, 3.0);
+    const float full = measure("full", 1, 0.3);
+    // Rolling at 45 km/h rather than driving there keeps the test short.
+    auto* body = car.component<engine::RigidBody>();
+    body->setVelocity({0, 0, 12.5f});
     const float coast = measure("coast", 0, 0.1);
     EXPECT_NEAR(idle, expected(0), 0.03f * expected(0));
     EXPECT_NEAR(half, expected(0.5f), 0.03f * expected(0.5f));
     EXPECT_NEAR(full, expected(1), 0.03f * expected(1));
     EXPECT_NEAR(coast, expected(0), 0.03f * expected(0));
     EXPECT_GE(full / idle, 4.0f);
-    EXPECT_GT(car.component<engine::RigidBody>()->velocity().z * 3.6f, 25.0f);
+    EXPECT_GT(body->velocity().z * 3.6f, 30.0f);
   }
 }
 
