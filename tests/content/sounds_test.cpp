@@ -216,11 +216,12 @@ TEST(CarAudioEffects, TyresSoundTheGroundUnderThemAndWindRisesWithSpeed) {
   struct Case {
     const char* ground;
     CarAudioEffects::Ground heard;
+    float share;
   };
   AudioWorld mixing;
   for (const Case& c :
-       {Case{"Plane010", CarAudioEffects::Gravel}, Case{"Terrain", CarAudioEffects::Mud},
-        Case{"Water", CarAudioEffects::Water}}) {
+       {Case{"Plane010", CarAudioEffects::Gravel, 1}, Case{"Grass", CarAudioEffects::Gravel, 0.35f},
+        Case{"Terrain", CarAudioEffects::Mud, 1}, Case{"Water", CarAudioEffects::Water, 1}}) {
     SCOPED_TRACE(c.ground);
     TestWorld world;
     content::flatGround(world.startWithObject(), c.ground);
@@ -229,12 +230,12 @@ TEST(CarAudioEffects, TyresSoundTheGroundUnderThemAndWindRisesWithSpeed) {
     world.runSeconds(1);
     auto* effects = car.component<CarAudioEffects>();
     ASSERT_NE(effects->windSource(), nullptr);
-    EXPECT_EQ(effects->groundShare()[c.heard], 1.0f);
+    EXPECT_EQ(effects->groundShare()[c.heard], c.share);
     EXPECT_LT(effects->groundSource(c.heard)->volume, 0.01f) << "silent at rest";
     world.setAxis("Vertical", 1);
     Recorder recorder(world);
     keep(std::string("tyres-") + c.ground, recorder.record(1));
-    EXPECT_GT(effects->groundSource(c.heard)->volume, 0.1f);
+    EXPECT_GT(effects->groundSource(c.heard)->volume, 0.1f * c.share);
     EXPECT_EQ(effects->windSource()->volume, 0.0f) << "no wind below 30 km/h";
     car.component<engine::RigidBody>()->setVelocity({0, 0, 20});
     keep(std::string("fast-") + c.ground, recorder.record(1));
