@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "content/audio/effect_sounds.h"
 #include "content/audio/engine_voice.h"
 #include "content/audio/sound_cache.h"
 #include "content/audio/synth.h"
 #include "content/grounds.h"
 #include "content/levels/level_catalog.h"
+#include "content/menu_sounds.h"
 #include "content/ui_cues.h"
 #include "content/vehicles/test_vehicle.h"
 #include "content/vehicles/vehicle_catalog.h"
@@ -118,9 +120,11 @@ struct AudioWorld {
 
 }  // namespace
 
-TEST(EngineVoice, EveryClipLoopsWithoutAClick) {
+TEST(Sounds, EveryLoopRunsOnWithoutAClick) {
   const content::EngineClips& clips = content::engineClips("LoopCheck", {});
-  for (const auto& clip : {clips.lowAccel, clips.lowDecel, clips.highAccel, clips.highDecel}) {
+  for (const auto& clip : {clips.lowAccel, clips.lowDecel, clips.highAccel, clips.highDecel,
+                           content::gravelClip(), content::mudClip(), content::waterClip(),
+                           content::windClip(), content::oceanClip(), content::menuMusicClip()}) {
     const std::vector<float>& s = clip->samples;
     float largestStep = 0;
     for (std::size_t i = 1; i < s.size(); ++i)
