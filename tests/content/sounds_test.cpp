@@ -13,13 +13,17 @@
 #include "content/audio/synth.h"
 #include "content/grounds.h"
 #include "content/levels/level_catalog.h"
+#include "content/ui_cues.h"
 #include "content/vehicles/test_vehicle.h"
 #include "content/vehicles/vehicle_catalog.h"
 #include "engine/files.h"
 #include "engine/physics.h"
 #include "engine/preferences.h"
+#include "engine/scenes.h"
 #include "engine/template.h"
+#include "engine/ui.h"
 #include "gameplay/vehicle/car_audio_effects.h"
+#include "menu/menu_manager.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/mixing_backend.h"
 #include "tests/support/test_world.h"
@@ -269,4 +273,44 @@ TEST(CarAudioEffects, AHardLandingThumpsOnceAndRestingIsQuiet) {
   thump->volume = 0;  // a thump would set it again
   world.runSeconds(1);
   EXPECT_EQ(thump->volume, 0.0f) << "standing still makes no thump";
+}
+
+// The menu as the game boots it, heard: a back button sounds the back cue instead of the
+// click, and a balance that drops or grows sounds the purchase or the reward.
+TEST(UiCues, BackPurchaseAndRewardAreHeard) {
+  AudioWorld mixing;
+  std::unique_ptr<engine::Runtime> game = bootRealGame();
+  game->runSeconds(3.2);
+  ASSERT_EQ(engine::Scenes::activeSceneName(), "MainMenu");
+  const auto press = [&](const char* path) {
+    engine::SceneObject* object = engine::findByPath(path);
+    ASSERT_NE(object, nullptr) << path;
+    EXPECT_TRUE(object->component<engine::Button>()->press()) << path;
+    game->runFrames(1);
+  };
+  auto* cues = engine::findByPath("//UiCues")->component<UiCues>();
+  engine::AudioSource& click = *Menu_Manager::instance->clicksoundaudio;
+  ASSERT_NE(cues->back->clip, nullptr);
+  for (engine::AudioSource* cue :
+       {&click, cues->back.get(), cues->purchase.get(), cues->reward.get()})
+    keep("cue-" + cue->clip->name, cue->clip->samples);
+  press("//GarageButton");
+  EXPECT_TRUE(click.isPlaying());
+  game->runSeconds(0.5);
+  press("//GarageBack");
+  EXPECT_TRUE(cues->back->isPlaying());
+  EXPECT_FALSE(click.isPlaying());
+
+  const int coins = engine::Preferences::getInt("coins");
+  engine::Preferences::setInt("coins", coins - 100);
+  game->runFrames(1);
+  EXPECT_TRUE(cues->purchase->isPlaying());
+  EXPECT_FALSE(cues->reward->isPlaying());
+  engine::Preferences::setInt("Diamond", engine::Preferences::getInt("Diamond") + 1);
+  game->runFrames(1);
+  EXPECT_TRUE(cues->reward->isPlaying());
+
+  click.mute = true;  // how the effect-sound setting silences the click
+  game->runFrames(1);
+  EXPECT_TRUE(cues->reward->mute);
 }
