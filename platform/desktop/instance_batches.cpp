@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kCellSize = 48.0f;
 constexpr GLuint kFirstInstanceAttribute = 6;
+constexpr float kSmallestPixels = 2.0f;  // radius on screen below which a cell is skipped
 
 float largestScale(const Mat4& m) {
   return std::max(
@@ -126,7 +127,10 @@ long long InstanceBatches::draw(const engine::InstancedMeshRenderer& renderer, c
     if (distance > reach || !inView(view.viewProjection, centre, radius)) continue;
     // The cell's nearest instance decides the detail: how big one mesh looks from there.
     const float pixels = mesh.radius * scale / std::max(distance, 1e-3f) * view.pixelsPerRadian;
-    const int wanted = pixels > 48 ? 0 : (pixels > 16 ? 1 : 2);
+    // Scenery is many copies: a coarser copy pays off sooner than for a single mesh, and one
+    // a few pixels across is not worth its triangles at all.
+    if (pixels < kSmallestPixels) continue;
+    const int wanted = pixels > 40 ? 0 : (pixels > 14 ? 1 : 2);
     const GpuMesh::Detail& d = mesh.details[std::min(wanted, mesh.detailCount - 1)];
     pointInstances(cell.first);
     glDrawElementsInstancedBaseVertex(
