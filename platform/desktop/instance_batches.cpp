@@ -62,7 +62,7 @@ void InstanceBatches::upload(const engine::InstancedMeshRenderer& renderer, cons
   for (const Mat4* m : order) {
     const long long cell = cellOf(Vec3((*m)[3]));
     if (batch.cells.empty() || cell != current) {
-      batch.cells.push_back({Vec3(0), 0, static_cast<std::uint32_t>(sorted.size()), 0});
+      batch.cells.push_back({Vec3(0), 0, 0, static_cast<std::uint32_t>(sorted.size()), 0});
       current = cell;
     }
     sorted.push_back(*m);
@@ -79,6 +79,7 @@ void InstanceBatches::upload(const engine::InstancedMeshRenderer& renderer, cons
     }
     cell.centre = (lo + hi) * 0.5f;
     cell.radius = glm::length(hi - lo) * 0.5f + reach;
+    cell.largest = reach;
   }
   if (!batch.vertexArray) {
     glGenVertexArrays(1, &batch.vertexArray);
@@ -126,7 +127,7 @@ long long InstanceBatches::draw(const engine::InstancedMeshRenderer& renderer, c
     const float distance = std::max(glm::length(centre - view.eye) - radius, 0.0f);
     if (distance > reach || !inView(view.viewProjection, centre, radius)) continue;
     // The cell's nearest instance decides the detail: how big one mesh looks from there.
-    const float pixels = mesh.radius * scale / std::max(distance, 1e-3f) * view.pixelsPerRadian;
+    const float pixels = cell.largest * scale / std::max(distance, 1e-3f) * view.pixelsPerRadian;
     // Scenery is many copies: a coarser copy pays off sooner than for a single mesh, and one
     // a few pixels across is not worth its triangles at all.
     if (pixels < kSmallestPixels) continue;
