@@ -34,6 +34,10 @@ Runtime::Runtime(RuntimeConfig config)
   kept_ = std::make_unique<Scene>("KeptAcrossLoads");
   kept_->live_ = true;
   preferences_ = openPreferenceStore(dataDir_);
+  // A phone in flight mode, so the game's offline paths can be played on purpose.
+  const auto offline = config_.settings.find("device.offline");
+  if (offline != config_.settings.end() && offline->second == "1")
+    device_.reachability = Reachability::NotReachable;
 }
 
 Runtime::~Runtime() {
