@@ -19,3 +19,8 @@ TEST(MenuScenarios, BuyingVehicleOneLeavesItOwnedAndTheBalanceReduced) {
   const GameRun run = runScenario(scenarioText("garage_buy_vehicle_one.scenario"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
+
+TEST(MenuScenarios, TheBackKeyClosesTheOpenSubPanelBeforeArmingTheExit) {
+  const GameRun run = runScenario(scenarioText("back_key_menu.scenario"));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
