@@ -36,6 +36,14 @@ engine::SceneObject& mainCameraOf(engine::Scene& scene) {
   return addMainCamera(scene);
 }
 
+VehicleRecovery& addVehicleRecovery(engine::Scene& scene, std::vector<engine::Vec3> route,
+                                    const std::string& land) {
+  auto& recovery = scene.createObject("VehicleRecovery").addComponent<VehicleRecovery>();
+  recovery.Route = std::move(route);
+  recovery.GroundName = land;
+  return recovery;
+}
+
 std::vector<engine::Template> withLevelController(std::vector<engine::Template> vehicles) {
   for (engine::Template& vehicle : vehicles)
     vehicle.build = [inner = vehicle.build](engine::SceneObject& root) {
