@@ -16,7 +16,8 @@ engine::SceneObject& addMainCamera(engine::Scene& scene);
 // The camera added above, found again by a later staging step.
 engine::SceneObject& mainCameraOf(engine::Scene& scene);
 // What puts the driven vehicle back on `route` when it falls off the land (the heightfield
-// called `land`), turns over or gets stuck.
+// called `land`), turns over or gets stuck; added after the HUD, whose recover button it shows
+// and answers.
 VehicleRecovery& addVehicleRecovery(engine::Scene& scene, std::vector<engine::Vec3> route,
                                     const std::string& land);
 

@@ -10,7 +10,7 @@ namespace {
 // The ground is looked for from this far above the route's point down to as far below it.
 constexpr float kLookAbove = 3;
 constexpr float kLookBelow = 6;
-constexpr float kTyreClearance = 0.15f;
+constexpr float kTyreClearance = 0.05f;
 // A ray passing the vehicle's own parts goes on below them, a few times at most.
 constexpr int kPartsToSkip = 6;
 

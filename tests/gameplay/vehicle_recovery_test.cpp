@@ -8,6 +8,7 @@
 #include "engine/physics.h"
 #include "engine/wheel_collider.h"
 #include "gameplay/vehicle_recovery.h"
+#include "tests/gameplay/level_fixture.h"
 #include "tests/gameplay/vehicle/drive_fixture.h"
 
 namespace {
@@ -135,6 +136,39 @@ TEST(VehicleRecovery, OffersToPutBackAVehicleThatCannotMoveForFiveSecondsOfThrot
   EXPECT_TRUE(w.button->activeSelf()) << "letting go does not free it";
   w.recovery->Recover();
   w.expectOnTheRoad(0, "stuck at the wall");
+}
+
+// The HUD's recover button, in both level scenes: hidden while the vehicle drives, shown once it
+// lies on its roof (but not while paused), and pressed, the vehicle is back on its wheels.
+TEST(VehicleRecovery, TheHudButtonShowsOnlyWhenItApplies) {
+  for (const bool track : {true, false}) {
+    fixture::LevelWorld level({60}, 1, {fixture::rigVehicle("Vehicle0")});
+    track ? level.startTrack() : level.startOpenWorld();
+    TestWorld& world = level.world;
+    const char* what = track ? "track" : "open world";
+    const std::string button = "HUD/ControlsDialog/RecoverButton";
+    ASSERT_NE(world.find(button), nullptr) << what;
+    world.runSeconds(1.5);
+    EXPECT_FALSE(world.find(button)->activeInHierarchy()) << what;
+    EXPECT_FALSE(world.press(button)) << what;
+
+    const Vec3 start = level.vehicle().transform().position();
+    level.vehicle().transform().setPositionAndRotation(start + Vec3{3, 1.5f, 8},
+                                                       engine::fromEuler(0, 0, 180));
+    world.runSeconds(1.5);
+    EXPECT_TRUE(world.find(button)->activeInHierarchy()) << what;
+    ASSERT_TRUE(world.press("HUD/ControlsDialog/PauseBtn")) << what;
+    world.runFrames(2);
+    EXPECT_FALSE(world.find(button)->activeInHierarchy()) << what << ": paused";
+    ASSERT_TRUE(world.press("HUD/PauseDialog/ResumeBtn")) << what;
+    world.runSeconds(1.5);
+    ASSERT_TRUE(world.press(button)) << what;
+    world.runFrames(1);
+    const engine::Transform& t = level.vehicle().transform();
+    EXPECT_GT(t.up().y, 0.999f) << what;
+    EXPECT_LT(glm::length(t.position() - start), 0.5f) << what << ": no route, so its start";
+    EXPECT_FALSE(world.find(button)->activeSelf()) << what;
+  }
 }
 
 }  // namespace
