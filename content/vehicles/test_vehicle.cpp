@@ -20,6 +20,14 @@ using engine::SceneObject;
 using engine::Vec3;
 
 namespace {
+// The gearing puts the rev limit a little beyond the top speed's wheel spin, so the tyres' slip
+// at full power does not hold a vehicle below its top speed.
+constexpr float kRevLimitBeyondTopSpeed = 1.02f;
+// Motor torque fades with speed and is gone at this multiple of the top speed: enough of it is
+// left at the top speed to beat drag and rolling resistance there, so the rev limit sets the
+// top speed on flat ground.
+constexpr float kTorqueFadeBeyondTopSpeed = 2.0f;
+
 engine::ParticleSystem& effect(SceneObject& parent, const std::string& name, const Vec3& at,
                                engine::Color color, float lifetime) {
   SceneObject& object = parent.createChild(name);
@@ -146,7 +154,11 @@ void buildController(SceneObject& root, const VehicleSpec& s, SuspensionOffroadC
   controller.MotorPower = s.motorPower;
   controller.SteeringAngle = s.steeringAngle;
   controller.BrakingTorque = s.brakingTorque;
-  controller.MaxSpeed = s.maxSpeed;
+  const float topWheelRpm = s.topSpeed / s.wheelRadius() / engine::kRpmToRadPerSecond;
+  controller.RevLimit = s.engineVoice.revLimit;
+  controller.IdleRpm = s.engineVoice.idleRpm;
+  controller.GearRatio = s.engineVoice.revLimit / (topWheelRpm * kRevLimitBeyondTopSpeed);
+  controller.MaxSpeed = s.topSpeed * kTorqueFadeBeyondTopSpeed;
   controller.CenterOfMass = root.findChild("CenterOfMass");
 }
 

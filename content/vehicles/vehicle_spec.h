@@ -60,7 +60,7 @@ struct VehicleSpec {
   float motorPower = 450.0f;  // N m per driven wheel
   float steeringAngle = 30.0f;
   float brakingTorque = 1500.0f;
-  float maxSpeed = 30.0f;  // m/s; every wheel is driven, the front axle steers
+  float topSpeed = 25.0f;  // m/s on flat road; every wheel is driven, the front axle steers
   EngineVoice engineVoice;
   // Rig: defaults of the tuning and geometry values.
   float suspensionWidth = 0.1f;
@@ -78,7 +78,7 @@ struct VehicleSpec {
   bool withSound = true;
 
   float wheelRadius() const { return wheelsRadius * kWheelRadiusPerScale; }  // m, untuned
-  float topSpeedKmh() const { return maxSpeed * 3.6f; }
+  float topSpeedKmh() const { return topSpeed * 3.6f; }
 };
 
 // A plain four-wheeled offroader and its six-wheeled (three-axle) sibling.
