@@ -5,6 +5,7 @@
 #include "content/level_scenes.h"
 #include "content/levels/level_catalog.h"
 #include "core/driven_vehicle.h"
+#include "core/level_rules.h"
 #include "core/pref_keys.h"
 #include "engine/input.h"
 #include "engine/preferences.h"
@@ -76,7 +77,7 @@ class AutopilotService : public engine::Service {
       return content::openWorldRoute();
     const int level = engine::Preferences::getInt(PrefKeys::kLevelNo);
     static const content::Route none;
-    return level >= 1 && level <= content::kLevelCount ? content::levelRoute(level) : none;
+    return level >= 1 && level <= levelRules().levelCount ? content::levelRoute(level) : none;
   }
 
   static void release() {

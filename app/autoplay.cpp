@@ -8,6 +8,7 @@
 
 #include "app/autopilot_service.h"
 #include "content/level_scenes.h"
+#include "core/level_rules.h"
 #include "core/pref_keys.h"
 #include "core/scene_names.h"
 #include "engine/preferences.h"
@@ -87,7 +88,7 @@ void openFirstLevel(Player& player, engine::Runtime& runtime) {
   player.press("//MissionModeButton");
   player.press("//ModePlayButton");
   const int highest = std::clamp(engine::Preferences::getInt(PrefKeys::kUnlockLevel, 1), 1,
-                                 T_UIManager::kLastLevel);
+                                 levelRules().levelCount);
   player.press("//" + std::to_string(highest));
   player.press("Canvas/LevelSelection/Next");
   player.loadThrough();
@@ -161,7 +162,7 @@ std::vector<LevelResult> autoplay(engine::Runtime& runtime, int levels) {
       engageAutopilot(runtime, true);
       results.push_back(playLevel(player));
       print(results.back());
-      const bool last = results.back().level >= T_UIManager::kLastLevel;
+      const bool last = results.back().level >= levelRules().levelCount;
       if (!results.back().finished || played + 1 == levels || last) break;
       player.press("HUD/LevelCompleteDialog/LevelNextBtn");
       player.loadThrough();
@@ -177,6 +178,6 @@ std::vector<LevelResult> autoplay(engine::Runtime& runtime, int levels) {
 int autoplayExitCode(const std::vector<LevelResult>& results, int wanted) {
   bool allFinished = !results.empty();
   for (const LevelResult& r : results) allFinished = allFinished && r.finished;
-  const int possible = results.empty() ? wanted : T_UIManager::kLastLevel - results[0].level + 1;
+  const int possible = results.empty() ? wanted : levelRules().levelCount - results[0].level + 1;
   return allFinished && static_cast<int>(results.size()) >= std::min(wanted, possible) ? 0 : 1;
 }

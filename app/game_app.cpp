@@ -12,7 +12,7 @@
 #include "app/screenshots.h"
 #include "app/setup_commands.h"
 #include "content/build_list.h"
-#include "content/data_files.h"
+#include "core/data_files.h"
 #include "core/scene_names.h"
 #include "engine/log.h"
 #include "engine/scenes.h"
@@ -53,7 +53,7 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options) {
   if (!options.remoteSettings.empty())
     config.settings.try_emplace("remoteSettings.file", options.remoteSettings);
   // The content's settings file gives every setting its default; the command line wins.
-  for (auto& [key, value] : content::defaultSettings()) config.settings.emplace(key, value);
+  for (auto& [key, value] : GameData::defaultSettings()) config.settings.emplace(key, value);
   return config;
 }
 

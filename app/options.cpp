@@ -16,7 +16,8 @@ ParsedOptions parseOptions(int argc, char** argv, const std::string& scenarioHel
   app.add_option("--scenario", o.scenario, "Run a scenario file headless")
       ->check(CLI::ExistingFile);
   app.add_flag("--autoplay", o.autoplay, "Play from the splash through the levels and exit");
-  app.add_option("--levels", o.levels, "Levels to autoplay")->check(CLI::Range(1, 50));
+  app.add_option("--levels", o.levels, "Levels to autoplay; it stops after the last")
+      ->check(CLI::PositiveNumber);
   app.add_flag("--mobile", o.mobile, "Simulate a phone: ads, notifications, touch controls");
   app.add_option("--screenshot", o.screenshot, "Render one frame of the menu to a PNG and exit");
   app.add_option("--remote-settings", o.remoteSettings, "Remote settings document to use")

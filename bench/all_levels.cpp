@@ -8,7 +8,7 @@
 
 #include "app/autoplay.h"
 #include "app/game_app.h"
-#include "content/levels/level_catalog.h"
+#include "core/level_rules.h"
 #include "tests/support/run_game.h"
 
 int main() {
@@ -16,7 +16,7 @@ int main() {
   AppOptions options;
   options.headless = true;
   options.autoplay = true;
-  options.levels = content::kLevelCount;
+  options.levels = levelRules().levelCount;
   options.dataDir = data.path().string();
   const auto began = std::chrono::steady_clock::now();
   auto runtime = bootGame(options);

@@ -1,8 +1,8 @@
 #include "content/loading_window.h"
 
-#include "content/data_files.h"
 #include "content/promo_widgets.h"
 #include "content/ui_kit.h"
+#include "core/data_files.h"
 
 namespace content {
 
@@ -23,7 +23,7 @@ LoadingManager& addLoadingWindow(engine::SceneObject& canvas) {
   manager.LoadButton = &load;
   manager.LoadingWindow = &window;
   manager.TipText = &tip;
-  manager.TipStrings = readDataLines("tips.txt");
+  manager.TipStrings = GameData::readDataLines("tips.txt");
   addLoadingPromotion(manager);
   return manager;
 }

@@ -1,5 +1,6 @@
 #include "content/main_menu_parts.h"
 #include "content/ui_kit.h"
+#include "core/level_rules.h"
 #include "uifx/rotate_ui_object.h"
 #include "uifx/ui_animator.h"
 
@@ -8,7 +9,6 @@ namespace content::main_menu {
 using engine::SceneObject;
 
 namespace {
-constexpr int kLevels = 50;
 constexpr int kColumns = 10;
 
 // Children by index, as the menu controller expects them: 0 spinner, 1 number, 2 current-level
@@ -50,7 +50,7 @@ void addLevelSelection(Build& build) {
   menu.levelcontest = &contest.object();
   SceneObject& grid = screen.createChild("Levels");
   stretch(grid);
-  for (int level = 1; level <= kLevels; ++level)
+  for (int level = 1; level <= levelRules().levelCount; ++level)
     menu.LevelBtn.emplace_back(levelButton(build, grid, level));
 
   engine::Button& next = menuButton(

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "content/data_files.h"
+#include "core/data_files.h"
 #include "engine/localization.h"
 
 namespace content {
@@ -40,7 +40,7 @@ engine::Color color(const std::string& text) {
 
 std::vector<PaintPalette> paintPalettes() {
   std::vector<PaintPalette> palettes;
-  for (const std::string& line : readDataLines("palettes.txt")) {
+  for (const std::string& line : GameData::readDataLines("palettes.txt")) {
     const auto f = split(line, '|');
     if (f.size() != 3) throw std::runtime_error("palettes.txt: bad line: " + line);
     PaintPalette palette{f[0], f[1], {}};
@@ -52,7 +52,8 @@ std::vector<PaintPalette> paintPalettes() {
 
 std::vector<LanguageEntry> languageList() {
   std::vector<LanguageEntry> languages;
-  for (auto& [name, file] : readDataKeyValues("languages.txt")) languages.push_back({name, file});
+  for (auto& [name, file] : GameData::readDataKeyValues("languages.txt"))
+    languages.push_back({name, file});
   return languages;
 }
 
@@ -60,7 +61,7 @@ void installStringTables() {
   if (!engine::Localization::languages().empty()) return;
   for (const LanguageEntry& language : languageList()) {
     std::map<std::string, std::string> table;
-    for (auto& [key, text] : readDataKeyValues(language.file)) table[key] = text;
+    for (auto& [key, text] : GameData::readDataKeyValues(language.file)) table[key] = text;
     engine::Localization::addLanguage(language.name, std::move(table));
   }
 }

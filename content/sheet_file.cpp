@@ -4,7 +4,7 @@
 #include <charconv>
 #include <sstream>
 
-#include "content/data_files.h"
+#include "core/data_files.h"
 
 namespace content {
 
@@ -174,7 +174,7 @@ Sheet Sheet::parse(const std::string& file, const std::string& text) {
 }
 
 Sheet Sheet::load(const std::string& dataName) {
-  return parse((dataFolder() / dataName).string(), readDataFile(dataName));
+  return parse((GameData::dataFolder() / dataName).string(), GameData::readDataFile(dataName));
 }
 
 const SheetSection& Sheet::section(const std::string& name) const {

@@ -28,9 +28,7 @@ void addToPref(const char* key, int amount) {
 }  // namespace
 
 FinishRating T_UIManager::RateFinish(int secondsLeft, int limit) {
-  if (secondsLeft < limit * 20 / 100) return {1, 50, 0};
-  if (secondsLeft < limit * 30 / 100) return {2, 100, 0};
-  return {3, 150, 1};
+  return levelRules().rate(secondsLeft, limit);
 }
 
 int T_UIManager::levelLimit() const {
@@ -101,7 +99,7 @@ void T_UIManager::WaitForLevelComplete() {
   HudActions::setText(TimeConsume, levelLimit() - timeint);
   const int levelNo = prefs::getInt(kLevelNo);
   if (levelNo >= prefs::getInt(kUnlockLevel)) addToPref(kUnlockLevel, 1);
-  if (levelNo == kLastLevel) HudActions::show(LevelNextBtn, false);
+  if (levelNo == levelRules().levelCount) HudActions::show(LevelNextBtn, false);
 }
 
 void T_UIManager::LevelFailed() {

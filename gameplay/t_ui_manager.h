@@ -1,15 +1,9 @@
 #pragma once
 
+#include "core/level_rules.h"
 #include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/ui.h"
-
-// What a finish earns, by the whole seconds left against the level's limit.
-struct FinishRating {
-  int stars = 0;
-  int coins = 0;
-  int diamonds = 0;
-};
 
 // The HUD of a track run: countdown, on-screen controls layout, pause, the finish rating with
 // its rewards, the result and failure dialogs and the buttons that leave the level.
@@ -56,8 +50,7 @@ class T_UIManager : public engine::Component {
   int timeint = 0;
   bool onetimecheckComFailed = false;
 
-  // The last level, whose result dialog offers no Next.
-  static constexpr int kLastLevel = 50;
+  // What a finish earns, by the whole seconds left against the level's limit.
   static FinishRating RateFinish(int secondsLeft, int limit);
 
   void onStart() override;

@@ -8,9 +8,6 @@ namespace content {
 
 namespace {
 
-constexpr float kFloor = -2.5f;      // embankments reach down below the grass
-constexpr float kRailHeight = 0.6f;  // above the deck
-constexpr float kRailWidth = 0.3f;
 constexpr float kRouteSpacing = 4.0f;
 constexpr float kGravity = 9.81f;
 
@@ -72,6 +69,8 @@ void CourseBuilder::piece(const Piece& p) {
 
 CoursePlan CourseBuilder::finish() {
   finishArea();
+  settleRoadBeds();
+  plan_.land.seed = spec_.number;
   ground();
   return std::move(plan_);
 }
@@ -109,37 +108,61 @@ void CourseBuilder::extendCentreline(const RibbonSample& sample, float width) {
   }
   plan_.centreline.push_back(sample);
   plan_.widths.push_back(width);
+  if (!shapesLand_) return;
+  auto& roads = plan_.land.roads;
+  if (roads.empty()) roads.emplace_back();
+  roads.back().push_back({sample.centre, width * 0.5f});
+}
+
+void CourseBuilder::breakLand() {
+  auto& roads = plan_.land.roads;
+  if (roads.empty() || !roads.back().empty()) roads.emplace_back();
+}
+
+void CourseBuilder::settleRoadBeds() {
+  // The land lies a little under the lowest top of the road within a bump's half-length, so
+  // it never shows through a dip of the deck.
+  constexpr float kWindow = 1.3f;
+  constexpr float kUnder = 0.04f;
+  auto& roads = plan_.land.roads;
+  std::erase_if(roads, [](const auto& road) { return road.empty(); });
+  for (auto& road : roads) {
+    std::vector<float> along{0};
+    for (std::size_t i = 1; i < road.size(); ++i)
+      along.push_back(along.back() + glm::length(road[i].point - road[i - 1].point));
+    std::vector<float> beds(road.size());
+    for (std::size_t i = 0; i < road.size(); ++i) {
+      beds[i] = road[i].point.y;
+      for (std::size_t j = i; j-- > 0 && along[i] - along[j] <= kWindow;)
+        beds[i] = std::min(beds[i], road[j].point.y);
+      for (std::size_t j = i + 1; j < road.size() && along[j] - along[i] <= kWindow; ++j)
+        beds[i] = std::min(beds[i], road[j].point.y);
+    }
+    for (std::size_t i = 0; i < road.size(); ++i) road[i].point.y = beds[i] - kUnder;
+  }
 }
 
 std::vector<RibbonSample> CourseBuilder::road(Surface surface, const Sweep& how, float speedLimit) {
   auto samples = sweep(how);
   const float width = how.width > 0 ? how.width : spec_.width;
   addDeck(surface, samples, width);
+  // Bends are fenced on their outside, where a driver who misjudges one leaves the road.
+  if (std::abs(how.yawRate) > 1e-6f) addFences(samples, width, how.yawRate > 0 ? -1.0f : 1.0f);
   addRoute(samples, speedLimit);
   return samples;
 }
 
 void CourseBuilder::addDeck(Surface surface, const std::vector<RibbonSample>& samples,
                             float width) {
+  constexpr float kSkirt = 2.5f;
   RibbonShape shape;
   shape.width = width;
   shape.toFloor = true;
-  shape.floor = kFloor;
+  float lowest = samples.front().centre.y;
+  for (const RibbonSample& s : samples) lowest = std::min(lowest, s.centre.y);
+  shape.floor = lowest - kSkirt - skirtDepth_;
   auto mesh = ribbonMesh(samples, shape);
   addPart([surface, mesh](engine::SceneObject& group) { meshPiece(group, surface, mesh); });
-  addRails(samples, width);
-}
-
-void CourseBuilder::addRails(const std::vector<RibbonSample>& samples, float width) {
-  for (float side : {-1.0f, 1.0f}) {
-    RibbonShape shape;
-    shape.width = kRailWidth;
-    shape.offset = side * (width - kRailWidth) * 0.5f;
-    shape.top = kRailHeight;
-    shape.thickness = kRailHeight + 0.2f;
-    auto mesh = ribbonMesh(samples, shape);
-    addPart([mesh](engine::SceneObject& group) { meshPiece(group, Surface::Rail, mesh); });
-  }
 }
 
 void CourseBuilder::addRoute(const std::vector<RibbonSample>& samples, float speedLimit,

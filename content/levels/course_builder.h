@@ -42,12 +42,18 @@ class CourseBuilder {
   };
   // Samples the centreline ahead of the cursor and moves the cursor to its end.
   std::vector<RibbonSample> sweep(const Sweep& how);
-  // A deck on an embankment down to the floor, with rails, plus its route legs.
+  // A deck set into the land, fenced on the outside of bends, plus its route legs.
   std::vector<RibbonSample> road(Surface surface, const Sweep& how, float speedLimit);
   void addDeck(Surface surface, const std::vector<RibbonSample>& samples, float width);
-  void addRails(const std::vector<RibbonSample>& samples, float width);
+  // Rails (course_rails.cpp): fences in runs with gaps to drive through, on one side
+  // (-1 left, 1 right); steel guard rails without gaps on both sides.
+  void addFences(const std::vector<RibbonSample>& samples, float width, float side);
+  void addGuardRails(const std::vector<RibbonSample>& samples, float width);
   void addRoute(const std::vector<RibbonSample>& samples, float speedLimit, float holdRise = 0);
   void extendCentreline(const RibbonSample& sample, float width);
+  // Pieces the land does not meet (bridges, platforms) end a stretch of land-shaping road.
+  void breakLand();
+  void settleRoadBeds();
   void addPart(std::function<void(engine::SceneObject&)> part);
   void beginPiece(const char* what);
   void startArea();
@@ -59,6 +65,10 @@ class CourseBuilder {
   RibbonSample cursor_;
   int pieceIndex_ = 0;
   std::string pieceName_;
+  bool shapesLand_ = true;
+  // How far below the lowest of its beds a deck's sides reach into the land; deeper after a
+  // lift, whose pit lies below.
+  float skirtDepth_ = 0;
 };
 
 // Speed limits of the pieces, in m/s.

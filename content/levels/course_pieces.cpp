@@ -83,19 +83,30 @@ void CourseBuilder::water(float length, float depth) {
   beginPiece("Water");
   constexpr float kBank = 5.0f;
   const float top = cursor_.centre.y;
-  auto surface = road(Surface::Water,
-                      {.length = length,
-                       .step = 0.5f,
-                       .height = [=](float s) { return -depth * plateau(s, length, kBank); }},
-                      crestSpeed(easeCrestRadius(depth, kBank)));
-  // The water itself: a clear slab over the dip that the wheels pass through.
-  for (RibbonSample& s : surface) s.centre.y = top - 0.03f;
-  RibbonShape shape;
-  shape.width = spec_.width - 0.7f;
-  shape.thickness = depth;
-  auto mesh = ribbonMesh(surface, shape);
-  addPart(
-      [mesh](engine::SceneObject& group) { meshPiece(group, Surface::WaterSurface, mesh, false); });
+  const RibbonSample entry = cursor_;
+  road(Surface::Water,
+       {.length = length,
+        .step = 0.5f,
+        .height = [=](float s) { return -depth * plateau(s, length, kBank); }},
+       crestSpeed(easeCrestRadius(depth, kBank)));
+  // The dip is a pond the road wades through: the land beside it sinks as deep, and the water
+  // reaches out to where its gentle banks come up through the surface.
+  Pit pond;
+  const engine::Vec3 forward = forwardOf(entry.yaw);
+  const engine::Vec3 middle = entry.centre + forward * (length * 0.5f);
+  pond.centre = {middle.x, middle.z};
+  pond.along = {forward.x, forward.z};
+  pond.halfLength = std::max(length * 0.5f - kBank, 0.5f);
+  pond.halfWidth = spec_.width * 0.5f + kShoulder;
+  pond.floor = top - depth - 0.04f;
+  plan_.land.pits.push_back(pond);
+  const float reach = (depth - 0.03f) / pond.bankSlope;
+  const engine::Vec3 size{2 * (pond.halfWidth + reach), depth, 2 * (pond.halfLength + reach)};
+  const engine::Vec3 centre{middle.x, top - 0.03f - depth * 0.5f, middle.z};
+  addPart([=](engine::SceneObject& group) {
+    boxPiece(group, Surface::WaterSurface, centre, size, engine::angleAxis(entry.yaw, engine::kUp),
+             false);
+  });
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "content/levels/course_land.h"
 #include "content/levels/course_spec.h"
 #include "content/levels/level_catalog.h"
 #include "content/levels/ribbon.h"
@@ -20,6 +21,8 @@ struct CoursePlan {
   std::vector<float> widths;
   // Length of the centreline in metres.
   float length = 0;
+  // The land around the road; shaped when the level is placed.
+  LandPlan land;
 };
 
 CoursePlan planCourse(const CourseSpec& sheet);

@@ -21,6 +21,9 @@ constexpr float kPlatformThickness = 0.4f;
 constexpr float kApproachSpeed = 3.0f;
 // The switch ahead of the shaking platforms lies this far before them.
 constexpr float kSwitchLead = 25.0f;
+// The pool under the shaking platforms, below the road, and the water in it.
+constexpr float kPoolDepth = 2.2f;
+constexpr float kPoolWater = 0.6f;
 
 engine::Quat headingRotation(float yaw) {
   return engine::angleAxis(yaw, engine::kUp);
@@ -81,11 +84,28 @@ void CourseBuilder::lift(float height) {
   const engine::Vec3 forward = forwardOf(entry.yaw);
   const engine::Vec3 middle = entry.centre + forward * (kLiftLength * 0.5f);
   addRoute({entry, {middle, entry.yaw}}, kApproachSpeed, height - 0.3f);
+  breakLand();
+  shapesLand_ = false;
   extendCentreline({middle, entry.yaw}, width);
   extendCentreline({middle + engine::Vec3{0, height, 0}, entry.yaw}, width);
+  shapesLand_ = true;
+  breakLand();
+  // The platform sinks into a pit with near-sheer sides, so the land on either side keeps to
+  // its own road's height: the lower road's before the lift, the raised road's after it.
+  Pit pit;
+  pit.centre = {middle.x, middle.z};
+  pit.along = {forward.x, forward.z};
+  pit.halfLength = kLiftLength * 0.5f;
+  pit.halfWidth = width * 0.5f + 0.3f;
+  pit.floor = entry.centre.y - kPlatformThickness - 0.3f;
+  pit.bankSlope = 4.0f;
+  plan_.land.pits.push_back(pit);
   addPart([=](engine::SceneObject& group) { buildLift(group, middle, entry.yaw, width, height); });
   cursor_.centre = entry.centre + forward * (kLiftLength + 0.05f) + engine::Vec3{0, height, 0};
-  road(Surface::Road, {.length = 10, .step = 5}, 0);
+  skirtDepth_ = height;
+  const auto raised = road(Surface::Road, {.length = 10, .step = 5}, 0);
+  skirtDepth_ = 0;
+  addGuardRails(raised, spec_.width);
 }
 
 void CourseBuilder::shaking(int count, float height) {
@@ -110,6 +130,15 @@ void CourseBuilder::shaking(int count, float height) {
   addRoute(legs, std::clamp(2.0f / height, 3.0f, 8.0f));
   auto deck = bevelledDeck(kShakerLength, width, height);
   const float roadWidth = spec_.width;
+  const float span = pitch * static_cast<float>(count);
+  Pit pool;
+  const engine::Vec3 poolMiddle = entry.centre + forward * (span * 0.5f);
+  pool.centre = {poolMiddle.x, poolMiddle.z};
+  pool.along = {forward.x, forward.z};
+  pool.halfLength = span * 0.5f;
+  pool.halfWidth = width * 0.5f + 1.0f;
+  pool.floor = entry.centre.y - kPoolDepth;
+  plan_.land.pits.push_back(pool);
   addPart([=](engine::SceneObject& group) {
     auto& shakeSwitch = group.createChild("ShakingSwitch").addComponent<ShakingSwitch>();
     shakeSwitch.transform().setLocalPosition(lead.centre + engine::Vec3{0, 1.0f, 0});
@@ -129,13 +158,19 @@ void CourseBuilder::shaking(int count, float height) {
       shaker.PhaseOffset = std::fmod(0.2f + 0.37f * static_cast<float>(i), 1.0f);
       shakeSwitch.platforms.emplace_back(&shaker);
     }
-    const engine::Vec3 pool = entry.centre + forward * (pitch * static_cast<float>(count) * 0.5f);
-    boxPiece(group, Surface::WaterSurface, pool - engine::Vec3{0, 1.6f, 0},
-             {width + 2, 0.1f, pitch * static_cast<float>(count)}, headingRotation(entry.yaw),
-             false);
+    const engine::Quat turn = headingRotation(entry.yaw);
+    const float floor = entry.centre.y - kPoolDepth;
+    boxPiece(group, Surface::Water, {poolMiddle.x, floor - 0.03f, poolMiddle.z},
+             {width + 2, 0.1f, span}, turn);
+    boxPiece(group, Surface::WaterSurface, {poolMiddle.x, floor + kPoolWater, poolMiddle.z},
+             {width + 2 + 6 * kPoolWater, 0.05f, span + 6 * kPoolWater}, turn, false);
   });
-  cursor_.centre = entry.centre + forward * (kShakerGap + pitch * static_cast<float>(count));
+  cursor_.centre = entry.centre + forward * (kShakerGap + span);
+  breakLand();
+  shapesLand_ = false;
   for (const RibbonSample& leg : legs) extendCentreline(leg, width);
+  shapesLand_ = true;
+  breakLand();
 }
 
 }  // namespace content

@@ -5,7 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "content/data_files.h"
+#include "core/data_files.h"
+#include "core/level_rules.h"
 
 namespace content {
 
@@ -68,7 +69,8 @@ CourseSpec parseCourseLine(const std::string& line) {
 const std::vector<CourseSpec>& courseTable() {
   static const std::vector<CourseSpec> table = [] {
     std::vector<CourseSpec> sheets;
-    for (const std::string& line : readDataLines("levels.txt")) {
+    for (const std::string& line : GameData::readDataLines("levels.txt")) {
+      if (isRatingLine(line)) continue;
       sheets.push_back(parseCourseLine(line));
       if (sheets.back().number != static_cast<int>(sheets.size()))
         throw std::invalid_argument("levels.txt lists level " +

@@ -2,15 +2,18 @@
 #include <cmath>
 
 #include "content/levels/course_builder.h"
+#include "content/levels/course_ground.h"
 #include "engine/physics.h"
 
-// The start, the finish, the ground under the course and the arched bridges.
+// The start, the finish, the land around the course and the arched bridges.
 namespace content {
 
 namespace {
 
-constexpr float kGroundTop = -2.0f;
-constexpr float kGroundMargin = 40.0f;
+// A bridge's stream runs this far below the road it interrupts, its banks this wide.
+constexpr float kCreekDepth = 2.0f;
+constexpr float kCreekBankRun = kCreekDepth / kLandSlope;
+constexpr float kCreekWater = 0.35f;
 // How far above the road the start marker sits, so a placed vehicle settles onto its wheels.
 constexpr float kStartClearance = 0.6f;
 constexpr float kStartLength = 24.0f;
@@ -63,51 +66,54 @@ void CourseBuilder::finishArea() {
 }
 
 void CourseBuilder::ground() {
-  engine::Vec2 lo{1e9f, 1e9f};
-  engine::Vec2 hi{-1e9f, -1e9f};
-  for (const RibbonSample& s : plan_.centreline) {
-    lo = glm::min(lo, engine::Vec2{s.centre.x, s.centre.z});
-    hi = glm::max(hi, engine::Vec2{s.centre.x, s.centre.z});
-  }
-  lo -= engine::Vec2{kGroundMargin, kGroundMargin};
-  hi += engine::Vec2{kGroundMargin, kGroundMargin};
-  const engine::Vec2 mid = (lo + hi) * 0.5f;
-  const engine::Vec2 size = hi - lo;
-  plan_.parts.push_back([mid, size](engine::SceneObject& root) {
-    boxPiece(root, Surface::Grass, {mid.x, kGroundTop - 0.5f, mid.y}, {size.x, 1, size.y});
-  });
+  plan_.parts.push_back([land = plan_.land](engine::SceneObject& root) { placeLand(root, land); });
 }
 
 void CourseBuilder::bridge(float length, float rise, float width) {
   beginPiece("Bridge");
+  const float approach = cursor_.centre.y;
   // Ramps no steeper than a fifth of their length at the steepest, capped by the deck length.
   const float ramp = std::min(rise * 5.0f, length * 0.45f);
   const float crest = ramp * ramp / (6.0f * std::max(rise, 0.01f));
+  breakLand();
+  shapesLand_ = false;
   const auto samples = sweep(
       {.length = length,
        .step = 1,
        .height =
            [=](float s) { return rise * std::min(ease(s / ramp), ease((length - s) / ramp)); },
        .width = width});
+  shapesLand_ = true;
+  breakLand();
   RibbonShape deck;
   deck.width = width;
   deck.thickness = kDeckThickness;
   auto mesh = ribbonMesh(samples, deck);
   addPart([mesh](engine::SceneObject& group) { meshPiece(group, Surface::Bridge, mesh); });
-  addRails(samples, width);
+  addGuardRails(samples, width);
   addRoute(samples, crestSpeed(crest));
   const RibbonSample middle = samples[samples.size() / 2];
-  const float stream = length - 1.0f;
-  addPart([middle, stream, samples, width](engine::SceneObject& group) {
+  Creek creek;
+  creek.centre = {middle.centre.x, middle.centre.z};
+  const engine::Vec3 across = rightOf(middle.yaw);
+  creek.along = {across.x, across.z};
+  creek.halfWidth = std::max(2.0f, length * 0.5f - kCreekBankRun - 0.5f);
+  creek.bed = approach - kCreekDepth;
+  plan_.land.creeks.push_back(creek);
+  addPart([middle, creek, samples, width](engine::SceneObject& group) {
     const engine::Quat turn = headingRotation(middle.yaw);
-    boxPiece(group, Surface::Water, {middle.centre.x, kGroundTop + 0.05f, middle.centre.z},
-             {60, 0.1f, stream}, turn);
+    const engine::Vec3 bed{middle.centre.x, creek.bed, middle.centre.z};
+    boxPiece(group, Surface::Water, bed - engine::Vec3{0, 0.03f, 0},
+             {2 * creek.halfLength, 0.1f, 2 * creek.halfWidth}, turn);
+    boxPiece(group, Surface::WaterSurface, bed + engine::Vec3{0, kCreekWater, 0},
+             {2 * creek.halfLength, 0.05f, 2 * (creek.halfWidth + kCreekWater * 3)}, turn, false);
     for (std::size_t i = 3; i + 3 < samples.size(); i += 6) {
       const RibbonSample& at = samples[i];
-      const float height = at.centre.y - kDeckThickness - kGroundTop;
+      const float foot = creek.bed - 0.5f;
+      const float height = at.centre.y - kDeckThickness - foot;
       for (float side : {-1.0f, 1.0f}) {
-        const engine::Vec3 foot = at.centre + rightOf(at.yaw) * (side * (width * 0.5f - 0.4f));
-        boxPiece(group, Surface::Pillar, {foot.x, kGroundTop + height * 0.5f, foot.z},
+        const engine::Vec3 base = at.centre + rightOf(at.yaw) * (side * (width * 0.5f - 0.4f));
+        boxPiece(group, Surface::Pillar, {base.x, foot + height * 0.5f, base.z},
                  {0.5f, height, 0.5f}, headingRotation(at.yaw), false);
       }
     }

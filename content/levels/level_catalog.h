@@ -8,8 +8,6 @@
 // The authored game content the track and open-world scenes are built from.
 namespace content {
 
-inline constexpr int kLevelCount = 50;
-
 // Level courses, entry LevelNo - 1; each carries an object tagged "PlayerPos" (the start) and a
 // trigger tagged "LevelClear" (the finish).
 const std::vector<engine::Template>& levelTemplates();

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <map>
 
-#include "content/data_files.h"
 #include "content/paint_slots.h"
+#include "core/data_files.h"
 
 namespace content {
 
@@ -123,7 +123,8 @@ SheetedVehicle readVehicleSheet(const Sheet& sheet) {
 
 std::vector<VehicleSpec> loadVehicleSheets() {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dataFolder() / kSheetFolder))
+  for (const auto& entry :
+       std::filesystem::directory_iterator(GameData::dataFolder() / kSheetFolder))
     if (entry.path().extension() == ".txt") names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   std::map<int, VehicleSpec> bySlot;
@@ -139,7 +140,7 @@ std::vector<VehicleSpec> loadVehicleSheets() {
   std::vector<VehicleSpec> ordered;
   for (auto& [slot, vehicle] : bySlot) {
     if (slot != static_cast<int>(ordered.size()))
-      throw SheetError({(dataFolder() / kSheetFolder / fileOfSlot[slot]).string(), 1, 1},
+      throw SheetError({(GameData::dataFolder() / kSheetFolder / fileOfSlot[slot]).string(), 1, 1},
                        "garage slot " + std::to_string(ordered.size()) + " has no vehicle");
     ordered.push_back(std::move(vehicle));
   }

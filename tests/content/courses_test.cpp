@@ -6,6 +6,7 @@
 #include "content/levels/course_plan.h"
 #include "content/levels/course_spec.h"
 #include "content/levels/level_catalog.h"
+#include "core/level_rules.h"
 #include "engine/physics.h"
 #include "engine/scenes.h"
 #include "engine/template.h"
@@ -30,7 +31,7 @@ TEST(CourseTable, ParsesPiecesAndRejectsBadLines) {
 
 TEST(CourseTable, FiftyDistinctLevelsWithLimits) {
   const auto& table = courseTable();
-  ASSERT_EQ(table.size(), static_cast<std::size_t>(kLevelCount));
+  ASSERT_EQ(table.size(), static_cast<std::size_t>(levelRules().levelCount));
   ASSERT_EQ(levelTemplates().size(), table.size());
   ASSERT_EQ(levelTimes().size(), table.size());
   std::set<std::string> courses;
@@ -45,13 +46,13 @@ TEST(CourseTable, FiftyDistinctLevelsWithLimits) {
   }
   EXPECT_EQ(courses.size(), table.size());
   EXPECT_THROW(levelRoute(0), std::out_of_range);
-  EXPECT_THROW(levelRoute(kLevelCount + 1), std::out_of_range);
+  EXPECT_THROW(levelRoute(levelRules().levelCount + 1), std::out_of_range);
 }
 
 // A course must never run across or alongside itself: the road would cut through its own
 // embankments and the route could be short-cut.
 TEST(CoursePlans, RoadsKeepClearOfThemselvesAndRoutesFollowThem) {
-  for (int level = 1; level <= kLevelCount; ++level) {
+  for (int level = 1; level <= levelRules().levelCount; ++level) {
     const CoursePlan& plan = coursePlan(level);
     const auto& line = plan.centreline;
     std::vector<float> along{0};
@@ -77,7 +78,7 @@ TEST(CoursePlans, RoadsKeepClearOfThemselvesAndRoutesFollowThem) {
 // Every vehicle climbs one in five from rest (vehicles_test.cpp); no stretch of road a car's
 // length long may ask for more. Bumps are shorter, and the lift carries the road up.
 TEST(CoursePlans, NoRoadIsSteeperThanOneInFive) {
-  for (int level = 1; level <= kLevelCount; ++level) {
+  for (int level = 1; level <= levelRules().levelCount; ++level) {
     const auto& line = coursePlan(level).centreline;
     for (std::size_t i = 0; i < line.size(); ++i)
       for (std::size_t j = i + 1; j < line.size(); ++j) {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "content/data_files.h"
+#include "core/data_files.h"
 #include "content/menu_data.h"
 #include "engine/localization.h"
 #include "engine/preferences.h"
@@ -107,10 +107,10 @@ TEST(StringTables, EveryLanguageHasEveryTextOfTheFirst) {
   const auto languages = content::languageList();
   ASSERT_GE(languages.size(), 6u);
   std::set<std::string> english;
-  for (auto& [key, text] : content::readDataKeyValues(languages.front().file)) english.insert(key);
+  for (auto& [key, text] : GameData::readDataKeyValues(languages.front().file)) english.insert(key);
   for (const auto& language : languages) {
     std::set<std::string> keys;
-    for (auto& [key, text] : content::readDataKeyValues(language.file)) {
+    for (auto& [key, text] : GameData::readDataKeyValues(language.file)) {
       EXPECT_FALSE(text.empty()) << language.name << " " << key;
       keys.insert(key);
     }

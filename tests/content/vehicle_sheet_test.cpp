@@ -8,9 +8,9 @@
 
 #include <unistd.h>
 
-#include "content/data_files.h"
 #include "content/vehicles/vehicle_catalog.h"
 #include "content/vehicles/vehicle_sheet.h"
+#include "core/data_files.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using content::SheetError;
 const char* const kFile = "scout.txt";
 
 std::string scoutText() {
-  return content::readDataFile("vehicles/scout.txt");
+  return GameData::readDataFile("vehicles/scout.txt");
 }
 
 // "line:column" of the first occurrence of needle in text from an offset, both counted from 1.

@@ -81,7 +81,8 @@ TEST(Screenshots, GarageLevelAndResultDialog) {
   EXPECT_GT(garage.share(530, 30, 220, 40, kWhite, 60), 0.15f) << "the GARAGE title";
 
   const Picture level = Picture::load(shot("level.png"));
-  const Rgb levelSky = level.mean(200, 60, 200, 40);
+  // High enough above the horizon that the hills far off are not in it.
+  const Rgb levelSky = level.mean(200, 15, 200, 30);
   EXPECT_GT(levelSky.b, levelSky.r + 20) << levelSky.text();
   const Rgb body = level.mean(600, 380, 80, 60);
   EXPECT_GT(body.distance(levelSky), 100) << "the vehicle: " << body.text();

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "content/build_list.h"
-#include "content/data_files.h"
+#include "core/data_files.h"
 #include "engine/input.h"
 #include "engine/scenes.h"
 #include "platform/log.h"
@@ -62,7 +62,7 @@ engine::SceneObject* TestWorld::find(const std::string& path) const {
 
 std::unique_ptr<engine::Runtime> bootRealGame(engine::RuntimeConfig config) {
   engine::setLogEcho(echoWanted());
-  for (auto& [key, value] : content::defaultSettings()) config.settings.emplace(key, value);
+  for (auto& [key, value] : GameData::defaultSettings()) config.settings.emplace(key, value);
   auto runtime = std::make_unique<engine::Runtime>(std::move(config));
   for (auto& recipe : content::buildList()) runtime->addScene(std::move(recipe));
   runtime->start();

@@ -1,11 +1,11 @@
-#include "content/data_files.h"
+#include "core/data_files.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-namespace content {
+namespace GameData {
 
 std::filesystem::path dataFolder() {
   if (const char* overridden = std::getenv("OFFROAD_CONTENT_DIR")) return overridden;
@@ -59,4 +59,4 @@ std::map<std::string, std::string> defaultSettings() {
   return settings;
 }
 
-}  // namespace content
+}  // namespace GameData

@@ -7,7 +7,7 @@
 #include <vector>
 
 // Authored data tables shipped beside the game (tips, prices, palettes, texts, level times).
-namespace content {
+namespace GameData {
 
 std::filesystem::path dataFolder();
 std::string readDataFile(const std::string& name);
@@ -18,4 +18,4 @@ std::vector<std::pair<std::string, std::string>> readDataKeyValues(const std::st
 // settings.txt: the defaults every setting starts from.
 std::map<std::string, std::string> defaultSettings();
 
-}  // namespace content
+}  // namespace GameData
