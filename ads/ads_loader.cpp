@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "ads/ad_sequence_text.h"
-#include "ads/analytics_text.h"
+#include "ads/analytics_events.h"
 #include "ads/applovin_controller.h"
 #include "ads/files_ads_manager.h"
 #include "ads/google_mobile_ads_demo_script.h"
@@ -22,10 +22,6 @@
 #include "engine/time.h"
 
 namespace {
-constexpr const char* kRewardedLabel = "Rewarded";
-constexpr const char* kContentView = "fb_mobile_content_view";
-constexpr const char* kDescription = "fb_description";
-constexpr const char* kFromResultScreen = "back to menu from mission or level complete screen";
 
 // Which position of a sequence each try uses, by counter. Rewarded videos walk backwards from
 // the last position.
@@ -90,32 +86,32 @@ void AdsLoader::onAfterFrame() {
 // Placements.
 
 void AdsLoader::MainMenu_Ads() {
-  GuardedPlacement(MainMenuSequence, "MainMenu_Ads");
+  GuardedPlacement(AdPlacementId::MainMenu);
 }
 void AdsLoader::PauseMenuAds() {
-  GuardedPlacement(PauseMenuSequence, "PauseMenuAds");
+  GuardedPlacement(AdPlacementId::PauseMenu);
 }
 void AdsLoader::Pause_RestartAds() {
-  GuardedPlacement(PauseRestartSequence, "Pause_RestartAds");
+  GuardedPlacement(AdPlacementId::PauseRestart);
 }
 void AdsLoader::Pause_HomeAds() {
-  GuardedPlacement(PauseHomeSequence, "Pause_HomeAds");
+  GuardedPlacement(AdPlacementId::PauseHome);
 }
 void AdsLoader::GameOver_HomeAds() {
-  GuardedPlacement(GameOverHomeSequence, "GameOver_HomeAds");
+  GuardedPlacement(AdPlacementId::GameOverHome);
 }
 void AdsLoader::GameOver_NextAds() {
-  GuardedPlacement(GameOverNextSequence, "GameOver_NextAds");
+  GuardedPlacement(AdPlacementId::GameOverNext);
 }
 void AdsLoader::GameOver_RestartAds() {
-  GuardedPlacement(GameOverRestartSequence, "GameOver_RestartAds");
+  GuardedPlacement(AdPlacementId::GameOverRestart);
 }
 
 void AdsLoader::FreeCash() {
   try {
     engine::Preferences::setString(PrefKeys::kIsFreeCash, "Yes");
     engine::Preferences::setInt(PrefKeys::kFreeCash, 1);
-    RequestAdSequence(FreeCashSequence, kRewardedLabel);
+    RequestAdSequence(adPlacement(AdPlacementId::FreeCash));
   } catch (const std::exception& error) {
     engine::Log::error(std::string("FreeCash placement failed: ") + error.what());
   }
@@ -123,80 +119,48 @@ void AdsLoader::FreeCash() {
 
 // Unguarded on purpose: its caller hears the error, and the flag is then not raised.
 void AdsLoader::DoubleDailyReward() {
-  RequestAdSequence(FreeCashSequence, kRewardedLabel);
+  RequestAdSequence(adPlacement(AdPlacementId::FreeCash));
   engine::Preferences::setInt(PrefKeys::kDoubleDailyReward, 1);
 }
 
-void AdsLoader::GuardedPlacement(const AdSequence& sequence, const char* label) {
+void AdsLoader::GuardedPlacement(AdPlacementId id) {
+  const AdPlacement& placement = adPlacement(id);
   try {
-    RequestAdSequence(sequence, label);
+    RequestAdSequence(placement);
   } catch (const std::exception& error) {
-    engine::Log::error(std::string(label) + " placement failed: " + error.what());
+    engine::Log::error(std::string(placement.name) + " placement failed: " + error.what());
   }
 }
 
-// Sequence parse.
-
-std::array<AdSequence*, 8> AdsLoader::Sequences() {
-  return {&MainMenuSequence,        &PauseMenuSequence,    &PauseRestartSequence,
-          &PauseHomeSequence,       &GameOverHomeSequence, &GameOverNextSequence,
-          &GameOverRestartSequence, &FreeCashSequence};
-}
+// Sequence parse: four entries of the remote text to each placement in table order.
 
 void AdsLoader::ParseSequences() {
   RemoteSettingSequence =
       engine::RemoteSettings::getString("AdsSequence", DefaultAdsSequenceTemplete);
   splitstr = AdSequenceText::Split(RemoteSettingSequence);
   intSequence.assign(splitstr.size(), 0);
-  const auto sequences = Sequences();
   for (std::size_t i = 0; i < splitstr.size(); ++i) {
     const auto entry = AdSequenceText::ParseEntry(splitstr[i]);
     if (!entry) break;
     intSequence[i] = *entry;
-    if (i < sequences.size() * 4) (*sequences[i / 4])[i % 4] = *entry;
+    if (i < kAdPlacements.size() * 4) (this->*kAdPlacements[i / 4].sequence)[i % 4] = *entry;
   }
-  static constexpr const char* kNames[] = {"MainMenuSequence",        "PauseMenuSequence",
-                                           "PauseRestartSequence",    "PauseHomeSequence",
-                                           "GameOverHomeSequence",    "GameOverNextSequence",
-                                           "GameOverRestartSequence", "FreeCashSequence"};
-  for (std::size_t g = 0; g < sequences.size(); ++g)
-    engine::Log::info(sequenceLine(kNames[g], *sequences[g]));
+  for (const AdPlacement& placement : kAdPlacements)
+    engine::Log::info(sequenceLine(placement.sequenceName, this->*placement.sequence));
 }
 
 // Running a placement.
 
-std::int32_t* AdsLoader::CounterOf(std::string_view type) {
-  struct Entry {
-    const char* label;
-    std::int32_t AdsLoader::*counter;
-  };
-  static constexpr Entry kCounters[] = {
-      {"MainMenu_Ads", &AdsLoader::MainMenu_Ads_Counter},
-      {"PauseMenuAds", &AdsLoader::PauseMenuAds_Counter},
-      {"Pause_RestartAds", &AdsLoader::Pause_RestartAds_Counter},
-      {"Pause_HomeAds", &AdsLoader::Pause_HomeAds_Counter},
-      {"GameOver_HomeAds", &AdsLoader::GameOver_HomeAds_Counter},
-      {"GameOver_NextAds", &AdsLoader::GameOver_NextAds_Counter},
-      {"GameOver_RestartAds", &AdsLoader::GameOver_RestartAds_Counter},
-  };
-  for (const Entry& e : kCounters)
-    if (type == e.label) return &(this->*e.counter);
-  return nullptr;
-}
-
-void AdsLoader::RequestAdSequence(const AdSequence& adsequence, std::string_view type) {
+void AdsLoader::RequestAdSequence(const AdPlacement& placement) {
   if (!onPhone()) return;
-  if (std::int32_t* counter = CounterOf(type)) {
-    const std::int32_t c = *counter;
-    Log(std::string(type) + " counter: " + std::to_string(c));
-    RunIntertitialSequence(adsequence, c);
-    *counter = advanced(c);
-  } else if (type == kRewardedLabel) {
-    const std::int32_t c = FreeCash_Counter;
-    Log("Free Cash counter: " + std::to_string(c));
-    RunVideoAdSequence(adsequence, c);
-    FreeCash_Counter = advanced(c);
-  }
+  std::int32_t& counter = this->*placement.counter;
+  const std::int32_t c = counter;
+  Log(std::string(placement.counterName) + " counter: " + std::to_string(c));
+  if (placement.rewarded)
+    RunVideoAdSequence(this->*placement.sequence, c);
+  else
+    RunIntertitialSequence(this->*placement.sequence, c);
+  counter = advanced(c);
 }
 
 void AdsLoader::RunIntertitialSequence(const AdSequence& adsequence, std::int32_t counter) {
@@ -347,11 +311,14 @@ void AdsLoader::OnHideVexo(bool isGameShown) {
 
 // Analytics events.
 
-void AdsLoader::SendEvent(const std::string& customEvent, const char* appEvent, float valueToSum,
-                          const char* parameter, const char* description) {
+void AdsLoader::SendEvent(AnalyticsEvent event, int number, bool successful,
+                          const std::string& item) {
   if (!Analyticals) return;
-  Analyticals->LogEvent(customEvent);
-  if (appEvent) engine::Social::logAppEvent(appEvent, valueToSum, {{parameter, description}});
+  const AnalyticsDetails details{TotalGamePlayTime, number, successful, item};
+  Analyticals->LogEvent(orchestratorEventText(event, details));
+  const AppEvent app = appEventOf(event, details);
+  if (app.name)
+    engine::Social::logAppEvent(app.name, app.valueToSum, {{app.parameter, app.description}});
 }
 
 std::string AdsLoader::ConvertToTime(float Seconds) {
@@ -359,42 +326,32 @@ std::string AdsLoader::ConvertToTime(float Seconds) {
 }
 
 void AdsLoader::GameQuitLogEvent() {
-  SendEvent("GameQuit_GameplayTime: " + ConvertToTime(TotalGamePlayTime), nullptr, 0, "", "");
+  SendEvent(AnalyticsEvent::GameQuit);
 }
 void AdsLoader::OpenGarageEventLog() {
-  SendEvent("GarageOpened" + ConvertToTime(TotalGamePlayTime), kContentView, TotalGamePlayTime,
-            kDescription, "Garage Opened");
+  SendEvent(AnalyticsEvent::OpenGarage);
 }
 void AdsLoader::OpenShopEventLog() {
-  SendEvent("ShopOpened:" + ConvertToTime(TotalGamePlayTime), kContentView, TotalGamePlayTime,
-            kDescription, "Shop Opened");
+  SendEvent(AnalyticsEvent::OpenShop);
 }
-void AdsLoader::MissionOrLevelStartedEventLog(int /*MissionNumber*/) {
-  SendEvent("MissionStarted" + ConvertToTime(TotalGamePlayTime), kContentView, TotalGamePlayTime,
-            "fb_level", "Mission or Level Started");
+void AdsLoader::MissionOrLevelStartedEventLog(int MissionNumber) {
+  SendEvent(AnalyticsEvent::MissionStarted, MissionNumber);
 }
 void AdsLoader::MissionResultEventLog(int LevelScore, bool IsMissionSuccessful) {
-  SendEvent(AnalyticsText::MissionResult(LevelScore, IsMissionSuccessful),
-            "fb_mobile_level_achieved", static_cast<float>(LevelScore), kDescription,
-            "Mission or Level Complete");
+  SendEvent(AnalyticsEvent::MissionResult, LevelScore, IsMissionSuccessful);
 }
 void AdsLoader::ItemPurchaseEventLog(const std::string& ItemName, int ItemPrice) {
-  SendEvent(AnalyticsText::ItemPurchase(ItemName, ItemPrice), "fb_mobile_purchase",
-            static_cast<float>(ItemPrice), kDescription, "Item or feature Purchased");
+  SendEvent(AnalyticsEvent::ItemPurchase, ItemPrice, false, ItemName);
 }
 void AdsLoader::PauseEventLog() {
-  SendEvent("GamePaused_AtGameTime:" + ConvertToTime(TotalGamePlayTime), kContentView,
-            TotalGamePlayTime, kDescription, "Game Paused");
+  SendEvent(AnalyticsEvent::Pause);
 }
 void AdsLoader::BackToMenuFromPauseEventLog() {
-  SendEvent("BackToMenuFromPause_GameTime:" + ConvertToTime(TotalGamePlayTime), kContentView,
-            TotalGamePlayTime, kDescription, "Left game play from pause");
+  SendEvent(AnalyticsEvent::BackToMenuFromPause);
 }
 void AdsLoader::BackToMenuFromMissionResultEventLog() {
-  SendEvent("BackToMenuFromMission_GameTime:" + ConvertToTime(TotalGamePlayTime), kContentView,
-            TotalGamePlayTime, kDescription, kFromResultScreen);
+  SendEvent(AnalyticsEvent::BackToMenuFromMissionResult);
 }
 void AdsLoader::NextFromMissionResultEventLog() {
-  SendEvent("NextMissionFromGameOver_GameTime" + ConvertToTime(TotalGamePlayTime), kContentView,
-            TotalGamePlayTime, kDescription, kFromResultScreen);
+  SendEvent(AnalyticsEvent::NextFromMissionResult);
 }

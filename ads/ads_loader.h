@@ -1,21 +1,17 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "ads/ad_placements.h"
+#include "ads/analytics_events.h"
 #include "ads/play_time_text.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 
 class GoogleMobileAdsDemoScript;
 class UAnalytical;
-
-// Four network numbers tried in rotation by one placement: 0 AdMob, 1 AppLovin, 2 Vexo Ads,
-// 3 ironSource; any other number is a network that never has an ad.
-using AdSequence = std::array<std::int32_t, 4>;
 
 // The one orchestrator every screen asks for full-screen ads. It survives scene loads; a copy
 // brought along by a reloaded scene removes itself so counters carry on from the first.
@@ -71,7 +67,7 @@ class AdsLoader : public engine::Component {
 
   // Internal steps, public so that scenes and tests can drive them.
   void ParseSequences();
-  void RequestAdSequence(const AdSequence& adsequence, std::string_view type);
+  void RequestAdSequence(const AdPlacement& placement);
   void RunIntertitialSequence(const AdSequence& adsequence, std::int32_t counter);
   void RunVideoAdSequence(const AdSequence& adsequence, std::int32_t counter);
   bool RequestInterstitialAd(std::int32_t adid);
@@ -122,11 +118,10 @@ class AdsLoader : public engine::Component {
   static std::string ConvertToTime(float Seconds);
 
  private:
-  void GuardedPlacement(const AdSequence& sequence, const char* label);
-  std::array<AdSequence*, 8> Sequences();
-  std::int32_t* CounterOf(std::string_view type);
+  void GuardedPlacement(AdPlacementId id);
   void ForwardToBanner(void (GoogleMobileAdsDemoScript::*operation)());
   PlayTimeText::Clock playTime_;
-  void SendEvent(const std::string& customEvent, const char* appEvent, float valueToSum,
-                 const char* parameter, const char* description);
+  // Sends the event with the play time so far and what else it tells.
+  void SendEvent(AnalyticsEvent event, int number = 0, bool successful = false,
+                 const std::string& item = {});
 };

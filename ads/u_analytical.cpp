@@ -1,6 +1,6 @@
 #include "ads/u_analytical.h"
 
-#include "ads/analytics_text.h"
+#include "ads/analytics_events.h"
 #include "ads/play_time_text.h"
 #include "engine/analytics.h"
 #include "engine/time.h"
@@ -25,34 +25,37 @@ std::string UAnalytical::ConvertToTime(float Seconds) {
   return PlayTimeText::Format(Seconds);
 }
 
+void UAnalytical::Send(AnalyticsEvent event, int number, bool successful, const std::string& item) {
+  LogEvent(analyticsEventText(event, {TotalGamePlayTime, number, successful, item}));
+}
+
 void UAnalytical::GameQuitLogEvent() {
-  LogEvent("GameQuit_GameplayTime: " + ConvertToTime(TotalGamePlayTime));
+  Send(AnalyticsEvent::GameQuit);
 }
 void UAnalytical::OpenGarageEventLog() {
-  LogEvent("GarageOpened_GamePlayTime:" + ConvertToTime(TotalGamePlayTime));
+  Send(AnalyticsEvent::OpenGarage);
 }
 void UAnalytical::OpenShopEventLog() {
-  LogEvent("ShopOpened_GameTime:" + ConvertToTime(TotalGamePlayTime));
+  Send(AnalyticsEvent::OpenShop);
 }
 void UAnalytical::MissionOrLevelStartedEventLog(int MissionNumber) {
-  LogEvent("MissionStarted_MissionNumber:" + std::to_string(MissionNumber) + "_GameTime" +
-           ConvertToTime(TotalGamePlayTime));
+  Send(AnalyticsEvent::MissionStarted, MissionNumber);
 }
 void UAnalytical::MissionResultEventLog(int LevelScore, bool IsMissionSuccessful) {
-  LogEvent(AnalyticsText::MissionResult(LevelScore, IsMissionSuccessful));
+  Send(AnalyticsEvent::MissionResult, LevelScore, IsMissionSuccessful);
 }
 void UAnalytical::ItemPurchaseEventLog(const std::string& ItemName, int ItemPrice) {
-  LogEvent(AnalyticsText::ItemPurchase(ItemName, ItemPrice));
+  Send(AnalyticsEvent::ItemPurchase, ItemPrice, false, ItemName);
 }
 void UAnalytical::PauseEventLog() {
-  LogEvent("GamePaused_AtGameTime:" + ConvertToTime(TotalGamePlayTime));
+  Send(AnalyticsEvent::Pause);
 }
 void UAnalytical::BackToMenuFromPauseEventLog() {
-  LogEvent("BackToMenuFromPause_GameTime:" + ConvertToTime(TotalGamePlayTime));
+  Send(AnalyticsEvent::BackToMenuFromPause);
 }
 void UAnalytical::BackToMenuFromMissionResultEventLog() {
-  LogEvent("BackToMenuFromMission_GameTime:" + ConvertToTime(TotalGamePlayTime));
+  Send(AnalyticsEvent::BackToMenuFromMissionResult);
 }
 void UAnalytical::NextFromMissionResultEventLog() {
-  LogEvent("NextMissionFromGameOver_GameTime" + ConvertToTime(TotalGamePlayTime));
+  Send(AnalyticsEvent::NextFromMissionResult);
 }

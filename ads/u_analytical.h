@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/analytics_events.h"
 #include "ads/play_time_text.h"
 #include "engine/component.h"
 
@@ -30,5 +31,8 @@ class UAnalytical : public engine::Component {
   static std::string ConvertToTime(float Seconds);
 
  private:
+  // Sends the event with the play time so far and what else it tells.
+  void Send(AnalyticsEvent event, int number = 0, bool successful = false,
+            const std::string& item = {});
   PlayTimeText::Clock playTime_;
 };

@@ -55,7 +55,8 @@ std::vector<std::pair<std::string, std::string>> readDataKeyValues(const std::st
 
 std::map<std::string, std::string> defaultSettings() {
   std::map<std::string, std::string> settings;
-  for (auto& [key, value] : readDataKeyValues("settings.txt")) settings[key] = value;
+  for (const char* file : {"settings.txt", "quality.txt"})
+    for (auto& [key, value] : readDataKeyValues(file)) settings[key] = value;
   return settings;
 }
 

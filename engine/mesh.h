@@ -20,6 +20,13 @@ struct Mesh {
   std::vector<Vec3> normals;
   std::vector<Vec2> uvs;
   std::vector<std::uint32_t> indices;
+  // Per vertex, multiplied with the material's colour: baked ambient occlusion and tints.
+  // Empty reads as white.
+  std::vector<Color> colors;
+  // Per vertex, how much each of a terrain material's (up to four) layers shows; the renderer
+  // normalises them and roughens the transitions with the layers' own heights. Empty reads as
+  // the first layer alone.
+  std::vector<Vec4> layerWeights;
   std::uint64_t revision = 0;
   // Set by heightfield(): the positions are this grid, row-major, so a renderer may draw a
   // large one in pieces, coarser far away. Zero for other meshes.
@@ -50,12 +57,28 @@ class MeshRenderer : public Component {
   bool visible = true;
 };
 
-// The scene's sun: a directional light along its object's forward axis.
+// Draws one mesh with one material at many poses in its object's space: scenery that would
+// cost a scene object each otherwise. Change `instances`, then bump `revision`. Far instances
+// are drawn coarser, and none beyond `drawDistance` metres from the eye.
+class InstancedMeshRenderer : public Component {
+ public:
+  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<Material> material;
+  std::vector<Mat4> instances;
+  float drawDistance = 250.0f;
+  bool castShadows = true;
+  std::uint64_t revision = 0;
+};
+
+// The scene's sun: a directional light along its object's forward axis. The sky and the
+// ambient light follow it: light from the sky hemisphere (`ambient`) on faces turned up, bounced
+// off the ground (`groundAmbient`) on faces turned down. Colours are as seen (sRGB).
 class DirectionalLight : public Component {
  public:
-  Color color{1, 0.97f, 0.9f, 1};
+  Color color{1.0f, 0.945f, 0.839f, 1};  // #FFF1D6
   float intensity = 1.0f;
-  Color ambient{0.45f, 0.5f, 0.6f, 1};
+  Color ambient{0.616f, 0.722f, 0.851f, 1};        // #9DB8D9
+  Color groundAmbient{0.478f, 0.416f, 0.333f, 1};  // #7A6A55
 };
 
 }  // namespace engine

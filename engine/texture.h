@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,7 +14,19 @@ namespace engine {
 // RGBA8 pixels in memory, top row first. Renderers upload them when `revision` changes.
 class Texture {
  public:
+  // Fills a texture's pixels (already sized) from a recipe.
+  using Generator = std::function<void(Texture&)>;
+
   Texture(int width, int height);
+  // A texture made from a recipe only when a renderer first needs it (headless runs never
+  // do): its pixels stay empty until make(). The made pixels are kept in the data folder as
+  // `cacheName`, so later starts read them instead; a changed recipe needs a new name.
+  static std::shared_ptr<Texture> procedural(const std::string& cacheName, int width, int height,
+                                             Generator generator);
+  // Makes a procedural texture's pixels (from the cache when it has them); nothing otherwise.
+  void make();
+  bool made() const { return !generator_; }
+  const std::string& cacheName() const { return cacheName_; }
   int width() const { return width_; }
   int height() const { return height_; }
   std::vector<std::uint8_t>& pixels() { return pixels_; }
@@ -31,6 +44,8 @@ class Texture {
   int height_;
   std::vector<std::uint8_t> pixels_;
   std::uint64_t revision_ = 0;
+  Generator generator_;
+  std::string cacheName_;
 };
 
 // A rectangle of a texture, shown by images.

@@ -27,7 +27,10 @@ void FrameRenderer::render(engine::Vec2 pixels, const engine::SceneObject* hover
   const auto viewport = engine::UiViewport::fit(pixels);
   ui_->draw(viewport, hovered);
   overlay_->draw(engine::Gui::recorded(), viewport, engine::Time::unscaledFrameDuration());
-  if (++frames_ % 120 == 0) cache_->collect();
+  if (++frames_ % 120 == 0) {
+    cache_->collect();
+    scene_->collect();
+  }
 }
 
 }  // namespace desktop

@@ -1,7 +1,7 @@
 #include "platform/desktop/gpu_cache.h"
 
 #include "platform/desktop/mesh_lod.h"
-#include "platform/desktop/vertex_layout.h"
+#include "platform/desktop/surface_vertices.h"
 
 #include <vector>
 
@@ -22,32 +22,27 @@ void bounds(const engine::Mesh& mesh, GpuMesh& gpu) {
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
   }
+  gpu.lowest = lo;
+  gpu.highest = hi;
   gpu.centre = (lo + hi) * 0.5f;
   gpu.radius = glm::length(hi - lo) * 0.5f;
 }
 
-void appendVertex(const engine::Mesh& mesh, std::size_t i, float drop, std::vector<float>& out) {
-  const engine::Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : engine::kUp;
-  const engine::Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : engine::Vec2{0, 0};
-  const engine::Vec3& p = mesh.positions[i];
-  out.insert(out.end(), {p.x, p.y - drop, p.z, n.x, n.y, n.z, uv.x, uv.y});
-}
-
-// Vertices interleaved as position, normal, uv.
-std::vector<float> interleave(const engine::Mesh& mesh) {
+// Vertices in the mesh's own order.
+std::vector<float> interleave(const SurfaceVertices& vertices, const engine::Mesh& mesh) {
   std::vector<float> out;
-  out.reserve(mesh.positions.size() * 8);
-  for (std::size_t i = 0; i < mesh.positions.size(); ++i) appendVertex(mesh, i, 0, out);
+  out.reserve(mesh.positions.size() * kSurfaceVertexFloats);
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) vertices.append(i, 0, out);
   return out;
 }
 
 // A cut-up grid's vertices in its pieces' order, skirt bottoms sunk.
-std::vector<float> interleave(const engine::Mesh& mesh, const TerrainChunks& chunks) {
+std::vector<float> interleave(const SurfaceVertices& vertices, const TerrainChunks& chunks) {
   std::vector<float> out;
-  out.reserve(chunks.vertices.size() * 8);
+  out.reserve(chunks.vertices.size() * kSurfaceVertexFloats);
   for (const std::uint32_t key : chunks.vertices) {
     const bool lowered = (key & TerrainChunks::kLowered) != 0;
-    appendVertex(mesh, key & ~TerrainChunks::kLowered, lowered ? chunks.skirtDepth : 0, out);
+    vertices.append(key & ~TerrainChunks::kLowered, lowered ? chunks.skirtDepth : 0, out);
   }
   return out;
 }
@@ -65,8 +60,8 @@ std::vector<std::uint32_t> checkedIndices(const engine::Mesh& mesh) {
 }
 
 // Meshes of many triangles get two coarser copies after their own vertices and indices.
-void addCoarserDetails(const engine::Mesh& mesh, GpuMesh& gpu, std::vector<float>& vertices,
-                       std::vector<std::uint32_t>& indices) {
+void addCoarserDetails(const engine::Mesh& mesh, const SurfaceVertices& source, GpuMesh& gpu,
+                       std::vector<float>& vertices, std::vector<std::uint32_t>& indices) {
   constexpr std::size_t kWorthIt = 150 * 3;
   gpu.details[0] = {0, static_cast<std::uint32_t>(indices.size()), 0,
                     static_cast<std::uint32_t>(mesh.positions.size())};
@@ -78,13 +73,10 @@ void addCoarserDetails(const engine::Mesh& mesh, GpuMesh& gpu, std::vector<float
     GpuMesh::Detail& detail = gpu.details[gpu.detailCount++];
     detail = {static_cast<std::uint32_t>(indices.size()),
               static_cast<std::uint32_t>(lod.indices.size()),
-              static_cast<std::uint32_t>(vertices.size() / 8),
+              static_cast<std::uint32_t>(vertices.size() / kSurfaceVertexFloats),
               static_cast<std::uint32_t>(lod.positions.size())};
-    for (std::size_t i = 0; i < lod.positions.size(); ++i) {
-      const auto& p = lod.positions[i];
-      const auto& n = lod.normals[i];
-      vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, lod.uvs[i].x, lod.uvs[i].y});
-    }
+    for (std::size_t i = 0; i < lod.positions.size(); ++i)
+      source.append(lod.positions[i], lod.normals[i], lod.sources[i], vertices);
     indices.insert(indices.end(), lod.indices.begin(), lod.indices.end());
   }
 }
@@ -99,16 +91,17 @@ void upload(const engine::Mesh& mesh, GpuMesh& gpu) {
   gpu.detailCount = 1;
   std::vector<float> interleaved;
   std::vector<std::uint32_t> indices;
+  const SurfaceVertices source(mesh);
   if (TerrainChunks::worthCutting(mesh)) {
     TerrainChunks chunks = TerrainChunks::build(mesh);
-    interleaved = interleave(mesh, chunks);
+    interleaved = interleave(source, chunks);
     indices = std::move(chunks.indices);
     chunks.vertices.clear();
     gpu.chunks = std::make_shared<const TerrainChunks>(std::move(chunks));
   } else {
-    interleaved = interleave(mesh);
+    interleaved = interleave(source, mesh);
     indices = checkedIndices(mesh);
-    addCoarserDetails(mesh, gpu, interleaved, indices);
+    addCoarserDetails(mesh, source, gpu, interleaved, indices);
   }
   glBindVertexArray(gpu.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
@@ -118,7 +111,7 @@ void upload(const engine::Mesh& mesh, GpuMesh& gpu) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                GL_STATIC_DRAW);
-  describeFloatAttributes({3, 3, 2});
+  SurfaceVertices::describe();
   glBindVertexArray(0);
   gpu.indexCount = static_cast<GLsizei>(indices.size());
   gpu.revision = mesh.revision;
@@ -150,17 +143,25 @@ void upload(const engine::Texture& texture, GpuTexture& gpu) {
 
 }  // namespace
 
-GpuCache::GpuCache() {
-  glGenTextures(1, &white_);
-  glBindTexture(GL_TEXTURE_2D, white_);
-  const std::uint8_t pixel[4] = {255, 255, 255, 255};
+namespace {
+GLuint onePixel(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  const std::uint8_t pixel[4] = {r, g, b, a};
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  return id;
 }
+}  // namespace
+
+GpuCache::GpuCache()
+    : white_(onePixel(255, 255, 255, 255)), flatNormal_(onePixel(128, 128, 255, 255)) {}
 
 GpuCache::~GpuCache() {
   for (auto& [key, gpu] : meshes_) release(gpu);
   for (auto& [key, gpu] : textures_) glDeleteTextures(1, &gpu.id);
   glDeleteTextures(1, &white_);
+  glDeleteTextures(1, &flatNormal_);
 }
 
 const GpuMesh* GpuCache::mesh(const std::shared_ptr<engine::Mesh>& mesh) {
@@ -172,6 +173,7 @@ const GpuMesh* GpuCache::mesh(const std::shared_ptr<engine::Mesh>& mesh) {
 
 GLuint GpuCache::texture(const std::shared_ptr<engine::Texture>& texture, bool withMips) {
   if (!texture) return white_;
+  texture->make();
   GpuTexture& gpu = textures_[texture];
   if (!gpu.id || gpu.revision != texture->revision())
     upload(*texture, gpu);

@@ -20,6 +20,9 @@ struct GpuMesh {
   // Bounding sphere in the mesh's own space, for culling.
   engine::Vec3 centre{0, 0, 0};
   float radius = 0;
+  // Bounding box in the mesh's own space.
+  engine::Vec3 lowest{0, 0, 0};
+  engine::Vec3 highest{0, 0, 0};
   // For large grids: pieces drawn one by one at a detail that suits their distance.
   std::shared_ptr<const TerrainChunks> chunks;
   // For other detailed meshes: the whole mesh, then coarser copies for drawing it small.
@@ -57,6 +60,8 @@ class GpuCache {
   GLuint texture(const std::shared_ptr<engine::Texture>& texture, bool withMips);
   // A 1x1 white texture for surfaces without one.
   GLuint white() const { return white_; }
+  // A 1x1 flat normal map (and full roughness).
+  GLuint flatNormal() const { return flatNormal_; }
   // Frees what the game no longer holds; cheap enough to run every few frames.
   void collect();
 
@@ -66,6 +71,7 @@ class GpuCache {
   std::map<MeshKey, GpuMesh, std::owner_less<MeshKey>> meshes_;
   std::map<TextureKey, GpuTexture, std::owner_less<TextureKey>> textures_;
   GLuint white_ = 0;
+  GLuint flatNormal_ = 0;
 };
 
 }  // namespace desktop

@@ -17,6 +17,7 @@ struct Cluster {
   engine::Vec2 uv{0, 0};
   int members = 0;
   std::uint32_t index = 0;
+  std::uint32_t source = 0;
 };
 
 // Which cell each vertex falls in, and the merged vertex of every cell.
@@ -36,7 +37,10 @@ std::vector<std::uint32_t> assignCells(const engine::Mesh& mesh, int cellsAcross
     Cluster& c = cells[keys[i]];
     c.position += mesh.positions[i];
     c.normal += i < mesh.normals.size() ? mesh.normals[i] : engine::kUp;
-    if (c.members++ == 0 && i < mesh.uvs.size()) c.uv = mesh.uvs[i];
+    if (c.members++ == 0) {
+      c.source = static_cast<std::uint32_t>(i);
+      if (i < mesh.uvs.size()) c.uv = mesh.uvs[i];
+    }
   }
   for (auto& [key, c] : cells) {
     c.index = static_cast<std::uint32_t>(out.positions.size());
@@ -44,6 +48,7 @@ std::vector<std::uint32_t> assignCells(const engine::Mesh& mesh, int cellsAcross
     const float length = glm::length(c.normal);
     out.normals.push_back(length > 1e-6f ? c.normal / length : engine::kUp);
     out.uvs.push_back(c.uv);
+    out.sources.push_back(c.source);
   }
   std::vector<std::uint32_t> remap(mesh.positions.size());
   for (std::size_t i = 0; i < remap.size(); ++i) remap[i] = cells[keys[i]].index;

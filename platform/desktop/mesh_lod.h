@@ -13,6 +13,8 @@ struct MeshLod {
   std::vector<engine::Vec3> positions;
   std::vector<engine::Vec3> normals;
   std::vector<engine::Vec2> uvs;
+  // The first vertex of the full mesh that merged into each, for what is not averaged.
+  std::vector<std::uint32_t> sources;
   std::vector<std::uint32_t> indices;
 };
 

@@ -54,7 +54,7 @@ void ParticleRenderer::draw(const std::vector<const engine::ParticleSystem*>& sy
   program_.set("uViewProjection", viewProjection);
   program_.set("uCameraPosition", eye);
   program_.set("uFogColor", engine::Vec3(camera.fogColor.r, camera.fogColor.g, camera.fogColor.b));
-  program_.set("uFogDensity", fog ? camera.fogDensity : 0.0f);
+  program_.set("uFog", engine::Vec2(camera.fogStart, fog ? camera.fogDensity : 0.0f));
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);

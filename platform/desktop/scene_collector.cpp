@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/physics.h"
 #include "engine/scenes.h"
 
 namespace desktop {
@@ -47,10 +48,27 @@ struct Collector {
       drawn = history->renderPose(object, world);
       underBody = true;
     }
+    const auto* body = object.component<engine::RigidBody>();
+    const bool casts = body && body->enabled() && body->useGravity();
+    const std::size_t first = frame.items.size();
+    collectComponents(object, drawn, underBody);
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+      visit(object.child(i), world, drawn, underBody);
+    if (casts && frame.items.size() > first)
+      frame.casters.push_back({&object, rigid(drawn), first, frame.items.size()});
+  }
+
+  void collectComponents(const SceneObject& object, const Mat4& drawn, bool underBody) {
     for (const auto& component : object.components()) {
       if (!component->enabled()) continue;
       if (auto* renderer = dynamic_cast<const engine::MeshRenderer*>(component.get())) {
-        if (renderer->visible && renderer->mesh) frame.items.push_back({renderer, drawn});
+        if (renderer->visible && renderer->mesh)
+          frame.items.push_back(
+              {&renderer->mesh, renderer->material.get(), drawn, renderer->castShadows});
+      } else if (auto* many = dynamic_cast<const engine::InstancedMeshRenderer*>(component.get())) {
+        if (many->mesh && !many->instances.empty())
+          frame.items.push_back(
+              {&many->mesh, many->material.get(), drawn, many->castShadows, many});
       } else if (auto* system = dynamic_cast<const engine::ParticleSystem*>(component.get())) {
         if (!system->particles().empty()) frame.particles.push_back(system);
       } else if (auto* camera = dynamic_cast<const engine::Camera*>(component.get())) {
@@ -63,8 +81,6 @@ struct Collector {
         }
       }
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i)
-      visit(object.child(i), world, drawn, underBody);
   }
 
   void shiftFollowingCameras() {

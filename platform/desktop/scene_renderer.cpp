@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/time.h"
 #include "platform/desktop/mesh_drawing.h"
+#include "platform/desktop/shaders.h"
+#include "platform/desktop/surface_look.h"
 
 namespace desktop {
 
 using engine::Mat4;
 using engine::Vec3;
 using engine::Vec4;
-namespace feature = shaders;
 
 namespace {
 
@@ -28,33 +30,15 @@ Vec3 rgb(const engine::Color& c) {
   return {c.r, c.g, c.b};
 }
 
-Vec4 slotTransform(const engine::Material& material, const std::string& slot) {
-  const engine::Vec2 scale = material.textureScale(slot);
-  const engine::Vec2 offset = material.textureOffset(slot);
-  return {scale.x, scale.y, offset.x, offset.y};
-}
-
-constexpr const char* kSlots[3] = {"main", "emission", "detail"};
 constexpr float kSmallestPixels = 0.75f;
-
-int surfaceFeatures(const engine::Material& material, const RenderQuality& quality, bool shadows,
-                    bool fog) {
-  int features = 0;
-  for (int unit = 0; unit < 3; ++unit)
-    if (material.texture(kSlots[unit]) && (unit != 2 || quality.detailMaps)) features |= 1 << unit;
-  if (shadows) features |= feature::kShadows | (quality.softShadows ? feature::kSoftShadows : 0);
-  if (quality.specular && material.smoothness > 0) features |= feature::kSpecular;
-  if (fog) features |= feature::kFog;
-  if (quality.vertexLighting) features |= feature::kVertexLighting;
-  return features;
-}
+// How dark a vehicle's soft shadow is right under it, without and with shadow maps.
+constexpr float kBlobStrength = 0.7f;
+constexpr float kBlobStrengthWithMaps = 0.4f;
 
 }  // namespace
 
 SceneRenderer::SceneRenderer(GpuCache& cache)
-    : cache_(cache),
-      sky_(shaders::kSkyVertex, shaders::kSkyFragment, "sky"),
-      scale_(shaders::kScaleVertex, shaders::kScaleFragment, "scale") {
+    : cache_(cache), scale_(shaders::kScaleVertex, shaders::kScaleFragment, "scale") {
   glGenVertexArrays(1, &emptyArray_);
   glGenSamplers(1, &sampler_);
   glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -117,10 +101,13 @@ void SceneRenderer::drawViews(const SceneFrame& frame, engine::Vec2 viewport,
 }
 
 GlProgram& SceneRenderer::program(int features) {
-  auto& slot = programs_[static_cast<std::size_t>(features)];
-  if (!slot)
+  auto& slot = programs_[features];
+  if (!slot) {
     slot = std::make_unique<GlProgram>(shaders::surfaceSource(features, true).c_str(),
                                        shaders::surfaceSource(features, false).c_str(), "surface");
+    slot->use();
+    setSurfaceUnits(*slot);
+  }
   return *slot;
 }
 
@@ -130,9 +117,17 @@ std::vector<SceneRenderer::Surface> SceneRenderer::visibleSurfaces(
   std::vector<Surface> surfaces;
   surfaces.reserve(frame.items.size());
   for (const DrawItem& item : frame.items) {
-    const GpuMesh* mesh = cache_.mesh(item.renderer->mesh);
+    const GpuMesh* mesh = cache_.mesh(*item.mesh);
     if (!mesh || std::abs(glm::determinant(glm::mat3(item.model))) < 1e-12f)
       continue;  // nothing to draw, or scaled to nothing
+    const engine::Material& material = item.material ? *item.material : defaultMaterial();
+    const int features =
+        surfaceFeatures(material, quality, view.shadows, fog, item.instances != nullptr);
+    if (item.instances) {
+      // Its cells are culled one by one when it is drawn.
+      surfaces.push_back({&item, mesh, &material, features, 0});
+      continue;
+    }
     const float scale =
         std::max({glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])),
                   glm::length(Vec3(item.model[2]))});
@@ -142,44 +137,51 @@ std::vector<SceneRenderer::Surface> SceneRenderer::visibleSurfaces(
     // Smaller than a pixel: costs as much to draw as a large thing and shows nothing.
     const float distance = glm::length(centre - view.position);
     if (distance > radius && radius / distance * view.pixelsPerRadian < kSmallestPixels) continue;
-    const engine::Material& material =
-        item.renderer->material ? *item.renderer->material : defaultMaterial();
-    surfaces.push_back(
-        {&item, mesh, &material, surfaceFeatures(material, quality, view.shadows, fog), distance});
+    surfaces.push_back({&item, mesh, &material, features, distance});
   }
   return surfaces;
+}
+
+void SceneRenderer::light(const SceneFrame& frame, const engine::Camera& c) {
+  const engine::DirectionalLight fallback;
+  const engine::DirectionalLight& sun = frame.light ? *frame.light : fallback;
+  const Vec3 sunColour = linear(sun.color) * sun.intensity;
+  lighting_ = {frame.lightDirection,
+               sunColour,
+               linear(sun.ambient),
+               linear(sun.groundAmbient),
+               rgb(c.fogColor),
+               {c.fogStart, c.fogDensity},
+               skyLook(c, frame.lightDirection, rgb(sun.color) * sun.intensity)};
+  lighting_.sky.time = engine::Time::sinceStart();
 }
 
 void SceneRenderer::drawCamera(const SceneFrame& frame, const CameraView& camera,
                                engine::Vec2 viewport, const RenderQuality& quality, bool first) {
   const engine::Camera& c = *camera.camera;
   const float aspect = viewport.x / std::max(viewport.y, 1.0f);
-  const Mat4 projection =
-      glm::perspectiveLH_NO(glm::radians(std::clamp(c.fieldOfView, 1.0f, 179.0f)), aspect,
-                            std::max(c.nearClip, 0.001f), std::max(c.farClip, c.nearClip + 0.01f));
   const float fov = glm::radians(std::clamp(c.fieldOfView, 1.0f, 179.0f));
+  const Mat4 projection = glm::perspectiveLH_NO(fov, aspect, std::max(c.nearClip, 0.001f),
+                                                std::max(c.farClip, c.nearClip + 0.01f));
   View view{projection * glm::inverse(camera.pose), Vec3(camera.pose[3]), &c, false,
             viewport.y / (2 * std::tan(fov / 2))};
   view.shadows = quality.shadows && !frame.items.empty();
   if (view.shadows) {
-    shadows_.render(frame, camera, cache_, quality.shadowMapSize, quality.shadowRange);
+    shadows_.render(frame, camera, cache_, instances_, quality.shadowMapSize, quality.shadowRange);
     glViewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
   }
   if (!first) glClear(GL_DEPTH_BUFFER_BIT);
-  const engine::DirectionalLight* light = frame.light;
-  lighting_ = {frame.lightDirection,
-               (light ? rgb(light->color) : Vec3(1, 0.97f, 0.9f)) * (light ? light->intensity : 1),
-               light ? rgb(light->ambient) : Vec3(0.45f, 0.5f, 0.6f), rgb(c.fogColor),
-               c.fogDensity};
+  light(frame, c);
   ++viewNumber_;
   current_ = nullptr;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  glActiveTexture(GL_TEXTURE3);
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, view.shadows ? shadows_.texture() : 0);
-  for (int unit = 0; unit < 3; ++unit) glBindSampler(static_cast<GLuint>(unit), sampler_);
+  for (int unit = 0; unit < kSurfaceUnits; ++unit)
+    if (unit != kShadowUnit) glBindSampler(static_cast<GLuint>(unit), sampler_);
 
   auto surfaces = visibleSurfaces(frame, view, quality);
   const auto split = std::stable_partition(
@@ -191,7 +193,12 @@ void SceneRenderer::drawCamera(const SceneFrame& frame, const CameraView& camera
             [](const Surface& a, const Surface& b) { return a.distance > b.distance; });
   for (auto it = surfaces.begin(); it != split; ++it) drawSurface(*it, view);
   // After the solid surfaces, the sky shades only the pixels they left free.
-  if (first) drawSky(view);
+  if (first) {
+    sky_.draw(view.viewProjection, lighting_.sky, quality.clouds, cache_);
+    current_ = nullptr;
+  }
+  blobs_.draw(frame, cache_, view.viewProjection,
+              view.shadows ? kBlobStrengthWithMaps : kBlobStrength);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -200,73 +207,46 @@ void SceneRenderer::drawCamera(const SceneFrame& frame, const CameraView& camera
   glDisable(GL_BLEND);
   particles_.draw(frame.particles, view.viewProjection, camera.pose, c, quality.fog && c.fog);
   glBindVertexArray(0);
-  for (int unit = 0; unit < 4; ++unit) glBindSampler(static_cast<GLuint>(unit), 0);
+  for (int unit = 0; unit < kSurfaceUnits; ++unit) glBindSampler(static_cast<GLuint>(unit), 0);
 }
 
-void SceneRenderer::drawSky(const View& view) {
-  const engine::Camera& c = *view.camera;
-  const Vec3 zenith = rgb(c.background);
-  const Vec3 horizon = c.fog ? rgb(c.fogColor) : glm::mix(zenith, Vec3(1), 0.35f);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  sky_.use();
-  sky_.set("uInverseViewProjection", glm::inverse(view.viewProjection));
-  sky_.set("uZenith", zenith);
-  sky_.set("uHorizon", horizon);
-  sky_.set("uGround", horizon * 0.8f);
-  glBindVertexArray(emptyArray_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glDepthMask(GL_TRUE);
-  glEnable(GL_CULL_FACE);
-  current_ = nullptr;
-}
-
-void SceneRenderer::bindSlots(const engine::Material& material, int features, GlProgram& program) {
-  static constexpr const char* kTransforms[3] = {"uMainTransform", "uEmissionTransform",
-                                                 "uDetailTransform"};
-  for (int unit = 0; unit < 3; ++unit) {
-    if (!(features & (1 << unit))) continue;
-    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    cache_.texture(material.texture(kSlots[unit]), true);
-    program.set(kTransforms[unit], slotTransform(material, kSlots[unit]));
-  }
-}
-
-void SceneRenderer::drawSurface(const Surface& surface, const View& view) {
+void SceneRenderer::useProgram(const Surface& surface, const View& view) {
   GlProgram& p = program(surface.features);
   if (&p != current_) {
     p.use();
     current_ = &p;
   }
-  auto& stamp = programView_[static_cast<std::size_t>(surface.features)];
-  if (stamp != viewNumber_) {
-    stamp = viewNumber_;
-    p.set("uViewProjection", view.viewProjection);
-    p.set("uCameraPosition", view.position);
-    p.set("uLightDirection", lighting_.direction);
-    p.set("uLightColor", lighting_.colour);
-    p.set("uAmbient", lighting_.ambient);
-    p.set("uFogColor", lighting_.fogColour);
-    p.set("uFogDensity", lighting_.fogDensity);
-    p.set("uMainTexture", 0);
-    p.set("uEmissionTexture", 1);
-    p.set("uDetailTexture", 2);
-    p.set("uShadowMap", 3);
-    p.set("uLightMatrix", view.shadows ? shadows_.lightMatrix() : Mat4(1.0f));
-    p.set("uShadowTexel", shadows_.texel());
-  }
-  const engine::Material& material = *surface.material;
+  auto& stamp = programView_[surface.features];
+  if (stamp == viewNumber_) return;
+  stamp = viewNumber_;
+  p.set("uViewProjection", view.viewProjection);
+  p.set("uCameraPosition", view.position);
+  p.set("uLightDirection", lighting_.direction);
+  p.set("uLightColor", lighting_.colour);
+  p.set("uSkyAmbient", lighting_.skyAmbient);
+  p.set("uGroundAmbient", lighting_.groundAmbient);
+  p.set("uFogColor", lighting_.fogColour);
+  p.set("uFog", lighting_.fog);
+  p.set("uTime", lighting_.sky.time);
+  p.set("uLightMatrix", view.shadows ? shadows_.lightMatrix() : Mat4(1.0f));
+  p.set("uShadowTexel", shadows_.texel());
+  if (surface.features & shaders::kReflect) SkyRenderer::setLook(p, lighting_.sky);
+}
+
+void SceneRenderer::drawSurface(const Surface& surface, const View& view) {
+  useProgram(surface, view);
+  GlProgram& p = *current_;
   const Mat4& model = surface.item->model;
-  bindSlots(material, surface.features, p);
+  bindMaterial(*surface.material, surface.features, p, cache_);
   p.set("uModel", model);
   p.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-  p.set("uColor", material.color);
-  p.set("uEmission", rgb(material.emission));
-  p.set("uSmoothness", material.smoothness);
   // A mirrored object turns its triangles' winding around.
   glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+  if (surface.item->instances) {
+    triangles_ += instances_.draw(*surface.item->instances, *surface.mesh, model,
+                                  {view.viewProjection, view.position, view.pixelsPerRadian});
+    return;
+  }
   triangles_ +=
       drawMesh(*surface.mesh, model, view.viewProjection, view.position, view.pixelsPerRadian);
 }

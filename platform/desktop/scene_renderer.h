@@ -2,22 +2,25 @@
 
 #include <epoxy/gl.h>
 
-#include <array>
 #include <memory>
+#include <unordered_map>
 
+#include "platform/desktop/blob_shadows.h"
 #include "platform/desktop/gl_program.h"
 #include "platform/desktop/gpu_cache.h"
+#include "platform/desktop/instance_batches.h"
 #include "platform/desktop/particle_renderer.h"
 #include "platform/desktop/render_quality.h"
 #include "platform/desktop/render_target.h"
 #include "platform/desktop/scene_collector.h"
-#include "platform/desktop/shaders.h"
 #include "platform/desktop/shadow_map.h"
+#include "platform/desktop/sky_renderer.h"
 
 namespace desktop {
 
-// Draws the 3D view of every switched-on camera into the bound framebuffer: the sky, then
-// opaque surfaces near to far, then transparent ones and particles far to near.
+// Draws the 3D view of every switched-on camera into the bound framebuffer: opaque surfaces
+// near to far, the sky on what they left free, the vehicles' soft shadows, then transparent
+// surfaces and particles far to near.
 class SceneRenderer {
  public:
   explicit SceneRenderer(GpuCache& cache);
@@ -28,6 +31,8 @@ class SceneRenderer {
   void draw(const SceneFrame& frame, engine::Vec2 viewport, const RenderQuality& quality);
   // Triangles drawn in the last frame, for benchmarks and tests.
   long long trianglesDrawn() const { return triangles_; }
+  // Frees what only gone renderers used.
+  void collect() { instances_.collect(); }
 
  private:
   struct View {
@@ -37,10 +42,11 @@ class SceneRenderer {
     bool shadows;
     float pixelsPerRadian;  // how big a thing of angular size 1 looks, in pixels
   };
-  // What every surface of one camera's view shares.
+  // What every surface of one camera's view shares, in linear terms.
   struct Lighting {
-    engine::Vec3 direction, colour, ambient, fogColour;
-    float fogDensity;
+    engine::Vec3 direction, colour, skyAmbient, groundAmbient, fogColour;
+    engine::Vec2 fog;  // start, density
+    SkyLook sky;
   };
   struct Surface {
     const DrawItem* item;
@@ -52,22 +58,24 @@ class SceneRenderer {
   void drawViews(const SceneFrame& frame, engine::Vec2 viewport, const RenderQuality& quality);
   void drawCamera(const SceneFrame& frame, const CameraView& camera, engine::Vec2 viewport,
                   const RenderQuality& quality, bool first);
-  void drawSky(const View& view);
+  void light(const SceneFrame& frame, const engine::Camera& camera);
   std::vector<Surface> visibleSurfaces(const SceneFrame& frame, const View& view,
                                        const RenderQuality& quality) const;
   GlProgram& program(int features);
+  void useProgram(const Surface& surface, const View& view);
   void drawSurface(const Surface& surface, const View& view);
-  void bindSlots(const engine::Material& material, int features, GlProgram& program);
 
   GpuCache& cache_;
-  std::array<std::unique_ptr<GlProgram>, 1 << shaders::kSurfaceFeatureCount> programs_;
-  std::array<long long, 1 << shaders::kSurfaceFeatureCount> programView_{};
+  std::unordered_map<int, std::unique_ptr<GlProgram>> programs_;
+  std::unordered_map<int, long long> programView_;
   GlProgram* current_ = nullptr;
   Lighting lighting_{};
   long long viewNumber_ = 0;
-  GlProgram sky_;
   GlProgram scale_;
+  SkyRenderer sky_;
   ShadowMap shadows_;
+  BlobShadows blobs_;
+  InstanceBatches instances_;
   ParticleRenderer particles_;
   std::unique_ptr<RenderTarget> scaled_;
   GLuint emptyArray_ = 0;

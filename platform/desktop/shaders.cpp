@@ -2,157 +2,23 @@
 
 namespace desktop::shaders {
 
-// The surface program is compiled once per set of features (see surfaceSource): the software
-// renderer runs both sides of a branch on a uniform, so switched-off features must not be in
-// the code at all. With VERTEX_LIGHTING the light and fog are worked out per vertex, which a
-// software renderer does far more cheaply than per pixel.
-const char* const kSurfaceVertexBody = R"(
+std::string depthVertexSource(bool instanced) {
+  return std::string("#version 330 core\n") + (instanced ? "#define INSTANCED\n" : "") + R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform mat4 uViewProjection;
-uniform mat4 uLightMatrix;
-uniform vec3 uLightDirection;
-uniform vec3 uCameraPosition;
-uniform float uFogDensity;
-uniform float uSmoothness;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vShadow;
-out vec3 vLight;  // diffuse, specular, fog: per vertex when asked
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  vUv = aUv;
-  vShadow = uLightMatrix * world;
-  vLight = vec3(0.0, 0.0, 1.0);
-#ifdef VERTEX_LIGHTING
-  vec3 n = normalize(vNormal);
-  vLight.x = max(dot(n, -uLightDirection), 0.0);
-#ifdef SPECULAR
-  vec3 h = normalize(-uLightDirection + normalize(uCameraPosition - vWorld));
-  vLight.y = pow(max(dot(n, h), 0.0), exp2(2.0 + 9.0 * uSmoothness)) * min(vLight.x * 16.0, 1.0);
+#ifdef INSTANCED
+layout(location = 6) in mat4 aInstance;
 #endif
-#ifdef FOG
-  float d = length(uCameraPosition - vWorld) * uFogDensity;
-  vLight.z = exp(-d * d);
-#endif
-#endif
-  gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const kSurfaceFragmentBody = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vShadow;
-in vec3 vLight;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform float uSmoothness;
-uniform sampler2D uMainTexture;
-uniform sampler2D uEmissionTexture;
-uniform sampler2D uDetailTexture;
-uniform sampler2DShadow uShadowMap;
-uniform vec4 uMainTransform;
-uniform vec4 uEmissionTransform;
-uniform vec4 uDetailTransform;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
-uniform float uFogDensity;
-uniform float uShadowTexel;
-out vec4 fragColor;
-
-vec4 sampleSlot(sampler2D slot, vec4 transform) {
-  vec2 uv = vUv * transform.xy + transform.zw;
-  // Our uv origin is the bottom-left; the texture rows were uploaded top row first.
-  return texture(slot, vec2(uv.x, 1.0 - uv.y));
-}
-
-float lit() {
-#ifndef SHADOWS
-  return 1.0;
-#else
-  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-#ifdef SOFT_SHADOWS
-  float shade = 0.0;
-  for (int i = -1; i <= 1; i += 2)
-    for (int j = -1; j <= 1; j += 2)
-      shade += texture(uShadowMap, vec3(p.xy + vec2(i, j) * 0.5 * uShadowTexel, p.z - 0.0015));
-  shade *= 0.25;
-#else
-  float shade = texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
-#endif
-  // Outside the map nothing is known to be in shadow.
-  vec3 outside = step(vec3(1.0), p) + step(p, vec3(0.0));
-  return max(shade, min(outside.x + outside.y + outside.z, 1.0));
-#endif
-}
-
-void main() {
-  vec4 albedo = uColor;
-#ifdef MAIN_TEXTURE
-  albedo *= sampleSlot(uMainTexture, uMainTransform);
-#endif
-#ifdef DETAIL_TEXTURE
-  albedo.rgb *= sampleSlot(uDetailTexture, uDetailTransform).rgb * 2.0;
-#endif
-  float shadow = lit();
-#ifdef VERTEX_LIGHTING
-  float diffuse = vLight.x * shadow;
-  float specular = vLight.y * shadow;
-  float fog = vLight.z;
-#else
-  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-  float diffuse = max(dot(n, -uLightDirection), 0.0) * shadow;
-  float specular = 0.0;
-#ifdef SPECULAR
-  vec3 h = normalize(-uLightDirection + normalize(uCameraPosition - vWorld));
-  specular = pow(max(dot(n, h), 0.0), exp2(2.0 + 9.0 * uSmoothness)) * min(diffuse * 16.0, 1.0);
-#endif
-  float d = length(uCameraPosition - vWorld) * uFogDensity;
-  float fog = exp(-d * d);
-#endif
-  vec3 colour = albedo.rgb * (uAmbient + uLightColor * diffuse);
-#ifdef SPECULAR
-  colour += uLightColor * specular * uSmoothness * 0.5;
-#endif
-  vec3 emission = uEmission;
-#ifdef EMISSION_TEXTURE
-  emission *= sampleSlot(uEmissionTexture, uEmissionTransform).rgb;
-#endif
-  colour += emission;
-#ifdef FOG
-  colour = mix(uFogColor, colour, fog);
-#endif
-  fragColor = vec4(colour, albedo.a);
-}
-)";
-
-std::string surfaceSource(int features, bool vertex) {
-  static const char* const kNames[] = {"MAIN_TEXTURE", "EMISSION_TEXTURE", "DETAIL_TEXTURE",
-                                       "SHADOWS",      "SPECULAR",         "FOG",
-                                       "SOFT_SHADOWS", "VERTEX_LIGHTING"};
-  std::string source = "#version 330 core\n";
-  for (int bit = 0; bit < kSurfaceFeatureCount; ++bit)
-    if (features & (1 << bit)) source += std::string("#define ") + kNames[bit] + "\n";
-  return source + (vertex ? kSurfaceVertexBody : kSurfaceFragmentBody);
-}
-
-const char* const kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uLightMatrix;
-void main() { gl_Position = uLightMatrix * uModel * vec4(aPosition, 1.0); }
+void main() {
+#ifdef INSTANCED
+  gl_Position = uLightMatrix * uModel * aInstance * vec4(aPosition, 1.0);
+#else
+  gl_Position = uLightMatrix * uModel * vec4(aPosition, 1.0);
+#endif
+}
 )";
+}
 
 const char* const kDepthFragment = R"(#version 330 core
 void main() {}
@@ -175,7 +41,22 @@ out vec4 fragColor;
 void main() { fragColor = vec4(texture(uPicture, vUv).rgb, 1.0); }
 )";
 
-// A full-screen triangle; each pixel looks along its view ray for the sky's gradient.
+// The clear sky along a direction, in screen terms: the zenith-to-horizon gradient and the
+// sun's wide glow. Shared by the sky and by surfaces that mirror it.
+const char* const kSkyColourSource = R"(
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uSunDirection;  // towards the sun
+uniform vec3 uSunColor;
+vec3 skyColour(vec3 d) {
+  float up = clamp(d.y, 0.0, 1.0);
+  vec3 c = mix(uHorizon, uZenith, sqrt(up));
+  float s = max(dot(d, uSunDirection), 0.0);
+  return c + uSunColor * (0.2 * pow(s, 6.0) + 0.35 * pow(s, 64.0));
+}
+)";
+
+// A full-screen triangle; each pixel looks along its view ray.
 const char* const kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProjection;
 out vec3 vRay;
@@ -188,16 +69,69 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
+// The gradient, the sun's disc (half a degree across its radius) and, with CLOUDS, two layers
+// of drifting noise on a high flat deck: thick parts grey, thin edges and the side towards the
+// sun lit.
+const char* const kSkyFragmentBody = R"(
 in vec3 vRay;
-uniform vec3 uZenith;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
+uniform sampler2D uClouds;
+uniform float uTime;
+uniform float uCoverage;
 out vec4 fragColor;
 void main() {
-  float up = normalize(vRay).y;
-  vec3 colour = up >= 0.0 ? mix(uHorizon, uZenith, sqrt(up)) : mix(uHorizon, uGround, sqrt(-up));
+  vec3 d = normalize(vRay);
+  vec3 colour = skyColour(d);
+  float s = dot(d, uSunDirection);
+  colour = mix(colour, vec3(1.0, 0.98, 0.9), smoothstep(0.99995, 0.99997, s));
+#ifdef CLOUDS
+  vec2 deck = d.xz / (max(d.y, 0.0) + 0.1) * 0.16 + uTime * vec2(0.003, 0.001);
+  vec4 near = texture(uClouds, deck);
+  vec4 far = texture(uClouds, deck * 2.7 + vec2(0.31, 0.77));
+  float density = near.r * 0.7 + far.g * 0.3;
+  float cover = smoothstep(1.0 - uCoverage, 1.0 - uCoverage + 0.22, density);
+  cover *= smoothstep(0.0, 0.12, d.y);
+  float sunward = texture(uClouds, deck + uSunDirection.xz * 0.025).r;
+  float light = clamp(0.62 + (density - sunward) * 3.0, 0.0, 1.0);
+  light = max(light, pow(max(s, 0.0), 12.0));
+  vec3 cloud = mix(vec3(0.66, 0.7, 0.77), vec3(1.0, 0.97, 0.92), light);
+  colour = mix(colour, mix(cloud, uHorizon, 1.0 - smoothstep(0.0, 0.35, d.y)), cover * 0.92);
+#endif
   fragColor = vec4(colour, 1.0);
+}
+)";
+
+std::string skySource(bool clouds) {
+  return std::string("#version 330 core\n") + (clouds ? "#define CLOUDS\n" : "") +
+         kSkyColourSource + kSkyFragmentBody;
+}
+
+// A soft patch on the ground: dark over an inner rectangle, fading out to its edge.
+const char* const kBlobVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec2 aInner;
+layout(location = 3) in float aOpacity;
+uniform mat4 uViewProjection;
+out vec2 vCorner;
+out vec2 vInner;
+out float vOpacity;
+void main() {
+  vCorner = aCorner;
+  vInner = aInner;
+  vOpacity = aOpacity;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kBlobFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec2 vInner;
+in float vOpacity;
+out vec4 fragColor;
+void main() {
+  vec2 q = max(abs(vCorner) - vInner, 0.0) / (1.0 - vInner);
+  float edge = 1.0 - smoothstep(0.0, 1.0, length(q));
+  fragColor = vec4(0.0, 0.0, 0.0, vOpacity * edge);
 }
 )";
 
@@ -224,12 +158,12 @@ in vec4 vColor;
 in vec3 vWorld;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
+uniform vec2 uFog;  // start, density
 out vec4 fragColor;
 void main() {
   float puff = 1.0 - smoothstep(0.3, 1.0, length(vCorner));
   if (puff <= 0.0) discard;
-  float d = length(uCameraPosition - vWorld) * uFogDensity;
+  float d = max(length(uCameraPosition - vWorld) - uFog.x, 0.0) * uFog.y;
   vec3 colour = mix(uFogColor, vColor.rgb, exp(-d * d));
   fragColor = vec4(colour, vColor.a * puff);
 }

@@ -15,17 +15,26 @@ enum SurfaceFeature {
   kFog = 32,
   kSoftShadows = 64,
   kVertexLighting = 128,
+  kNormalTexture = 256,
+  kTerrain = 512,
+  kWater = 1024,
+  kReflect = 2048,
+  kInstanced = 4096,
 };
-inline constexpr int kSurfaceFeatureCount = 8;
+inline constexpr int kSurfaceFeatureCount = 13;
 
 // The surface program's vertex or fragment source with the given features.
 std::string surfaceSource(int features, bool vertex);
-extern const char* const kDepthVertex;
+std::string depthVertexSource(bool instanced);
 extern const char* const kDepthFragment;
 extern const char* const kScaleVertex;
 extern const char* const kScaleFragment;
+extern const char* const kSkyColourSource;
 extern const char* const kSkyVertex;
-extern const char* const kSkyFragment;
+// The sky's fragment source, with or without clouds.
+std::string skySource(bool clouds);
+extern const char* const kBlobVertex;
+extern const char* const kBlobFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 

@@ -16,7 +16,10 @@ namespace {
 constexpr float kDetailScale = 620.0f;
 }  // namespace
 
-ShadowMap::ShadowMap() : program_(shaders::kDepthVertex, shaders::kDepthFragment, "depth") {
+ShadowMap::ShadowMap()
+    : program_(shaders::depthVertexSource(false).c_str(), shaders::kDepthFragment, "depth"),
+      instanced_(shaders::depthVertexSource(true).c_str(), shaders::kDepthFragment,
+                 "instanced depth") {
   glGenFramebuffers(1, &framebuffer_);
 }
 
@@ -44,8 +47,8 @@ void ShadowMap::resize(int size) {
   glReadBuffer(GL_NONE);
 }
 
-void ShadowMap::render(const SceneFrame& frame, const CameraView& view, GpuCache& cache, int size,
-                       float range) {
+void ShadowMap::render(const SceneFrame& frame, const CameraView& view, GpuCache& cache,
+                       InstanceBatches& instances, int size, float range) {
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   resize(size);
@@ -70,16 +73,22 @@ void ShadowMap::render(const SceneFrame& frame, const CameraView& view, GpuCache
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
-  program_.use();
-  program_.set("uLightMatrix", lightMatrix_);
+  for (GlProgram* p : {&program_, &instanced_}) {
+    p->use();
+    p->set("uLightMatrix", lightMatrix_);
+  }
+  const Vec3 eye = Vec3(view.pose[3]);
   for (const DrawItem& item : frame.items) {
-    if (!item.renderer->castShadows ||
-        (item.renderer->material && item.renderer->material->transparent))
-      continue;
-    const GpuMesh* mesh = cache.mesh(item.renderer->mesh);
+    if (!item.castShadows || (item.material && item.material->transparent)) continue;
+    const GpuMesh* mesh = cache.mesh(*item.mesh);
     if (!mesh) continue;
-    program_.set("uModel", item.model);
-    drawMesh(*mesh, item.model, lightMatrix_, Vec3(view.pose[3]), kDetailScale);
+    GlProgram& p = item.instances ? instanced_ : program_;
+    p.use();
+    p.set("uModel", item.model);
+    if (item.instances)
+      instances.draw(*item.instances, *mesh, item.model, {lightMatrix_, eye, kDetailScale, 0.5f});
+    else
+      drawMesh(*mesh, item.model, lightMatrix_, eye, kDetailScale);
   }
   glBindVertexArray(0);
   glDisable(GL_POLYGON_OFFSET_FILL);

@@ -1,0 +1,112 @@
+#include "platform/desktop/sky_renderer.h"
+
+#include <glm/gtc/noise.hpp>
+
+#include "platform/desktop/shaders.h"
+
+namespace desktop {
+
+using engine::Vec3;
+
+namespace {
+
+Vec3 rgb(const engine::Color& c) {
+  return {c.r, c.g, c.b};
+}
+
+// Fractal noise that wraps around every `period` cells.
+float tilingNoise(glm::vec2 p, float period, int octaves) {
+  float sum = 0, amplitude = 0.5f, norm = 0;
+  for (int o = 0; o < octaves; ++o) {
+    sum += amplitude * glm::perlin(p, glm::vec2(period));
+    norm += amplitude;
+    p *= 2.0f;
+    period *= 2.0f;
+    amplitude *= 0.5f;
+  }
+  return sum / norm * 0.5f + 0.5f;
+}
+
+void fillClouds(engine::Texture& texture) {
+  const int size = texture.width();
+  auto& pixels = texture.pixels();
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const glm::vec2 p = glm::vec2(x, y) / static_cast<float>(size);
+      const float a = tilingNoise(p * 4.0f, 4.0f, 6);
+      const float b = tilingNoise(p * 8.0f + 17.0f, 8.0f, 5);
+      const std::size_t at = (static_cast<std::size_t>(y) * size + x) * 4;
+      pixels[at] = static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255);
+      pixels[at + 1] = static_cast<std::uint8_t>(std::clamp(b, 0.0f, 1.0f) * 255);
+      pixels[at + 2] = 0;
+      pixels[at + 3] = 255;
+    }
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> cloudTexture() {
+  return engine::Texture::procedural("sky-clouds-1", 256, 256, fillClouds);
+}
+
+SkyLook skyLook(const engine::Camera& camera, const Vec3& lightDirection, const Vec3& sunColour) {
+  SkyLook look;
+  look.zenith = rgb(camera.background);
+  look.horizon = camera.fog ? rgb(camera.fogColor) : glm::mix(look.zenith, Vec3(1), 0.35f);
+  look.sunColour = sunColour;
+  look.towardsSun = -lightDirection;
+  return look;
+}
+
+SkyRenderer::SkyRenderer()
+    : clear_(shaders::kSkyVertex, shaders::skySource(false).c_str(), "sky"),
+      cloudy_(shaders::kSkyVertex, shaders::skySource(true).c_str(), "cloudy sky"),
+      clouds_(cloudTexture()) {
+  glGenVertexArrays(1, &emptyArray_);
+  glGenSamplers(1, &sampler_);
+  glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+SkyRenderer::~SkyRenderer() {
+  glDeleteVertexArrays(1, &emptyArray_);
+  glDeleteSamplers(1, &sampler_);
+}
+
+void SkyRenderer::setLook(GlProgram& program, const SkyLook& look) {
+  program.set("uZenith", look.zenith);
+  program.set("uHorizon", look.horizon);
+  program.set("uSunDirection", look.towardsSun);
+  program.set("uSunColor", look.sunColour);
+}
+
+void SkyRenderer::draw(const engine::Mat4& viewProjection, const SkyLook& look, bool clouds,
+                       GpuCache& cache) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  GlProgram& program = clouds ? cloudy_ : clear_;
+  program.use();
+  program.set("uInverseViewProjection", glm::inverse(viewProjection));
+  setLook(program, look);
+  if (clouds) {
+    glActiveTexture(GL_TEXTURE0);
+    cache.texture(clouds_, true);
+    glBindSampler(0, sampler_);
+    program.set("uClouds", 0);
+    program.set("uTime", look.time);
+    program.set("uCoverage", look.coverage);
+  }
+  glBindVertexArray(emptyArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glBindSampler(0, 0);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+}
+
+}  // namespace desktop

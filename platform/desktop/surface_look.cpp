@@ -1,0 +1,130 @@
+#include "platform/desktop/surface_look.h"
+
+#include <string>
+
+#include "platform/desktop/shaders.h"
+
+namespace desktop {
+
+using engine::Material;
+using engine::MaterialKind;
+using engine::Vec4;
+namespace feature = shaders;
+
+namespace {
+
+Vec4 slotTransform(const Material& material, const std::string& slot) {
+  const engine::Vec2 scale = material.textureScale(slot);
+  const engine::Vec2 offset = material.textureOffset(slot);
+  return {scale.x, scale.y, offset.x, offset.y};
+}
+
+void bindUnit(int unit, const std::shared_ptr<engine::Texture>& texture, GLuint fallback,
+              GpuCache& cache) {
+  glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+  if (texture)
+    cache.texture(texture, true);
+  else
+    glBindTexture(GL_TEXTURE_2D, fallback);
+}
+
+int kindFeatures(const Material& material, const RenderQuality& quality) {
+  switch (material.kind) {
+    case MaterialKind::Terrain:
+      return feature::kTerrain | (quality.normalMaps ? feature::kNormalTexture : 0);
+    case MaterialKind::Water:
+      return feature::kWater | feature::kReflect;
+    case MaterialKind::Glass:
+      return feature::kReflect;
+    case MaterialKind::Opaque:
+      break;
+  }
+  return 0;
+}
+
+void bindLayers(const Material& material, int features, GlProgram& program, GpuCache& cache) {
+  static const char* const kMains[4] = {"uLayerColor[0]", "uLayerColor[1]", "uLayerColor[2]",
+                                        "uLayerColor[3]"};
+  Vec4 scale(0.25f), roughness(0.9f);
+  for (int i = 0; i < 4; ++i) {
+    const Material* layer =
+        i < static_cast<int>(material.layers.size()) ? material.layers[i].get() : nullptr;
+    bindUnit(kLayerMainUnit + i, layer ? layer->texture("main") : nullptr, cache.white(), cache);
+    if (features & feature::kNormalTexture)
+      bindUnit(kLayerNormalUnit + i, layer ? layer->texture("normal") : nullptr, cache.flatNormal(),
+               cache);
+    program.set(kMains[i], layer ? linear(layer->color) : engine::Vec3(0.5f));
+    if (layer) {
+      scale[i] = layer->textureScale("main").x;
+      roughness[i] = layer->roughness;
+    }
+  }
+  program.set("uLayerScale", scale);
+  program.set("uLayerRoughness", roughness);
+}
+
+}  // namespace
+
+engine::Vec3 linear(const engine::Color& c) {
+  return {c.r * c.r, c.g * c.g, c.b * c.b};
+}
+
+int surfaceFeatures(const Material& material, const RenderQuality& quality, bool shadows, bool fog,
+                    bool instanced) {
+  int features = kindFeatures(material, quality);
+  const bool ownMaps = !(features & (feature::kTerrain | feature::kWater));
+  if (ownMaps && material.texture("main")) features |= feature::kMainTexture;
+  if (ownMaps && quality.normalMaps && material.texture("normal"))
+    features |= feature::kNormalTexture;
+  if (material.texture("emission")) features |= feature::kEmissionTexture;
+  if (quality.detailMaps && material.texture("detail")) features |= feature::kDetailTexture;
+  if (shadows) features |= feature::kShadows | (quality.softShadows ? feature::kSoftShadows : 0);
+  if (quality.specular && material.roughness < 1) features |= feature::kSpecular;
+  if (fog) features |= feature::kFog;
+  if (quality.vertexLighting) features |= feature::kVertexLighting;
+  if (instanced) features |= feature::kInstanced;
+  return features;
+}
+
+void setSurfaceUnits(GlProgram& program) {
+  program.set("uMainTexture", kMainUnit);
+  program.set("uNormalTexture", kNormalUnit);
+  program.set("uEmissionTexture", kEmissionUnit);
+  program.set("uDetailTexture", kDetailUnit);
+  program.set("uShadowMap", kShadowUnit);
+  static const char* const kLayerMains[4] = {"uLayerMain[0]", "uLayerMain[1]", "uLayerMain[2]",
+                                             "uLayerMain[3]"};
+  static const char* const kLayerNormals[4] = {"uLayerNormal[0]", "uLayerNormal[1]",
+                                               "uLayerNormal[2]", "uLayerNormal[3]"};
+  for (int i = 0; i < 4; ++i) {
+    program.set(kLayerMains[i], kLayerMainUnit + i);
+    program.set(kLayerNormals[i], kLayerNormalUnit + i);
+  }
+}
+
+void bindMaterial(const Material& material, int features, GlProgram& program, GpuCache& cache) {
+  if (features & feature::kMainTexture) {
+    bindUnit(kMainUnit, material.texture("main"), cache.white(), cache);
+    program.set("uMainTransform", slotTransform(material, "main"));
+  }
+  if ((features & feature::kNormalTexture) || (features & feature::kWater)) {
+    bindUnit(kNormalUnit, material.texture("normal"), cache.flatNormal(), cache);
+    program.set("uNormalTransform", slotTransform(material, "normal"));
+  }
+  if (features & feature::kEmissionTexture) {
+    bindUnit(kEmissionUnit, material.texture("emission"), cache.white(), cache);
+    program.set("uEmissionTransform", slotTransform(material, "emission"));
+  }
+  if (features & feature::kDetailTexture) {
+    bindUnit(kDetailUnit, material.texture("detail"), cache.white(), cache);
+    program.set("uDetailTransform", slotTransform(material, "detail"));
+  }
+  if (features & feature::kTerrain) bindLayers(material, features, program, cache);
+  const engine::Vec3 colour = linear(material.color);
+  program.set("uColor", Vec4(colour, material.color.a));
+  program.set("uDeepColor", linear(material.deepColor));
+  program.set("uEmission", linear(material.emission));
+  program.set("uRoughness", material.roughness);
+}
+
+}  // namespace desktop
