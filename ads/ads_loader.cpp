@@ -7,7 +7,6 @@
 #include "ads/applovin_controller.h"
 #include "ads/files_ads_manager.h"
 #include "ads/google_mobile_ads_demo_script.h"
-#include "ads/play_time_text.h"
 #include "ads/test_calling.h"
 #include "ads/u_analytical.h"
 #include "ads/vexo_ads_helper.h"
@@ -80,7 +79,7 @@ void AdsLoader::onStart() {
 }
 
 void AdsLoader::onAfterFrame() {
-  playTime_.Advance(TotalGamePlayTime, engine::Time::frameDuration());
+  advancePlayTime(engine::Time::frameDuration());
 }
 
 // Placements.
@@ -311,47 +310,10 @@ void AdsLoader::OnHideVexo(bool isGameShown) {
 
 // Analytics events.
 
-void AdsLoader::SendEvent(AnalyticsEvent event, int number, bool successful,
-                          const std::string& item) {
+void AdsLoader::SendEvent(AnalyticsEvent event, const AnalyticsDetails& details) {
   if (!Analyticals) return;
-  const AnalyticsDetails details{TotalGamePlayTime, number, successful, item};
   Analyticals->LogEvent(orchestratorEventText(event, details));
   const AppEvent app = appEventOf(event, details);
   if (app.name)
     engine::Social::logAppEvent(app.name, app.valueToSum, {{app.parameter, app.description}});
-}
-
-std::string AdsLoader::ConvertToTime(float Seconds) {
-  return PlayTimeText::Format(Seconds);
-}
-
-void AdsLoader::GameQuitLogEvent() {
-  SendEvent(AnalyticsEvent::GameQuit);
-}
-void AdsLoader::OpenGarageEventLog() {
-  SendEvent(AnalyticsEvent::OpenGarage);
-}
-void AdsLoader::OpenShopEventLog() {
-  SendEvent(AnalyticsEvent::OpenShop);
-}
-void AdsLoader::MissionOrLevelStartedEventLog(int MissionNumber) {
-  SendEvent(AnalyticsEvent::MissionStarted, MissionNumber);
-}
-void AdsLoader::MissionResultEventLog(int LevelScore, bool IsMissionSuccessful) {
-  SendEvent(AnalyticsEvent::MissionResult, LevelScore, IsMissionSuccessful);
-}
-void AdsLoader::ItemPurchaseEventLog(const std::string& ItemName, int ItemPrice) {
-  SendEvent(AnalyticsEvent::ItemPurchase, ItemPrice, false, ItemName);
-}
-void AdsLoader::PauseEventLog() {
-  SendEvent(AnalyticsEvent::Pause);
-}
-void AdsLoader::BackToMenuFromPauseEventLog() {
-  SendEvent(AnalyticsEvent::BackToMenuFromPause);
-}
-void AdsLoader::BackToMenuFromMissionResultEventLog() {
-  SendEvent(AnalyticsEvent::BackToMenuFromMissionResult);
-}
-void AdsLoader::NextFromMissionResultEventLog() {
-  SendEvent(AnalyticsEvent::NextFromMissionResult);
 }

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "ads/ad_placements.h"
-#include "ads/analytics_events.h"
-#include "ads/play_time_text.h"
+#include "ads/analytics_event_calls.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 
@@ -15,7 +14,7 @@ class UAnalytical;
 
 // The one orchestrator every screen asks for full-screen ads. It survives scene loads; a copy
 // brought along by a reloaded scene removes itself so counters carry on from the first.
-class AdsLoader : public engine::Component {
+class AdsLoader : public engine::Component, public AnalyticsEventCalls {
  public:
   static inline engine::Ref<AdsLoader> instance;
 
@@ -47,8 +46,6 @@ class AdsLoader : public engine::Component {
   std::int32_t GameOver_NextAds_Counter = 0;
   std::int32_t GameOver_RestartAds_Counter = 0;
   std::int32_t FreeCash_Counter = 0;
-
-  float TotalGamePlayTime = 0;
 
   void onCreated() override;
   void onStart() override;
@@ -104,24 +101,9 @@ class AdsLoader : public engine::Component {
   void OnInitComplete();
   void OnHideVexo(bool isGameShown);
 
-  // Analytics events: a custom event through `Analyticals` plus a social app event.
-  void GameQuitLogEvent();
-  void OpenGarageEventLog();
-  void OpenShopEventLog();
-  void MissionOrLevelStartedEventLog(int MissionNumber);
-  void MissionResultEventLog(int LevelScore, bool IsMissionSuccessful);
-  void ItemPurchaseEventLog(const std::string& ItemName, int ItemPrice);
-  void PauseEventLog();
-  void BackToMenuFromPauseEventLog();
-  void BackToMenuFromMissionResultEventLog();
-  void NextFromMissionResultEventLog();
-  static std::string ConvertToTime(float Seconds);
-
  private:
   void GuardedPlacement(AdPlacementId id);
   void ForwardToBanner(void (GoogleMobileAdsDemoScript::*operation)());
-  PlayTimeText::Clock playTime_;
-  // Sends the event with the play time so far and what else it tells.
-  void SendEvent(AnalyticsEvent event, int number = 0, bool successful = false,
-                 const std::string& item = {});
+  // A custom event through `Analyticals` plus a social app event.
+  void SendEvent(AnalyticsEvent event, const AnalyticsDetails& details) override;
 };

@@ -7,7 +7,7 @@
 #include "engine/files.h"
 #include "engine/video.h"
 #include "platform/video/image_codec.h"
-#include "promo/self_cross_promo_utils.h"
+#include "promo/promo_card_cache.h"
 #include "tests/support/test_world.h"
 
 namespace {

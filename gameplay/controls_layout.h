@@ -1,76 +1,20 @@
 #pragma once
 
-#include "core/pref_keys.h"
-#include "engine/preferences.h"
-#include "gameplay/hud_actions.h"
+#include "gameplay/hud_widgets.h"
 
 // The drive-side and control-type layouts, the same on the track and in the open world: each
-// shows one set of on-screen controls, hides the other and stores the choice. The HUD types
-// share these field names.
+// shows one set of on-screen controls, hides the other and stores the choice.
 namespace ControlsLayout {
 
-template <class Hud>
-void leftHandDrive(Hud& hud) {
-  HudActions::show(hud.LeftSteering, true);
-  HudActions::show(hud.RightAcelaration, true);
-  HudActions::show(hud.LeftAcelarationHower, true);
-  HudActions::show(hud.LeftAcelaration, false);
-  HudActions::show(hud.RightSteering, false);
-  HudActions::show(hud.RightAcelarationHower, false);
-  engine::Preferences::setInt(PrefKeys::kDriveside, 0);
-}
-
-template <class Hud>
-void rightHandDrive(Hud& hud) {
-  HudActions::show(hud.LeftAcelaration, true);
-  HudActions::show(hud.RightSteering, true);
-  HudActions::show(hud.RightAcelarationHower, true);
-  HudActions::show(hud.LeftSteering, false);
-  HudActions::show(hud.RightAcelaration, false);
-  HudActions::show(hud.LeftAcelarationHower, false);
-  engine::Preferences::setInt(PrefKeys::kDriveside, 1);
-}
-
-template <class Hud>
-void arrowButtons(Hud& hud) {
-  HudActions::show(hud.ButtonLeftObj, true);
-  HudActions::show(hud.ButtonRightObj, true);
-  HudActions::show(hud.LeftRightHower, true);
-  HudActions::show(hud.SteeringLeftObj, false);
-  HudActions::show(hud.SteeringRightObj, false);
-  HudActions::show(hud.SteeringHower, false);
-  engine::Preferences::setInt(PrefKeys::kControlsType, 0);
-}
-
-template <class Hud>
-void steeringWheel(Hud& hud) {
-  HudActions::show(hud.SteeringLeftObj, true);
-  HudActions::show(hud.SteeringRightObj, true);
-  HudActions::show(hud.SteeringHower, true);
-  HudActions::show(hud.ButtonLeftObj, false);
-  HudActions::show(hud.ButtonRightObj, false);
-  HudActions::show(hud.LeftRightHower, false);
-  engine::Preferences::setInt(PrefKeys::kControlsType, 1);
-}
+void leftHandDrive(HudWidgets& hud);
+void rightHandDrive(HudWidgets& hud);
+void arrowButtons(HudWidgets& hud);
+void steeringWheel(HudWidgets& hud);
 
 // HUD start: the two sources muted as stored.
-template <class Hud>
-void restoreSounds(Hud& hud) {
-  HudActions::setMuted(hud.clicksoundaudio, engine::Preferences::getInt(PrefKeys::kGameSound) == 1);
-  HudActions::setMuted(hud.MenuMusic, engine::Preferences::getInt(PrefKeys::kMenuSound) == 1);
-}
+void restoreSounds(HudWidgets& hud);
 
 // HUD start: the stored drive side and control type, each stored again as 0 or 1.
-template <class Hud>
-void restoreLayout(Hud& hud) {
-  if (HudActions::flag(PrefKeys::kDriveside))
-    rightHandDrive(hud);
-  else
-    leftHandDrive(hud);
-  if (HudActions::flag(PrefKeys::kControlsType))
-    steeringWheel(hud);
-  else
-    arrowButtons(hud);
-}
+void restoreLayout(HudWidgets& hud);
 
 }  // namespace ControlsLayout

@@ -1,54 +1,17 @@
 #pragma once
 
 #include "core/level_rules.h"
-#include "engine/audio.h"
 #include "engine/component.h"
-#include "engine/ui.h"
+#include "gameplay/hud_widgets.h"
 
 // The HUD of a track run: countdown, on-screen controls layout, pause, the finish rating with
 // its rewards, the result and failure dialogs and the buttons that leave the level.
-class T_UIManager : public engine::Component {
+class T_UIManager : public engine::Component, public HudWidgets {
  public:
-  using Object = engine::Ref<engine::SceneObject>;
-  using Label = engine::Ref<engine::TextLabel>;
-  using Audio = engine::Ref<engine::AudioSource>;
-
   static inline engine::Ref<T_UIManager> instance;
 
-  Object LevelCompleteDialog;
-  Object LevelFailedDialog;
-  Object ControlsDialog;
-  Object PauseDialog;
-  Object Loading;
-  Object LevelNextBtn;
-  Object ActionCam;
-  Label Coins;
-  Label TotalCoins;
-  Label Diamond;
-  Label TotalDiamond;
-  Label TimeConsume;
-  Audio clicksoundaudio;
-  Audio MenuMusic;
-  Label Timer;
-  Object LeftSteering;
-  Object RightSteering;
-  Object LeftAcelaration;
-  Object RightAcelaration;
-  Object LeftAcelarationHower;
-  Object RightAcelarationHower;
-  Object SteeringLeftObj;
-  Object SteeringRightObj;
-  Object ButtonLeftObj;
-  Object ButtonRightObj;
-  Object SteeringHower;
-  Object LeftRightHower;
   Object bgForStars;
   Object Diamondobj;
-  bool levelfailedcheck = false;
-  Object mainCamera;
-  float time = 0;
-  int timeint = 0;
-  bool onetimecheckComFailed = false;
 
   // What a finish earns, by the whole seconds left against the level's limit.
   static FinishRating RateFinish(int secondsLeft, int limit);

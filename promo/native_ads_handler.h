@@ -1,7 +1,7 @@
 #pragma once
 
-#include "promo/native_ads_utils.h"
 #include "promo/promo_card.h"
+#include "promo/promo_card_cache.h"
 
 // A second, smaller promotion card styled as a native advertisement: a picture and a play
 // button. Its descriptor, cache files and once-per-run flag are its own.

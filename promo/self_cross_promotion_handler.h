@@ -3,7 +3,7 @@
 #include "engine/scene_object.h"
 #include "engine/ui.h"
 #include "promo/promo_card.h"
-#include "promo/self_cross_promo_utils.h"
+#include "promo/promo_card_cache.h"
 
 // The more-apps card on the menu: one of the maker's other games with its picture, its title
 // and a play button that opens its store page.

@@ -1,6 +1,9 @@
 #include "content/levels/surfaces.h"
 
 #include <array>
+#include <optional>
+
+#include "content/art/textures/recipes.h"
 
 #include "engine/physics.h"
 
@@ -11,19 +14,21 @@ namespace {
 struct SurfaceLook {
   const char* name;
   engine::Color color;
+  // Ground worn by its top: a recipe laid along the world's x and z, whatever the piece's uvs.
+  std::optional<art::TextureRecipe> ground = std::nullopt;
 };
 
 const SurfaceLook& look(Surface surface) {
   static const std::array<SurfaceLook, 13> looks{{
-      {"Plane010", {0.42f, 0.42f, 0.44f, 1}},  // Road
-      {"Plane010", {0.62f, 0.6f, 0.55f, 1}},   // Plain
-      {"Terrain", {0.36f, 0.25f, 0.14f, 1}},   // Mud
-      {"Water", {0.2f, 0.3f, 0.38f, 1}},       // Water (the bed under it)
+      {"Plane010", {1, 1, 1, 1}, art::TextureRecipe::Dirt},       // Road
+      {"Plane010", {1, 1, 1, 1}, art::TextureRecipe::Gravel},     // Plain
+      {"Terrain", {1, 1, 1, 1}, art::TextureRecipe::Mud},         // Mud
+      {"Water", {0.7f, 0.7f, 0.7f, 1}, art::TextureRecipe::Mud},  // Water (the bed under it)
       {"WaterSurface", {0.2f, 0.45f, 0.8f, 0.55f}},
-      {"Bumps", {0.5f, 0.45f, 0.38f, 1}},
-      {"Bridge", {0.55f, 0.38f, 0.22f, 1}},
+      {"Bumps", {1, 1, 1, 1}, art::TextureRecipe::Gravel},
+      {"Bridge", {1, 1, 1, 1}, art::TextureRecipe::Wood},
       {"Rail", {0.85f, 0.85f, 0.85f, 1}},
-      {"Grass", {0.28f, 0.5f, 0.22f, 1}},
+      {"Grass", {1, 1, 1, 1}, art::TextureRecipe::Grass},
       {"Platform", {0.9f, 0.62f, 0.1f, 1}},
       {"Pillar", {0.5f, 0.5f, 0.5f, 1}},
       {"LevelClear", {0.1f, 0.9f, 0.2f, 0.25f}},
@@ -50,6 +55,10 @@ std::shared_ptr<engine::Material> surfaceMaterial(Surface surface) {
       const SurfaceLook& l = look(static_cast<Surface>(i));
       out[i] = engine::Material::create(l.name, l.color);
       out[i]->transparent = l.color.a < 1;
+      if (l.ground) {
+        out[i]->kind = engine::MaterialKind::Terrain;
+        out[i]->layers = {art::recipeMaterial(*l.ground, 4.0f)};
+      }
     }
     return out;
   }();

@@ -20,8 +20,9 @@ enum SurfaceFeature {
   kWater = 1024,
   kReflect = 2048,
   kInstanced = 4096,
+  kSingleLayer = 8192,  // a terrain of one layer
 };
-inline constexpr int kSurfaceFeatureCount = 13;
+inline constexpr int kSurfaceFeatureCount = 14;
 
 // The surface program's vertex or fragment source with the given features.
 std::string surfaceSource(int features, bool vertex);

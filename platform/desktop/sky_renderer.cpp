@@ -24,7 +24,8 @@ float tilingNoise(glm::vec2 p, float period, int octaves) {
     period *= 2.0f;
     amplitude *= 0.5f;
   }
-  return sum / norm * 0.5f + 0.5f;
+  // Fractal sums bunch up around the middle: stretched, so coverage reads as a share of sky.
+  return std::clamp(sum / norm * 1.4f + 0.5f, 0.0f, 1.0f);
 }
 
 void fillClouds(engine::Texture& texture) {
@@ -47,7 +48,7 @@ void fillClouds(engine::Texture& texture) {
 }  // namespace
 
 std::shared_ptr<engine::Texture> cloudTexture() {
-  return engine::Texture::procedural("sky-clouds-1", 256, 256, fillClouds);
+  return engine::Texture::procedural("sky-clouds-2", 256, 256, fillClouds);
 }
 
 SkyLook skyLook(const engine::Camera& camera, const Vec3& lightDirection, const Vec3& sunColour) {

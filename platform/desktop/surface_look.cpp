@@ -31,7 +31,8 @@ void bindUnit(int unit, const std::shared_ptr<engine::Texture>& texture, GLuint 
 int kindFeatures(const Material& material, const RenderQuality& quality) {
   switch (material.kind) {
     case MaterialKind::Terrain:
-      return feature::kTerrain | (quality.normalMaps ? feature::kNormalTexture : 0);
+      return feature::kTerrain | (quality.normalMaps ? feature::kNormalTexture : 0) |
+             (material.layers.size() <= 1 ? feature::kSingleLayer : 0);
     case MaterialKind::Water:
       return feature::kWater | feature::kReflect;
     case MaterialKind::Glass:

@@ -173,6 +173,20 @@ vec4 layerBlend(vec4 heights) {
   return b / dot(b, vec4(1.0));
 }
 
+#ifdef SINGLE_LAYER
+void terrainSurface(inout Surface s) {
+  vec2 ground = vWorld.xz * uLayerScale.x;
+  vec4 t0 = texture(uLayerMain[0], ground);
+  s.albedo *= t0.rgb * t0.rgb * uLayerColor[0];
+  s.roughness = uLayerRoughness.x;
+#ifdef NORMAL_TEXTURE
+  vec3 m = texture(uLayerNormal[0], ground).xyz * 2.0 - 1.0;
+  vec3 n = s.normal;
+  vec3 t = normalize(vec3(1.0, 0.0, 0.0) - n * n.x);
+  s.normal = normalize(t * m.x + cross(t, n) * m.y + n * m.z);
+#endif
+}
+#else
 void terrainSurface(inout Surface s) {
   vec2 ground = vWorld.xz;
   vec4 t0 = texture(uLayerMain[0], ground * uLayerScale.x);
@@ -194,6 +208,7 @@ void terrainSurface(inout Surface s) {
   s.normal = normalize(t * m.x + cross(t, n) * m.y + n * m.z);
 #endif
 }
+#endif
 #endif
 )"
                                          R"(
@@ -301,7 +316,7 @@ std::string surfaceSource(int features, bool vertex) {
   static const char* const kNames[] = {
       "MAIN_TEXTURE", "EMISSION_TEXTURE", "DETAIL_TEXTURE",  "SHADOWS",        "SPECULAR",
       "FOG",          "SOFT_SHADOWS",     "VERTEX_LIGHTING", "NORMAL_TEXTURE", "TERRAIN",
-      "WATER",        "REFLECT",          "INSTANCED"};
+      "WATER",        "REFLECT",          "INSTANCED",       "SINGLE_LAYER"};
   static_assert(sizeof(kNames) / sizeof(kNames[0]) == kSurfaceFeatureCount);
   std::string source = "#version 330 core\n";
   for (int bit = 0; bit < kSurfaceFeatureCount; ++bit)

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "core/data_files.h"
 #include "content/menu_data.h"
+#include "core/data_files.h"
 #include "engine/localization.h"
 #include "engine/preferences.h"
 #include "engine/scenes.h"
