@@ -1,82 +1,250 @@
-// One physics step of the test vehicle on a 257 by 257 heightfield (controller, rig, effects and
-// audio mixing included) against Bullet's own raycast vehicle on the same terrain, and a
-// scripted 60-second drive. Prints the ratio of the two step medians.
+// One physics step of the test vehicle on a 257 by 257 heightfield, against Bullet's own
+// raycast vehicle set up like ours on the same terrain. Both must really drive (every wheel on
+// the ground, above 5 m/s) before and while they are timed, or the run fails: a vehicle at
+// rest is far cheaper than one that drives, and comparing with one would flatter us.
+//
+// Timed: our physics core (the rigid body and its wheel colliders alone), the whole vehicle
+// step headless (drive controller, rig, effects, driver, audio mix), the same with every step
+// drawn (the rig posed, the driver's hands placed), Bullet's vehicle, and a scripted 60-second
+// drive.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/grounds.h"
 #include "content/vehicles/test_vehicle.h"
+#include "content/vehicles/vehicle_spec.h"
 #include "engine/input.h"
+#include "engine/physics.h"
 #include "engine/template.h"
+#include "engine/wheel_collider.h"
+#include "gameplay/vehicle/suspension_offroad_car.h"
 #include "tests/support/test_world.h"
 
 namespace {
 constexpr int kSide = 257;
 constexpr float kStep = 0.02f;
+// Half throttle and a gentle turn: a steady circle of about 30 m radius that stays on the
+// terrain for as long as the timing runs, on all four wheels.
+constexpr float kThrottle = 0.5f;
+constexpr float kSteering = 0.15f;
+constexpr double kWarmUpSeconds = 6;
+constexpr float kDrivingSpeed = 5.0f;
+// Share of the timed steps that must be driving ones.
+constexpr double kDrivingShare = 0.95;
 
-struct OurVehicle {
-  OurVehicle() : world(config()) {
-    engine::SceneObject& root = world.startWithObject("Bench");
-    content::heightfieldGround(root, {-128, 0, -128}, kSide, kSide, 1.0f, 2.0f);
-    engine::placeCopy(content::testVehicle(), {0, 4, 0}, engine::kIdentity);
-    engine::Input::setAxis("Vertical", 0.5f);
-    engine::Input::setAxis("Horizontal", 0.3f);
-    world.runSeconds(2);
+const content::VehicleSpec& sheet() {
+  static const content::VehicleSpec vehicle = content::testVehicleSpec();
+  return vehicle;
+}
+
+// Counts the steps on which a vehicle was driving: every wheel down and fast enough.
+class DrivingTally {
+ public:
+  void add(int wheelsDown, int wheels, float speed) {
+    ++steps_;
+    speedSum_ += speed;
+    if (wheelsDown == wheels && speed > kDrivingSpeed) ++driving_;
   }
-  static engine::RuntimeConfig config() {
-    engine::RuntimeConfig c;
-    c.frameDuration = kStep;  // one physics step per frame
-    return c;
+  bool drove() const {
+    return steps_ > 0 && static_cast<double>(driving_) >= kDrivingShare * steps_;
   }
-  TestWorld world;
+  long long steps() const { return steps_; }
+  long long driving() const { return driving_; }
+  double meanSpeed() const { return steps_ > 0 ? speedSum_ / static_cast<double>(steps_) : 0.0; }
+
+ private:
+  double speedSum_ = 0;
+  long long steps_ = 0;
+  long long driving_ = 0;
 };
 
-// Bullet's btRaycastVehicle with the same body, wheels and terrain.
+// Refuses to time a vehicle that is not driving, and checks it kept driving while timed.
+template <class Vehicle>
+void timeDriving(benchmark::State& state, Vehicle& v) {
+  DrivingTally before;
+  v.tally(before);
+  if (!before.drove()) {
+    state.SkipWithError("the vehicle is not driving when timing starts");
+    return;
+  }
+  DrivingTally timed;
+  for (auto _ : state) {
+    v.step();
+    v.tally(timed);
+  }
+  if (!timed.drove()) state.SkipWithError("the vehicle stopped driving while it was timed");
+  state.counters["driving_share"] =
+      static_cast<double>(timed.driving()) / static_cast<double>(std::max(timed.steps(), 1LL));
+  state.counters["mean_speed_m_s"] = timed.meanSpeed();
+}
+
+engine::RuntimeConfig onePhysicsStepPerFrame() {
+  engine::RuntimeConfig c;
+  c.frameDuration = kStep;
+  return c;
+}
+
+float motorTorque(float speed) {
+  const float fade = std::clamp(speed / sheet().maxSpeed, 0.0f, 1.0f);
+  return (1.0f - fade) * kThrottle * sheet().motorPower;
+}
+
+// Our vehicle as the game places it, on the bench terrain.
+struct OurWorld {
+  OurWorld() : world(onePhysicsStepPerFrame()) {
+    engine::SceneObject& root = world.startWithObject("Bench");
+    content::heightfieldGround(root, {-128, 0, -128}, kSide, kSide, 1.0f, 2.0f);
+    car = &engine::placeCopy(content::testVehicle(), {0, 4, 0}, engine::kIdentity);
+    body = car->component<engine::RigidBody>();
+    wheels = car->componentsInChildren<engine::WheelCollider>();
+  }
+  void tally(DrivingTally& t) const {
+    int down = 0;
+    for (const engine::WheelCollider* w : wheels) down += w->isGrounded() ? 1 : 0;
+    t.add(down, static_cast<int>(wheels.size()), glm::length(body->velocity()));
+  }
+  TestWorld world;
+  engine::SceneObject* car = nullptr;
+  engine::RigidBody* body = nullptr;
+  std::vector<engine::WheelCollider*> wheels;
+};
+
+// The whole vehicle, driven through the input axes like a player would.
+struct OurVehicle : OurWorld {
+  OurVehicle() {
+    engine::Input::setAxis("Vertical", kThrottle);
+    engine::Input::setAxis("Horizontal", kSteering);
+    world.runSeconds(kWarmUpSeconds);
+  }
+  void step() { world.runFrames(1); }
+};
+
+// The same, with every step drawn: what a window at the physics rate adds for the rig's
+// posing and the driver's hands.
+struct OurDrawnVehicle : OurVehicle {
+  void step() {
+    world.runFrames(1);
+    world.runtime().prepareDrawing();
+  }
+};
+
+// The same vehicle with everything but its rigid body and wheel colliders taken away; the
+// bench sets the wheels' torque and steering as the drive controller would.
+struct OurPhysicsCore : OurWorld {
+  OurPhysicsCore() {
+    world.runFrames(1);  // the drive controller puts the centre of mass on its marker
+    stripToPhysics();
+    world.runFrames(1);
+    for (int i = 0; i < static_cast<int>(kWarmUpSeconds / kStep); ++i) step();
+  }
+  void stripToPhysics() {
+    for (const auto& c : car->components())
+      if (!dynamic_cast<engine::RigidBody*>(c.get())) engine::destroy(*c);
+    for (std::size_t i = 0; i < car->childCount(); ++i) {
+      engine::SceneObject& child = car->child(i);
+      if (!child.component<engine::Collider>() && !child.component<engine::WheelCollider>())
+        engine::destroy(child);
+    }
+  }
+  void step() {
+    const float torque = motorTorque(glm::length(body->velocity()));
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+      wheels[i]->motorTorque = torque;
+      if (i < 2) wheels[i]->steerAngle = kSteering * sheet().steeringAngle;
+    }
+    world.runFrames(1);
+  }
+};
+
+// Bullet's btRaycastVehicle with our vehicle's body, wheels, suspension and drive.
 struct BulletVehicle {
   BulletVehicle()
       : dispatcher(&configuration),
         world(&dispatcher, &broadphase, &solver, &configuration),
         heights(content::rollingHeights(kSide, kSide, 1.0f, 2.0f)),
-        terrain(kSide, kSide, heights.data(), -2.5f, 2.5f, 1, false),
-        chassisBox(btVector3(0.6f, 0.3f, 2.0f)) {
+        terrain(kSide, kSide, heights.data(), *std::min_element(heights.begin(), heights.end()),
+                *std::max_element(heights.begin(), heights.end()), 1, false),
+        chassisBox(toBt(sheet().chassisSize * 0.5f)) {
+    world.setGravity(btVector3(0, -9.81f, 0));
     terrain.buildAccelerator();
-    ground.setCollisionShape(&terrain);
-    world.addCollisionObject(&ground);
-    chassis.addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.4f, 0)),
-                          &chassisBox);
-    btVector3 inertia;
-    chassis.calculateLocalInertia(1500, inertia);
-    body = std::make_unique<btRigidBody>(1500, nullptr, &chassis, inertia);
-    body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, 4, 0)));
-    body->setActivationState(DISABLE_DEACTIVATION);
-    body->setDamping(0.05f, 0.1f);
-    world.addRigidBody(body.get());
+    const float middle = (*std::min_element(heights.begin(), heights.end()) +
+                          *std::max_element(heights.begin(), heights.end())) /
+                         2;
+    // Bullet's vehicle ray caster only counts hits on rigid bodies: the ground is a static one.
+    ground = std::make_unique<btRigidBody>(0, nullptr, &terrain);
+    ground->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, middle, 0)));
+    world.addRigidBody(ground.get());
+    buildChassis();
     raycaster = std::make_unique<btDefaultVehicleRaycaster>(&world);
-    btRaycastVehicle::btVehicleTuning tuning;
     vehicle = std::make_unique<btRaycastVehicle>(tuning, body.get(), raycaster.get());
     vehicle->setCoordinateSystem(0, 1, 2);
     world.addAction(vehicle.get());
-    for (int i = 0; i < 4; ++i) {
-      const btVector3 at((i % 2 ? 0.85f : -0.85f), 0.1f, (i < 2 ? 1.3f : -1.3f));
-      btWheelInfo& w = vehicle->addWheel(at, btVector3(0, -1, 0), btVector3(-1, 0, 0), 0.3f, 0.4f,
-                                         tuning, i < 2);
-      w.m_suspensionStiffness = 35000.0f / 375.0f;
-      w.m_wheelsDampingRelaxation = 2.3f;
-      w.m_wheelsDampingCompression = 4.4f;
-      w.m_frictionSlip = 1.0f;
-    }
-    for (int i = 0; i < 4; ++i) {
-      vehicle->applyEngineForce(600, i);
-      if (i < 2) vehicle->setSteeringValue(0.15f, i);
-    }
-    for (int i = 0; i < 100; ++i) world.stepSimulation(kStep, 0, kStep);
+    addWheels();
+    for (int i = 0; i < static_cast<int>(kWarmUpSeconds / kStep); ++i) step();
   }
+  static btVector3 toBt(const engine::Vec3& v) { return {v.x, v.y, v.z}; }
+  // Positions in the body's space, as ours are authored, seen from the centre of mass.
+  static btVector3 fromCenterOfMass(const engine::Vec3& bodyPoint) {
+    return toBt(bodyPoint - sheet().centerOfMass);
+  }
+  void buildChassis() {
+    const content::VehicleSpec& s = sheet();
+    const engine::Vec3 boxCentre{0, s.mountHeight - 0.05f + s.chassisSize.y / 2, 0};
+    chassis.addChildShape(btTransform(btQuaternion::getIdentity(), fromCenterOfMass(boxCentre)),
+                          &chassisBox);
+    btVector3 inertia;
+    chassis.calculateLocalInertia(s.mass, inertia);
+    body = std::make_unique<btRigidBody>(s.mass, nullptr, &chassis, inertia);
+    body->setWorldTransform(
+        btTransform(btQuaternion::getIdentity(), btVector3(0, 4, 0) + fromCenterOfMass({})));
+    body->setActivationState(DISABLE_DEACTIVATION);
+    body->setDamping(s.drag, s.angularDrag);
+    world.addRigidBody(body.get());
+  }
+  void addWheels() {
+    const content::VehicleSpec& s = sheet();
+    const float radius = 0.4f * s.wheelsRadius;
+    for (int i = 0; i < 4; ++i) {
+      const engine::Vec3 mount{(i % 2 ? 0.5f : -0.5f) * s.track, s.mountHeight,
+                               (i < 2 ? 0.5f : -0.5f) * s.wheelBase};
+      btWheelInfo& w =
+          vehicle->addWheel(fromCenterOfMass(mount), btVector3(0, -1, 0), btVector3(-1, 0, 0),
+                            s.suspensionDistance, radius, tuning, i < 2);
+      // Bullet's spring and damper are per unit of the chassis' mass.
+      w.m_suspensionStiffness = s.spring / s.mass;
+      w.m_wheelsDampingRelaxation = s.damper / s.mass;
+      w.m_wheelsDampingCompression = s.damper / s.mass;
+      w.m_maxSuspensionTravelCm = s.suspensionDistance * 100;
+      w.m_maxSuspensionForce = 1e6f;
+      w.m_frictionSlip = s.forwardGrip;
+      // Ours push at the wheel's centre, about the height of the centre of mass.
+      w.m_rollInfluence = 0;
+    }
+  }
+  void step() {
+    const float speed = body->getLinearVelocity().length();
+    const float force = motorTorque(speed) / (0.4f * sheet().wheelsRadius);
+    for (int i = 0; i < 4; ++i) {
+      vehicle->applyEngineForce(force, i);
+      if (i < 2) vehicle->setSteeringValue(-glm::radians(kSteering * sheet().steeringAngle), i);
+    }
+    world.stepSimulation(kStep, 0, kStep);
+  }
+  void tally(DrivingTally& t) const {
+    int down = 0;
+    for (int i = 0; i < vehicle->getNumWheels(); ++i)
+      down += vehicle->getWheelInfo(i).m_raycastInfo.m_isInContact ? 1 : 0;
+    t.add(down, vehicle->getNumWheels(), body->getLinearVelocity().length());
+  }
+
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher;
   btDbvtBroadphase broadphase;
@@ -84,22 +252,33 @@ struct BulletVehicle {
   btDiscreteDynamicsWorld world;
   std::vector<float> heights;
   btHeightfieldTerrainShape terrain;
-  btCollisionObject ground;
+  std::unique_ptr<btRigidBody> ground;
   btBoxShape chassisBox;
   btCompoundShape chassis;
   std::unique_ptr<btRigidBody> body;
+  btRaycastVehicle::btVehicleTuning tuning;
   std::unique_ptr<btDefaultVehicleRaycaster> raycaster;
   std::unique_ptr<btRaycastVehicle> vehicle;
 };
 
+void PhysicsCoreStep(benchmark::State& state) {
+  OurPhysicsCore v;
+  timeDriving(state, v);
+}
+
 void VehicleStep(benchmark::State& state) {
   OurVehicle v;
-  for (auto _ : state) v.world.runFrames(1);
+  timeDriving(state, v);
+}
+
+void VehicleStepDrawnEveryStep(benchmark::State& state) {
+  OurDrawnVehicle v;
+  timeDriving(state, v);
 }
 
 void BulletRaycastVehicleStep(benchmark::State& state) {
   BulletVehicle v;
-  for (auto _ : state) v.world.stepSimulation(kStep, 0, kStep);
+  timeDriving(state, v);
 }
 
 void ScriptedDrive60s(benchmark::State& state) {
@@ -119,7 +298,15 @@ void ScriptedDrive60s(benchmark::State& state) {
   }
 }
 
+BENCHMARK(PhysicsCoreStep)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(VehicleStep)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(VehicleStepDrawnEveryStep)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BulletRaycastVehicleStep)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
@@ -129,16 +316,26 @@ BENCHMARK(ScriptedDrive60s)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
-// Keeps the medians so the ratio can be printed after the run.
+// Keeps the medians so the ratios can be printed after the run, and notes any refusal.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
+    for (const Run& run : runs) {
+      if (run.error_occurred) failed = true;
       if (run.aggregate_name == "median")
         medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
+  void printRatio(const std::string& ours, const std::string& baseline) const {
+    const auto a = medians.find(ours);
+    const auto b = medians.find(baseline);
+    if (a == medians.end() || b == medians.end() || b->second <= 0) return;
+    std::printf("%s / %s = %.2f (%.2f us / %.2f us)\n", ours.c_str(), baseline.c_str(),
+                a->second / b->second, a->second, b->second);
+  }
   std::map<std::string, double> medians;
+  bool failed = false;
 };
 }  // namespace
 
@@ -146,11 +343,10 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto ours = reporter.medians.find("VehicleStep");
-  const auto bullet = reporter.medians.find("BulletRaycastVehicleStep");
-  if (ours != reporter.medians.end() && bullet != reporter.medians.end() && bullet->second > 0)
-    std::printf("vehicle step / Bullet raycast vehicle step = %.2f (%.2f us / %.2f us)\n",
-                ours->second / bullet->second, ours->second, bullet->second);
+  reporter.printRatio("PhysicsCoreStep", "BulletRaycastVehicleStep");
+  reporter.printRatio("VehicleStep", "BulletRaycastVehicleStep");
+  reporter.printRatio("VehicleStepDrawnEveryStep", "BulletRaycastVehicleStep");
   benchmark::Shutdown();
-  return 0;
+  if (reporter.failed) std::fprintf(stderr, "a vehicle did not drive: no comparison is valid\n");
+  return reporter.failed ? 1 : 0;
 }

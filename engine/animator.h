@@ -10,9 +10,10 @@ namespace engine {
 
 enum class IkGoal { LeftHand = 0, RightHand = 1, LeftFoot = 2, RightFoot = 3 };
 
-// Drives a figure's pose. After every frame it runs the inverse-kinematics pass: each other
-// enabled component of its object hears onInverseKinematics(layer) once per layer and may set
-// goals; then every goal bone (when given) is pulled towards its goal by the goal's weights.
+// Drives a figure's pose. Before every drawn frame it runs the inverse-kinematics pass: each
+// other enabled component of its object hears onInverseKinematics(layer) once per layer and may
+// set goals; then every goal bone (when given) is pulled towards its goal by the goal's weights.
+// Running just before drawing lets the goals follow parts placed for the same frame.
 class Animator : public Component {
  public:
   int layerCount = 1;
@@ -30,7 +31,7 @@ class Animator : public Component {
   long long ikPasses() const { return passes_; }
 
  protected:
-  void onAfterFrame() override;
+  void onBeforeDraw() override;
 
  private:
   struct Goal {

@@ -50,6 +50,10 @@ class Component : public Tracked {
   virtual void onTriggerContact(Collider& /*other*/) {}
   virtual void onTriggerLeave(Collider& /*other*/) {}
   virtual void onGuiPass() {}
+  // Before a frame is drawn or its poses are read (a window, a screenshot, a test), after the
+  // frame's own callbacks; a parent's components hear it before their children's. Parts that
+  // are only seen are placed here, so frames nobody draws cost nothing.
+  virtual void onBeforeDraw() {}
   virtual void onInverseKinematics(int /*layer*/) {}
   virtual void onApplicationPause(bool /*paused*/) {}
   virtual void onApplicationQuit() {}

@@ -18,8 +18,10 @@ struct Particle {
   Color color = Color::white();
 };
 
-// Emits simple particles from its object, simulated each frame in world space, so a
-// renderer can draw them as camera-facing quads.
+// Emits simple particles from its object, moving in world space under gravity, so a renderer
+// can draw them as camera-facing quads. A particle's path follows from where and how it was
+// emitted, so the system only keeps births and works out the particles when they are asked
+// for: frames nobody draws cost only the emissions.
 class ParticleSystem : public Component {
  public:
   bool playOnStart = true;
@@ -38,11 +40,12 @@ class ParticleSystem : public Component {
 
   void play();
   // Stops emitting; living particles fade out unless cleared.
-  void stop(bool clear = false);
+  void stop(bool clearParticles = false);
   bool isPlaying() const { return playing_; }
   bool isEmitting() const { return playing_; }
-  const std::vector<Particle>& particles() const { return particles_; }
-  void clear() { particles_.clear(); }
+  // The living particles as they are now.
+  const std::vector<Particle>& particles() const;
+  void clear();
   // Advances the simulation; the frame callback calls it with the frame duration.
   void simulate(float dt);
 
@@ -51,13 +54,24 @@ class ParticleSystem : public Component {
   void onFrame() override;
 
  private:
+  struct Birth {
+    Vec3 origin;
+    Vec3 velocity;
+    double time;
+    float lifetime;
+  };
   void emit(const Vec3& origin, const Quat& rotation);
+  void dropDead();
+  void emitDue(float dt);
   float nextRandom();
   bool playing_ = false;
   float elapsed_ = 0;
   float emitCarry_ = 0;
+  double clock_ = 0;
   std::uint32_t rng_ = 0;
-  std::vector<Particle> particles_;
+  std::vector<Birth> births_;  // in birth order
+  mutable std::vector<Particle> particles_;
+  mutable bool particlesStale_ = false;
 };
 
 }  // namespace engine

@@ -125,6 +125,10 @@ void Runtime::runSeconds(double seconds) {
   while (clock_.realTime < end && !quitRequested_) frame();
 }
 
+void Runtime::prepareDrawing() {
+  forEachLive(&Component::onBeforeDraw, "before-draw callback");
+}
+
 void Runtime::quitApplication() {
   quitRequested_ = true;
 }

@@ -69,6 +69,8 @@ class Runtime {
   void frame(float realDuration);
   void runFrames(int count);
   void runSeconds(double seconds);
+  // Brings what is only seen up to date with the simulation; renderers call it before drawing.
+  void prepareDrawing();
   void quitApplication();
   bool quitRequested() const { return quitRequested_; }
 

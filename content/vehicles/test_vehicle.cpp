@@ -149,8 +149,8 @@ void buildBody(SceneObject& root, const VehicleSpec& s) {
 
 void buildController(SceneObject& root, const VehicleSpec& s, SuspensionOffroadCar& rig) {
   auto& controller = root.addComponent<OffroadCarController>();
-  for (std::size_t i = 0; i < rig.Wheels.size(); ++i)
-    controller.Wheels.push_back({rig.Wheels[i].wheelCollider, i < 2, 0});
+  for (std::size_t slot = 0; slot < rig.Wheels.size(); ++slot)
+    controller.Wheels.push_back({rig.Wheels[slot].wheelCollider, slot <= kFrontRight, 0});
   controller.MotorPower = s.motorPower;
   controller.SteeringAngle = s.steeringAngle;
   controller.BrakingTorque = s.brakingTorque;

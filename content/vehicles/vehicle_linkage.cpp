@@ -72,8 +72,8 @@ void buildSteering(RigBuild& b) {
   e.SteeringShaft2 = lowerColumn;
   e.SteeringWheel = wheel;
   // Drag link from the left knuckle to the steering rod; track rod between the knuckles.
-  SceneObject& leftKnuckle = *b.rig.Wheels[0].Knuckle;
-  SceneObject& rightKnuckle = *b.rig.Wheels[1].Knuckle;
+  SceneObject& leftKnuckle = *b.rig.Wheels[kFrontLeft].Knuckle;
+  SceneObject& rightKnuckle = *b.rig.Wheels[kFrontRight].Knuckle;
   e.TieRod1 = rodHalf(leftKnuckle, "TieRod1", {0.1f, 0.05f, -0.18f}, 0.4f);
   e.TieRod2 = rodHalf(rod, "TieRod2", {0, 0, -0.2f}, 0.4f);
   e.TieRod3 = rodHalf(leftKnuckle, "TieRod3", {0.1f, -0.05f, -0.18f}, 0.8f);

@@ -7,6 +7,7 @@
 #include "content/visuals.h"
 #include "engine/mesh.h"
 #include "engine/wheel_collider.h"
+#include "gameplay/vehicle/rig_constants.h"
 
 namespace content {
 
@@ -23,6 +24,7 @@ namespace {
 const engine::Color kTyre{0.05f, 0.05f, 0.05f, 1};
 const engine::Color kSpring{0.95f, 0.75f, 0.1f, 1};
 const char* const kAxleNames[3] = {"Front", "Rear", "RearRear"};
+// By wheel slot.
 const char* const kWheelNames[6] = {"WheelFL", "WheelFR", "WheelRL",
                                     "WheelRR", "WheelML", "WheelMR"};
 // Turns a cylinder (along y) to lie along z.
@@ -64,7 +66,7 @@ void buildAbsorber(RigBuild& b, OffroadWheel& w, SceneObject& hub, const std::st
   visual(up, "Tube", Primitive::Cylinder, {0, 0, 0.15f}, {0.09f, 0.15f, 0.09f}, kRigMetal, kAlongZ);
   SceneObject& spring = up.createChild(name + "Spring");
   spring.transform().setLocalPosition({0, 0, 0.05f});
-  constexpr float kHalf = 0.4953054f / 2;
+  constexpr float kHalf = rig::kSpringModelLength / 2;
   visual(spring, "Coil", Primitive::Cylinder, {0, 0, kHalf}, {0.16f, kHalf, 0.16f}, kSpring,
          kAlongZ);
   w.AbsorberUp = up;
@@ -110,9 +112,9 @@ void buildRunningGear(RigBuild& b, OffroadWheel& w, SceneObject& carrier, const 
   w.Wheel = wheel;
 }
 
-void buildPhysicsWheel(RigBuild& b, OffroadWheel& w, int index, float side, float z) {
+void buildPhysicsWheel(RigBuild& b, OffroadWheel& w, std::size_t slot, float side, float z) {
   const VehicleSpec& s = b.sheet;
-  SceneObject& object = b.root.createChild(kWheelNames[index]);
+  SceneObject& object = b.root.createChild(kWheelNames[slot]);
   w.WheelColliderDefPos = {side * zeroWidthTrack(s) / 2, s.mountHeight, z};
   object.transform().setLocalPosition(w.WheelColliderDefPos + Vec3(side * s.suspensionWidth, 0, 0));
   auto& wheel = object.addComponent<engine::WheelCollider>();
@@ -128,9 +130,9 @@ void buildPhysicsWheel(RigBuild& b, OffroadWheel& w, int index, float side, floa
   w.wheelCollider = wheel;
 }
 
-void buildWheel(RigBuild& b, int index, SceneObject& hub, float side, float z, int axle) {
-  OffroadWheel& w = b.rig.Wheels[static_cast<std::size_t>(index)];
-  const std::string name = kWheelNames[index];
+void buildWheel(RigBuild& b, std::size_t slot, SceneObject& hub, float side, float z, int axle) {
+  OffroadWheel& w = b.rig.Wheels[slot];
+  const std::string name = kWheelNames[slot];
   SceneObject* carrier = &hub;
   if (axle == 0) {
     SceneObject& knuckle = hub.createChild(name + "Knuckle");
@@ -141,7 +143,7 @@ void buildWheel(RigBuild& b, int index, SceneObject& hub, float side, float z, i
   buildRunningGear(b, w, *carrier, name, side);
   buildAbsorber(b, w, hub, name, side, z);
   buildArms(b, w, hub, name, side, z, axle);
-  buildPhysicsWheel(b, w, index, side, z);
+  buildPhysicsWheel(b, w, slot, side, z);
 }
 }  // namespace
 
@@ -187,8 +189,9 @@ void buildAxle(RigBuild& b, int axle) {
   leftHub.transform().setLocalRotation(glm::inverse(beamRotation));
   SceneObject& rightHub = right.createChild(prefix + "RightHub");
   rightHub.transform().setLocalRotation(glm::inverse(beamRotation * middleRotation));
-  buildWheel(b, 2 * axle, leftHub, -1.0f, z, axle);
-  buildWheel(b, 2 * axle + 1, rightHub, 1.0f, z, axle);
+  const auto leftSlot = static_cast<std::size_t>(kFrontLeft + 2 * axle);
+  buildWheel(b, leftSlot, leftHub, -1.0f, z, axle);
+  buildWheel(b, leftSlot + 1, rightHub, 1.0f, z, axle);
 }
 
 void buildCenter(RigBuild& b) {

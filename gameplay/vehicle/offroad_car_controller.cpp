@@ -70,10 +70,7 @@ void OffroadCarController::driveWheel(Offroad_Wheel& wheel, float vertical, floa
   collider->motorTorque = (1.0f - fade) * (vertical * MotorPower);
   if (CarAudio::instance) CarAudio::instance->accelarationssound = vertical;
   if (wheel.Steering) collider->steerAngle = horizontal * SteeringAngle;
-  const float rpm = collider->rpm();
-  const bool against =
-      directionOf(vertical) != directionOf(rpm) && std::abs(rpm) > 20.0f && vertical != 0.0f;
-  collider->brakeTorque = against || handBrake ? BrakingTorque : 0.0f;
+  collider->brakeTorque = wheelBrakes(vertical, collider->rpm(), handBrake) ? BrakingTorque : 0.0f;
   wheel.brakeTorq = collider->brakeTorque;
 }
 

@@ -8,7 +8,8 @@
 #include "engine/ref.h"
 #include "engine/wheel_collider.h"
 
-// One wheel the drive controller drives.
+// One wheel as the drive controller sees it: which physics wheel it drives and whether it
+// steers. Not to be confused with the rig's OffroadWheel, which carries the visible parts.
 struct Offroad_Wheel {
   engine::Ref<engine::WheelCollider> wheelCollider;
   bool Steering = false;

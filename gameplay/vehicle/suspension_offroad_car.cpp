@@ -1,7 +1,10 @@
 #include "gameplay/vehicle/suspension_offroad_car.h"
 
+#include <algorithm>
+
 #include "engine/math.h"
 #include "engine/time.h"
+#include "gameplay/vehicle/rig_constants.h"
 
 namespace {
 using Part = engine::Ref<engine::SceneObject>;
@@ -33,25 +36,46 @@ void setLocalEuler(const Part& part, const engine::Vec3& euler) {
 
 void SuspensionOffroadCar::onPhysicsStep() {
   const float step = engine::Time::physicsStep();
-  if (!Wheels.empty() && Wheels[0].wheelCollider)
+  if (!Wheels.empty() && Wheels[kFrontLeft].wheelCollider)
     SmoothedSteeringAngle = engine::moveTowards(
-        SmoothedSteeringAngle, Wheels[0].wheelCollider->steerAngle, step * SteeringSpeed);
-  for (OffroadWheel& wheel : Wheels) updateWheel(wheel);
-  DoCardans(true);
-  DoSteeringWheel();
-  DoTieRods();
-  DoSteering();
-  DoAxles();
+        SmoothedSteeringAngle, Wheels[kFrontLeft].wheelCollider->steerAngle, step * SteeringSpeed);
+  unposedSpin_.resize(Wheels.size(), 0.0f);
+  for (std::size_t slot = 0; slot < Wheels.size(); ++slot) followWheel(slot);
 }
 
-void SuspensionOffroadCar::updateWheel(OffroadWheel& wheel) {
-  if (wheel.wheelCollider) wheel.wheelCollider->worldPose(wheel.WCPosition, wheel.WCRotation);
+void SuspensionOffroadCar::followWheel(std::size_t slot) {
+  OffroadWheel& wheel = Wheels[slot];
   if (!EVPConnected) CalculateRotationSpeed(wheel);
-  DoSteeringJoints(wheel);
+  unposedSpin_[slot] += wheel.AngularVelocity;
+}
+
+void SuspensionOffroadCar::onBeforeDraw() {
+  poseParts();
+}
+
+// Beams first: hubs, knuckles and absorber ends hang from them, and every aim below reads
+// where those ended up.
+void SuspensionOffroadCar::poseParts() {
+  unposedSpin_.resize(Wheels.size(), 0.0f);
+  for (OffroadWheel& wheel : Wheels)
+    if (wheel.wheelCollider) wheel.wheelCollider->worldPose(wheel.WCPosition, wheel.WCRotation);
+  DoAxles();
+  for (OffroadWheel& wheel : Wheels) setLocalEuler(wheel.Knuckle, {0, SmoothedSteeringAngle, 0});
+  DoSteering();
+  for (std::size_t slot = 0; slot < Wheels.size(); ++slot) poseWheel(slot);
+  DoCardans();
+  if (!Wheels.empty()) spinCardans(unposedSpin_[kFrontLeft]);
+  DoSteeringWheel();
+  DoTieRods();
+  std::fill(unposedSpin_.begin(), unposedSpin_.end(), 0.0f);
+}
+
+void SuspensionOffroadCar::poseWheel(std::size_t slot) {
+  OffroadWheel& wheel = Wheels[slot];
+  DoSteeringJoints(wheel, unposedSpin_[slot]);
   DoAbsorbers(wheel);
   DoArms(wheel);
   DoSprings(wheel);
-  setLocalEuler(wheel.Knuckle, {0, SmoothedSteeringAngle, 0});
 }
 
 void SuspensionOffroadCar::CalculateRotationSpeed(OffroadWheel& wheel) {
@@ -60,12 +84,13 @@ void SuspensionOffroadCar::CalculateRotationSpeed(OffroadWheel& wheel) {
 }
 
 float SuspensionOffroadCar::spinPerStep(float rpm, float step) {
-  return rpm / (0.02f / step) / 9.3f;
+  return rpm * rig::kDegreesPerSecondPerRpm * step;
 }
 
-void SuspensionOffroadCar::DoSteeringJoints(OffroadWheel& wheel) {
-  spinZ(wheel.SteeringJoint2, wheel.AngularVelocity);
-  spinZ(wheel.SteeringJoint1, wheel.AngularVelocity);
+void SuspensionOffroadCar::DoSteeringJoints(OffroadWheel& wheel, float degrees) {
+  if (degrees == 0) return;
+  spinZ(wheel.SteeringJoint2, degrees);
+  spinZ(wheel.SteeringJoint1, degrees);
 }
 
 void SuspensionOffroadCar::DoAbsorbers(OffroadWheel& wheel) {
@@ -87,10 +112,11 @@ void SuspensionOffroadCar::DoSprings(OffroadWheel& wheel) {
   if (!wheel.Spring || !wheel.AbsorberUp || !wheel.AbsorberDown) return;
   const float d = glm::distance(wheel.AbsorberUp->transform().position(),
                                 wheel.AbsorberDown->transform().position());
-  wheel.Spring->transform().setLocalScale({1, 1, (d - 0.1f) / 0.4953054f});
+  wheel.Spring->transform().setLocalScale(
+      {1, 1, (d - rig::kAbsorberUncoveredLength) / rig::kSpringModelLength});
 }
 
-void SuspensionOffroadCar::DoCardans(bool spin) {
+void SuspensionOffroadCar::DoCardans() {
   OtherOffroadElements& e = otherElements;
   aim(e.FrontCardan2, e.FrontCardan3, upOf(e.FrontCardan4));
   aim(e.FrontCardan3, e.FrontCardan2, upOf(e.FrontCardan4));
@@ -100,9 +126,12 @@ void SuspensionOffroadCar::DoCardans(bool spin) {
     aim(e.RearRearCardan2, e.RearRearCardan3, upOf(e.RearRearCardan1));
     aim(e.RearRearCardan3, e.RearRearCardan2, upOf(e.RearRearCardan4));
   }
-  if (!spin || Wheels.empty()) return;
-  // Every shaft turns with the front left wheel.
-  const float a = Wheels[0].AngularVelocity;
+}
+
+// Every shaft turns with the front left wheel; on the third axle both end pieces turn back.
+void SuspensionOffroadCar::spinCardans(float a) {
+  if (a == 0) return;
+  OtherOffroadElements& e = otherElements;
   spinZ(e.FrontCardan4, a);
   spinZ(e.FrontCardan1, -a);
   spinZ(e.RearCardan4, a);
@@ -128,9 +157,13 @@ void SuspensionOffroadCar::DoTieRods() {
 void SuspensionOffroadCar::DoSteering() {
   OtherOffroadElements& e = otherElements;
   setLocalEuler(e.SteeringRod, {0, -SmoothedSteeringAngle, 0});
-  setLocalEuler(e.SteeringShaft2, {90, SmoothedSteeringAngle * SteeringAngleMultiplier + 270, 0});
-  if (Wheels.size() >= 2 && Wheels[0].Knuckle && Wheels[1].Knuckle)
-    Wheels[0].Knuckle->transform().setLocalRotation(Wheels[1].Knuckle->transform().localRotation());
+  setLocalEuler(e.SteeringShaft2,
+                {rig::kSteeringColumnPitch,
+                 SmoothedSteeringAngle * SteeringAngleMultiplier + rig::kSteeringColumnYaw, 0});
+  if (Wheels.size() <= kFrontRight) return;
+  const Part& left = Wheels[kFrontLeft].Knuckle;
+  const Part& right = Wheels[kFrontRight].Knuckle;
+  if (left && right) left->transform().setLocalRotation(right->transform().localRotation());
 }
 
 void SuspensionOffroadCar::placeAxleBeam(engine::SceneObject* beam, const OffroadWheel& left,
@@ -146,37 +179,32 @@ void SuspensionOffroadCar::placeAxleBeam(engine::SceneObject* beam, const Offroa
 }
 
 void SuspensionOffroadCar::DoAxles() {
-  if (Wheels.size() < 4) return;
+  if (Wheels.size() <= kRearRight) return;
   OtherOffroadElements& e = otherElements;
-  placeAxleBeam(e.FrontLeftAxle.get(), Wheels[0], Wheels[1], -transform().forward());
-  placeAxleBeam(e.RearLeftAxle.get(), Wheels[2], Wheels[3], transform().up());
-  if (Wheels.size() >= 6)
-    placeAxleBeam(e.RearRearLeftAxle.get(), Wheels[4], Wheels[5], transform().up());
+  const engine::Quat body = transform().rotation();
+  placeAxleBeam(e.FrontLeftAxle.get(), Wheels[kFrontLeft], Wheels[kFrontRight],
+                -(body * engine::kForward));
+  const engine::Vec3 up = body * engine::kUp;
+  placeAxleBeam(e.RearLeftAxle.get(), Wheels[kRearLeft], Wheels[kRearRight], up);
+  if (Wheels.size() > kThirdAxleRight)
+    placeAxleBeam(e.RearRearLeftAxle.get(), Wheels[kThirdAxleLeft], Wheels[kThirdAxleRight], up);
+}
+
+RigGeometry SuspensionOffroadCar::geometry() const {
+  return {{SuspensionWidth, FrontAxleOffset, RearAxlesOffset, RearRearAxlesOffset, AbsorbersOffset},
+          {WheelsRadius, WheelsWidth},
+          CenterHeight,
+          {SteeringWheelOffset_X, SteeringWheelOffset_Y, SteeringWheelOffset_Z}};
 }
 
 void SuspensionOffroadCar::fieldsEdited() {
-  if (SuspensionWidth != _suspensionWidth || FrontAxleOffset != _frontAxleOffset ||
-      RearAxlesOffset != _rearAxlesOffset || AbsorbersOffset != _absorbersOffset ||
-      RearRearAxlesOffset != _rearRearAxlesOffset)
-    DoSuspensionWidth();
-  _suspensionWidth = SuspensionWidth;
-  _frontAxleOffset = FrontAxleOffset;
-  _rearAxlesOffset = RearAxlesOffset;
-  _absorbersOffset = AbsorbersOffset;
-  _rearRearAxlesOffset = RearRearAxlesOffset;
-  if (WheelsRadius != _wheelsRadius || WheelsWidth != _wheelsWidth) DoWheelsRadiusWidth();
-  _wheelsRadius = WheelsRadius;
-  _wheelsWidth = WheelsWidth;
-  if (CenterHeight != _centerHeight) DoCenterHeight();
-  _centerHeight = CenterHeight;
-  if (SteeringWheelOffset_X != _steeringWheelOffset_X ||
-      SteeringWheelOffset_Y != _steeringWheelOffset_Y ||
-      SteeringWheelOffset_Z != _steeringWheelOffset_Z)
-    DoSteeringWheelOffset();
-  _steeringWheelOffset_X = SteeringWheelOffset_X;
-  _steeringWheelOffset_Y = SteeringWheelOffset_Y;
-  _steeringWheelOffset_Z = SteeringWheelOffset_Z;
-  DoCardans(false);
+  const RigGeometry now = geometry();
+  if (now.suspension != lastApplied.suspension) DoSuspensionWidth();
+  if (now.wheels != lastApplied.wheels) DoWheelsRadiusWidth();
+  if (now.centerHeight != lastApplied.centerHeight) DoCenterHeight();
+  if (now.steeringWheelOffset != lastApplied.steeringWheelOffset) DoSteeringWheelOffset();
+  lastApplied = now;
+  DoCardans();
   DoSteeringWheel();
   DoTieRods();
   for (OffroadWheel& wheel : Wheels) {

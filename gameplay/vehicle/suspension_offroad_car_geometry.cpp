@@ -54,7 +54,7 @@ void SuspensionOffroadCar::DoSuspensionWidth() {
   const float rao = RearAxlesOffset;
   const float third = RearAxlesOffset + RearRearAxlesOffset;
   const float ao = AbsorbersOffset;
-  const bool sixWheels = Wheels.size() >= 5;
+  const bool sixWheels = Wheels.size() > kThirdAxleLeft;
   placeAt(e.FrontLeftAxle, e.FrontLeftAxleDefPos + engine::Vec3(-sw, 0, fao));
   placeAt(e.FrontMiddleAxle, e.FrontMiddleAxleDefPos + engine::Vec3(0, 0, sw));
   placeAt(e.FrontRightAxle, {sw, 0, 0});
@@ -67,11 +67,11 @@ void SuspensionOffroadCar::DoSuspensionWidth() {
     placeAt(e.RearRearRightAxle, {sw, 0, 0});
   }
   placeAt(e.Steering, e.SteeringDefPos + engine::Vec3(0, 0, fao));
+  // By slot: how far each wheel's axle moves along the body.
   const float along[] = {fao, fao, -rao, -rao, -third, -third};
-  const std::size_t rows =
-      sixWheels ? std::min<std::size_t>(Wheels.size(), 6) : std::min<std::size_t>(Wheels.size(), 4);
-  for (std::size_t i = 0; i < rows; ++i)
-    placeWheelRow(Wheels[i], i % 2 == 0 ? -1.0f : 1.0f, along[i], sw, ao);
+  const std::size_t rows = std::min<std::size_t>(Wheels.size(), sixWheels ? 6 : 4);
+  for (std::size_t slot = 0; slot < rows; ++slot)
+    placeWheelRow(Wheels[slot], slot % 2 == 0 ? -1.0f : 1.0f, along[slot], sw, ao);
   placeAt(e.CenterLeft, {-sw, 0, 0});
   placeAt(e.CenterRight, {sw, 0, 0});
 }

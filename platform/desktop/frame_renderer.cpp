@@ -22,6 +22,7 @@ FrameRenderer::FrameRenderer(engine::Runtime& runtime)
 FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::render(engine::Vec2 pixels, const engine::SceneObject* hovered) {
+  runtime_.prepareDrawing();
   const SceneFrame frame = collectScene(&history_);
   scene_->draw(frame, pixels, renderQuality(runtime_.device().qualityLevel, software_));
   const auto viewport = engine::UiViewport::fit(pixels);

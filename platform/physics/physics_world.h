@@ -98,8 +98,11 @@ struct WheelState {
   btRigidBody* groundBody = nullptr;
   Vec3 mount{0, 0, 0};
   Vec3 center{0, 0, 0};
-  Quat rotation{1, 0, 0, 0};
   Quat frame{1, 0, 0, 0};  // wheel object's rotation this step
+  // How far the wheel hangs below its mount and how it was steered at the last step: its pose
+  // is placed from these on the wheel object where the step left it.
+  float travel = 0;
+  float steer = 0;
 
   static WheelState*& of(WheelCollider& w) { return w.state_; }
   static WheelState* of(const WheelCollider& w) { return w.state_; }

@@ -45,16 +45,16 @@ bool WheelCollider::groundHit(WheelHit& hit) const {
   return true;
 }
 
+// Placed on the wheel object as it is now, which the step moved with its body: a pose kept from
+// before the step would trail a moving vehicle by a step's travel.
 void WheelCollider::worldPose(Vec3& position, Quat& rotation) const {
-  if (state_ && state_->simulated) {
-    position = state_->center;
-    rotation = state_->rotation;
-    return;
-  }
-  // Not simulated yet: the wheel hangs at full travel below its mount.
   const Transform& t = transform();
-  rotation = t.rotation() * angleAxis(steerAngle, kUp);
-  position = t.position() - t.up() * suspensionDistance;
+  const bool simulated = state_ && state_->simulated;
+  const Quat frame = t.rotation();
+  rotation = frame * angleAxis(simulated ? state_->steer : steerAngle, kUp);
+  if (simulated) rotation = rotation * angleAxis(state_->spinDeg, kRight);
+  // Not simulated yet: the wheel hangs at full travel below its mount.
+  position = t.position() - frame * kUp * (simulated ? state_->travel : suspensionDistance);
 }
 
 RigidBody* WheelCollider::attachedRigidBody() const {

@@ -173,12 +173,10 @@ void applyWheel(WheelState& w, float step) {
   const Vec3 forward = w.frame * steer * kForward;
   btRigidBody* body = w.body ? w.body->body.get() : nullptr;
   const bool dynamic = body && w.body->inWorld && !w.body->component->isKinematic();
-  if (w.grounded) {
-    const float travel = std::clamp(w.hitDistance - c.radius(), 0.0f, c.suspensionDistance);
-    w.center = w.mount - up * travel;
-  } else {
-    w.center = w.mount - up * c.suspensionDistance;
-  }
+  w.travel = w.grounded ? std::clamp(w.hitDistance - c.radius(), 0.0f, c.suspensionDistance)
+                        : c.suspensionDistance;
+  w.center = w.mount - up * w.travel;
+  w.steer = c.steerAngle;
   if (dynamic && w.grounded) {
     const TyreForces f = tyreForces(w, *body, up, forward, step);
     const btVector3 com = body->getCenterOfMassPosition();
@@ -196,7 +194,6 @@ void applyWheel(WheelState& w, float step) {
     w.omega = 0;  // a frozen vehicle's wheels stand still
   }
   w.spinDeg = std::fmod(w.spinDeg + w.omega * step * kRadToDeg, 360.0f);
-  w.rotation = w.frame * steer * angleAxis(w.spinDeg, kRight);
   w.simulated = true;
 }
 

@@ -23,7 +23,7 @@ void Animator::setGoalRotationWeight(IkGoal goal, float weight) {
   goals_[index(goal)].rotationWeight = std::clamp(weight, 0.0f, 1.0f);
 }
 
-void Animator::onAfterFrame() {
+void Animator::onBeforeDraw() {
   std::vector<Ref<Component>> listeners;
   for (const auto& c : object().components())
     if (c.get() != this) listeners.emplace_back(c.get());

@@ -24,10 +24,10 @@ void ParticleSystem::play() {
   playing_ = true;
 }
 
-void ParticleSystem::stop(bool clear) {
+void ParticleSystem::stop(bool clearParticles) {
   playing_ = false;
   emitCarry_ = 0;
-  if (clear) particles_.clear();
+  if (clearParticles) clear();
 }
 
 float ParticleSystem::nextRandom() {
@@ -38,35 +38,42 @@ float ParticleSystem::nextRandom() {
   return static_cast<float>(rng_ & 0xffffff) / static_cast<float>(0x1000000);
 }
 
+void ParticleSystem::clear() {
+  births_.clear();
+  particlesStale_ = true;
+}
+
 void ParticleSystem::emit(const Vec3& origin, const Quat& rotation) {
-  if (static_cast<int>(particles_.size()) >= maxParticles) return;
+  if (static_cast<int>(births_.size()) >= maxParticles) {
+    // Births behind an older, longer-lived one may be dead already: count only the living.
+    births_.erase(std::remove_if(births_.begin(), births_.end(),
+                                 [this](const Birth& b) { return clock_ - b.time >= b.lifetime; }),
+                  births_.end());
+    if (static_cast<int>(births_.size()) >= maxParticles) return;
+  }
   const float spread = coneAngle * nextRandom();
   const float around = 360.0f * nextRandom();
   const Vec3 direction =
       rotation * (angleAxis(around, kForward) * (angleAxis(spread, kRight) * kForward));
-  Particle p;
-  p.position = origin;
-  p.velocity = direction * startSpeed;
-  p.lifetime = std::max(startLifetime, 1e-3f);
-  p.size = startSize;
-  p.color = startColor;
-  particles_.push_back(p);
+  births_.push_back({origin, direction * startSpeed, clock_, std::max(startLifetime, 1e-3f)});
+}
+
+// Particles mostly die in the order they were born.
+void ParticleSystem::dropDead() {
+  std::size_t dead = 0;
+  while (dead < births_.size() && clock_ - births_[dead].time >= births_[dead].lifetime) ++dead;
+  if (dead > 0) births_.erase(births_.begin(), births_.begin() + static_cast<std::ptrdiff_t>(dead));
 }
 
 void ParticleSystem::simulate(float dt) {
   if (dt <= 0) return;
-  for (Particle& p : particles_) {
-    p.age += dt;
-    p.velocity += gravity * dt;
-    p.position += p.velocity * dt;
-    const float t = std::min(p.age / p.lifetime, 1.0f);
-    p.size = lerp(startSize, endSize, t);
-    p.color = lerp(startColor, endColor, t);
-  }
-  particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                  [](const Particle& p) { return p.age >= p.lifetime; }),
-                   particles_.end());
-  if (!playing_) return;
+  clock_ += dt;
+  particlesStale_ = true;
+  if (!births_.empty()) dropDead();
+  if (playing_) emitDue(dt);
+}
+
+void ParticleSystem::emitDue(float dt) {
   elapsed_ += dt;
   if (!loop && elapsed_ >= duration) {
     playing_ = false;
@@ -80,6 +87,26 @@ void ParticleSystem::simulate(float dt) {
     emit(origin, rotation);
     emitCarry_ -= 1.0f;
   }
+}
+
+const std::vector<Particle>& ParticleSystem::particles() const {
+  if (!particlesStale_) return particles_;
+  particlesStale_ = false;
+  particles_.clear();
+  for (const Birth& b : births_) {
+    const auto age = static_cast<float>(clock_ - b.time);
+    if (age >= b.lifetime) continue;
+    Particle p;
+    p.age = age;
+    p.lifetime = b.lifetime;
+    p.velocity = b.velocity + gravity * age;
+    p.position = b.origin + b.velocity * age + 0.5f * gravity * age * age;
+    const float t = std::min(age / b.lifetime, 1.0f);
+    p.size = lerp(startSize, endSize, t);
+    p.color = lerp(startColor, endColor, t);
+    particles_.push_back(p);
+  }
+  return particles_;
 }
 
 }  // namespace engine

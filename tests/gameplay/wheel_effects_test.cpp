@@ -100,6 +100,7 @@ TEST(Driver, PinsBothHandsToTheirTargets) {
   driver.rightHandIKPostion = right;
   driver.leftHandIKPostion = left;
   world.runFrames(1);
+  world.runtime().prepareDrawing();
   using engine::IkGoal;
   EXPECT_EQ(driver._animator.get(), &animator);
   EXPECT_EQ(animator.goalPositionWeight(IkGoal::RightHand), 1.0f);

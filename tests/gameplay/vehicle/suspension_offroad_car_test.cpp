@@ -33,14 +33,56 @@ TEST(SuspensionOffroadCar, VisibleSteeringFollowsAtSteeringSpeed) {
   }
   EXPECT_EQ(steps, 22);
   EXPECT_FLOAT_EQ(rig.smoothedSteeringAngle(), 30.0f);
+  rig.poseParts();
   const Vec3 knuckle = rig.Wheels[1].Knuckle->transform().localEulerAngles();
   EXPECT_NEAR(knuckle.y, 30.0f, 1e-3f);
 }
 
-TEST(SuspensionOffroadCar, SpinPerStep) {
-  EXPECT_NEAR(SuspensionOffroadCar::spinPerStep(93, 0.02f), 10.0f, 1e-4f);
-  EXPECT_NEAR(SuspensionOffroadCar::spinPerStep(93, 0.01f), 5.0f, 1e-4f);
-  EXPECT_NEAR(SuspensionOffroadCar::spinPerStep(-93, 0.02f), -10.0f, 1e-4f);
+TEST(SuspensionOffroadCar, SixtyRpmTurnsOnceASecondAtAnyStep) {
+  for (float step : {0.02f, 0.01f})
+    EXPECT_NEAR(SuspensionOffroadCar::spinPerStep(60, step) / step, 360.0f, 1e-3f) << step;
+  EXPECT_NEAR(SuspensionOffroadCar::spinPerStep(-60, 0.02f), -7.2f, 1e-4f);
+}
+
+namespace {
+// The rig's turning parts in the body's frame: the body's own motion drops out.
+engine::Quat inBody(const DriveFixture& f, const engine::Quat& world) {
+  return glm::inverse(f.car->transform().rotation()) * world;
+}
+
+struct Spins {
+  engine::Quat physicsRearLeft, physicsFrontLeft, visibleRearLeft, frontShaft;
+};
+
+Spins spinsOf(DriveFixture& f) {
+  SuspensionOffroadCar& rig = rigOf(f);
+  Vec3 at;
+  engine::Quat rearLeft, frontLeft;
+  rig.Wheels[kRearLeft].wheelCollider->worldPose(at, rearLeft);
+  rig.Wheels[kFrontLeft].wheelCollider->worldPose(at, frontLeft);
+  return {inBody(f, rearLeft), inBody(f, frontLeft),
+          inBody(f, rig.Wheels[kRearLeft].Wheel->transform().rotation()),
+          rig.otherElements.FrontCardan4->transform().localRotation()};
+}
+}  // namespace
+
+// Steps that are not drawn still count: the next drawn frame turns the parts by all of them.
+TEST(SuspensionOffroadCar, JointsAndShaftsTurnAtTheirWheelsRate) {
+  engine::RuntimeConfig oneStepPerFrame;
+  oneStepPerFrame.frameDuration = 0.02f;
+  DriveFixture f(flat, {0, 1, 0}, 0, content::testVehicle(), oneStepPerFrame);
+  f.drive(1, 0, 2);
+  f.world.runtime().prepareDrawing();
+  const Spins before = spinsOf(f);
+  f.world.runFrames(3);
+  f.world.runtime().prepareDrawing();
+  const Spins after = spinsOf(f);
+  const engine::Quat physicsTurn = after.physicsRearLeft * glm::inverse(before.physicsRearLeft);
+  const engine::Quat visibleTurn = after.visibleRearLeft * glm::inverse(before.visibleRearLeft);
+  EXPECT_GT(engine::angleBetween(before.physicsRearLeft, after.physicsRearLeft), 20.0f);
+  EXPECT_LT(engine::angleBetween(physicsTurn, visibleTurn), 1.0f);
+  EXPECT_NEAR(engine::angleBetween(before.frontShaft, after.frontShaft),
+              engine::angleBetween(before.physicsFrontLeft, after.physicsFrontLeft), 0.5f);
 }
 
 TEST(SuspensionOffroadCar, SpringScaleFollowsAbsorberLength) {
@@ -50,7 +92,7 @@ TEST(SuspensionOffroadCar, SpringScaleFollowsAbsorberLength) {
   for (float d : {0.5953054f, 0.1f, 0.3f}) {
     w.AbsorberDown->setParent(nullptr);
     w.AbsorberDown->transform().setPosition(w.AbsorberUp->transform().position() - Vec3(0, d, 0));
-    rig.onPhysicsStep();
+    rig.poseParts();
     EXPECT_NEAR(w.Spring->transform().localScale().z, (d - 0.1f) / 0.4953054f, 1e-4f) << d;
   }
 }
@@ -120,6 +162,7 @@ TEST(SuspensionOffroadCar, ConnectedSpinKeepsItsValue) {
   rig.Wheels[0].AngularVelocity = 0;
   const engine::Quat before = rig.Wheels[0].SteeringJoint2->transform().localRotation();
   f.drive(1, 0, 1);
+  f.world.runtime().prepareDrawing();
   EXPECT_EQ(rig.Wheels[0].AngularVelocity, 0.0f);
   EXPECT_LT(engine::angleBetween(before, rig.Wheels[0].SteeringJoint2->transform().localRotation()),
             0.01f);
@@ -159,7 +202,7 @@ TEST(SuspensionOffroadCar, ChangeDetectionAppliesOnlyWhatDiffers) {
   rig.CenterHeight = 0.05f;
   rig.fieldsEdited();
   expectNear(center.localPosition(), rig.otherElements.CenterDefPos + Vec3(0, 0.05f, 0));
-  EXPECT_EQ(rig._centerHeight, 0.05f);
+  EXPECT_EQ(rig.lastApplied.centerHeight, 0.05f);
   center.setLocalPosition({0, 2, 0});
   rig.fieldsEdited();  // nothing differs from its copy: the centre stays where it was put
   expectNear(center.localPosition(), {0, 2, 0});
