@@ -179,11 +179,11 @@ void AdsLoader::RunVideoAdSequence(const AdSequence& adsequence, std::int32_t co
 bool AdsLoader::RequestInterstitialAd(std::int32_t adid) {
   switch (adid) {
     case 0:
-      return admob() && admob()->_ShowInterstitial();
+      return admob() && admob()->TryShowInterstitial();
     case 1:
-      return ApplovinController::instance && ApplovinController::instance->_ShowInterstitial();
+      return ApplovinController::instance && ApplovinController::instance->TryShowInterstitial();
     case 2:
-      return VexoAdsHelper::_ShowAd("video");
+      return VexoAdsHelper::TryShowAd("video");
     case 3:
       return FilesAdsManager::instance && FilesAdsManager::instance->_showInterstitialAd();
     default:
@@ -194,12 +194,12 @@ bool AdsLoader::RequestInterstitialAd(std::int32_t adid) {
 bool AdsLoader::RequestVideoAd(std::int32_t adid) {
   switch (adid) {
     case 0:
-      return admob() && admob()->_ShowRewardBasedVideo();
+      return admob() && admob()->TryShowRewardBasedVideo();
     case 1:
       return ApplovinController::instance &&
-             ApplovinController::instance->_ShowRewardedInterstitial();
+             ApplovinController::instance->TryShowRewardedInterstitial();
     case 2:
-      return VexoAdsHelper::_ShowAd("rewardedVideo");
+      return VexoAdsHelper::TryShowAd("rewardedVideo");
     case 3:
       return FilesAdsManager::instance && FilesAdsManager::instance->_showRewardedVideoAd();
     default:
@@ -244,17 +244,17 @@ void AdsLoader::DestroyBanners() {
 // Direct shows.
 
 void AdsLoader::ShowVexo_VideoAd() {
-  if (onPhone()) VexoAdsHelper::_ShowAd("video");
+  if (onPhone()) VexoAdsHelper::TryShowAd("video");
 }
 void AdsLoader::ShowVexo_RewardedVideo() {
-  if (onPhone()) VexoAdsHelper::_ShowAd("rewardedVideo");
+  if (onPhone()) VexoAdsHelper::TryShowAd("rewardedVideo");
 }
 void AdsLoader::ShowAdmob_Onnly() {
-  if (onPhone() && !(admob() && admob()->_ShowInterstitial()))
+  if (onPhone() && !(admob() && admob()->TryShowInterstitial()))
     engine::Log::info("Ad not available");
 }
 void AdsLoader::ShowAdmob_Rewarded() {
-  if (onPhone() && admob()) admob()->_ShowRewardBasedVideo();
+  if (onPhone() && admob()) admob()->TryShowRewardBasedVideo();
 }
 void AdsLoader::ShowApplovinBannerAd() {
   if (!onPhone()) return;
@@ -265,11 +265,11 @@ void AdsLoader::ShowApplovinBannerAd() {
   }
 }
 void AdsLoader::ShowApplovinInterstitialAd() {
-  if (onPhone() && ApplovinController::instance) ApplovinController::instance->_ShowInterstitial();
+  if (onPhone() && ApplovinController::instance) ApplovinController::instance->TryShowInterstitial();
 }
 void AdsLoader::ShowApplovinRewarded() {
   if (onPhone() && ApplovinController::instance)
-    ApplovinController::instance->_ShowRewardedInterstitial();
+    ApplovinController::instance->TryShowRewardedInterstitial();
 }
 void AdsLoader::ShowIronSourceInterstitial() {
   if (onPhone() && FilesAdsManager::instance) FilesAdsManager::instance->_showInterstitialAd();

@@ -57,7 +57,7 @@ void ApplovinController::onStart() {
   engine::AppLovin::loadIncentInterstitial();
 }
 
-bool ApplovinController::_ShowInterstitial() {
+bool ApplovinController::TryShowInterstitial() {
   try {
     if (engine::AppLovin::hasPreloadedInterstitial()) {
       engine::AppLovin::showInterstitial();
@@ -71,7 +71,7 @@ bool ApplovinController::_ShowInterstitial() {
   return false;
 }
 
-bool ApplovinController::_ShowRewardedInterstitial() {
+bool ApplovinController::TryShowRewardedInterstitial() {
   try {
     if (engine::AppLovin::isIncentInterstitialReady()) {
       IsPreloadingRewardedVideo = false;

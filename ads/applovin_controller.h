@@ -13,7 +13,7 @@ class ApplovinController : public engine::Component {
 
   void onStart() override;
 
-  bool _ShowInterstitial();
-  bool _ShowRewardedInterstitial();
+  bool TryShowInterstitial();
+  bool TryShowRewardedInterstitial();
   void onAppLovinEventReceived(const std::string& ev);
 };

@@ -101,7 +101,7 @@ void Self::RequestInterstitial() {
   interstitial->load(request_Inter);
 }
 
-bool Self::_ShowInterstitial() {
+bool Self::TryShowInterstitial() {
   if (interstitial && interstitial->isLoaded()) {
     interstitial->show();
     RequestInterstitial();
@@ -112,7 +112,7 @@ bool Self::_ShowInterstitial() {
   return false;
 }
 
-bool Self::_ShowRewardBasedVideo() {
+bool Self::TryShowRewardBasedVideo() {
   if (rewardBasedVideo && rewardBasedVideo->isLoaded()) {
     rewardBasedVideo->show();
     RequestRewardBasedVideo();

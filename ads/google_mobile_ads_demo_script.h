@@ -20,8 +20,8 @@ class GoogleMobileAdsDemoScript : public engine::Component {
 
   void onStart() override;
 
-  bool _ShowInterstitial();
-  bool _ShowRewardBasedVideo();
+  bool TryShowInterstitial();
+  bool TryShowRewardBasedVideo();
   void RequestRewardBasedVideo();
   void RequestInterstitial();
 

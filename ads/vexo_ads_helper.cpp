@@ -56,7 +56,7 @@ bool VexoAdsHelper::IsReady(const std::string& zoneID) {
   return engine::VexoAds::isReady(zoneID);
 }
 
-bool VexoAdsHelper::_ShowAd(const std::string& zoneID) {
+bool VexoAdsHelper::TryShowAd(const std::string& zoneID) {
   try {
     isNative = zoneID == "video";
     if (engine::VexoAds::isReady(zoneID)) {

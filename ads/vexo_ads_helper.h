@@ -27,7 +27,7 @@ class VexoAdsHelper : public engine::Component {
   static bool IsReady();
   static bool IsReady(const std::string& zoneID);
 
-  static bool _ShowAd(const std::string& zoneID);
+  static bool TryShowAd(const std::string& zoneID);
   static void ShowAd(const std::string& zoneID = "", Action handleFinished = {},
                      Action handleSkipped = {}, Action handleFailed = {}, Action onContinue = {});
   static void HandleShowResult(engine::VexoAds::ShowResult result);

@@ -96,10 +96,10 @@ std::unique_ptr<ScenarioRunner> scenarioRunner(engine::Runtime& runtime) {
 }
 
 // A window that answers each typed line with "ok" or "failed: " and what went wrong.
-int runWindowedConsole(engine::Runtime& runtime) {
+int runWindowedConsole(engine::Runtime& runtime, const desktop::WindowOptions& window) {
   auto runner = scenarioRunner(runtime);
   ConsoleInput input;
-  return desktop::runWindowed(runtime, {}, [&] {
+  return desktop::runWindowed(runtime, window, [&] {
     for (const std::string& line : input.takeLines()) {
       const std::string problem = runner->runCommand(line);
       if (problem.empty())
@@ -125,8 +125,10 @@ ScenarioCommands gameScenarioCommands() {
 int runGame(const AppOptions& options) {
   auto runtime = bootGame(options);
   if (!options.scenario.empty()) return scenarioRunner(*runtime)->runFile(options.scenario);
+  desktop::WindowOptions window;
+  window.showFps = options.showFps;
   if (options.console) {
-    if (wantsWindow(options)) return runWindowedConsole(*runtime);
+    if (wantsWindow(options)) return runWindowedConsole(*runtime, window);
     std::fprintf(stderr, "--console needs a window: a display, and no --headless\n");
     return 2;
   }
@@ -139,6 +141,6 @@ int runGame(const AppOptions& options) {
     if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
     return problem.empty() ? reached : 1;
   }
-  if (wantsWindow(options)) return desktop::runWindowed(*runtime, {});
+  if (wantsWindow(options)) return desktop::runWindowed(*runtime, window);
   return runHeadlessStartUp(*runtime);
 }

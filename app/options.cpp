@@ -22,6 +22,7 @@ ParsedOptions parseOptions(int argc, char** argv, const std::string& scenarioHel
   app.add_option("--screenshot", o.screenshot, "Render one frame of the menu to a PNG and exit");
   app.add_option("--remote-settings", o.remoteSettings, "Remote settings document to use")
       ->check(CLI::ExistingFile);
+  app.add_flag("--show-fps", o.showFps, "With a window: print the frames per second once a second");
   app.add_flag("--console", o.console,
                "With a window: run scenario commands typed on standard input between frames");
   std::vector<std::string> overrides;

@@ -18,6 +18,7 @@ struct AppOptions {
   std::string screenshot;
   std::string remoteSettings;
   bool console = false;
+  bool showFps = false;
   std::map<std::string, std::string> settings;
 };
 

@@ -1,5 +1,6 @@
-// One drawn frame of a track level at 1280 by 720 with Mesa's software renderer, per quality
-// level. Run on two cores for the target figure: taskset -c 0,1 bench_render_frame
+// One drawn frame of a synthetic course and of the game's own scenes at 1280 by 720 with Mesa's
+// software renderer, per quality level. Run on two cores for the target figure: taskset -c 0,1
+// bench_render_frame
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -156,29 +157,74 @@ BENCHMARK(BM_TrackFrame1280x720)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-}  // namespace
+bool pressButton(const std::string& path) {
+  engine::SceneObject* object = engine::findByPath(path);
+  auto* button = object ? object->component<engine::Button>() : nullptr;
+  return button && button->press();
+}
 
-// Level 1 of the game's own track scene, two seconds after the start, with the HUD.
-void BM_TrackLevelOneFrame1280x720(benchmark::State& state) {
+// The game's own scenes as a player meets them: the menu with its first-start dialogs closed,
+// the garage, levels, the open world, each a few seconds in.
+struct GameScene {
+  const char* scene;
+  int level;      // for the track
+  bool garage;    // the garage panel over the menu
+  double settle;  // seconds to run before timing
+};
+
+void BM_GameSceneFrame1280x720(benchmark::State& state, GameScene wanted) {
   auto game = bootRealGame();
   while (engine::Scenes::activeSceneName() != "MainMenu") game->frame();
-  engine::Preferences::setInt("LevelNo", 1);
-  engine::Scenes::load("TrackGamePlay");
-  game->runSeconds(2);
-  if (engine::Scenes::activeSceneName() != "TrackGamePlay") {
-    state.SkipWithError("the track scene did not load");
+  game->runSeconds(2.5);  // the menu's start-up overlay lifts
+  pressButton("//AcceptButton");
+  pressButton("//DoneButton");
+  if (wanted.garage) pressButton("//GarageButton");
+  if (std::string(wanted.scene) != "MainMenu") {
+    engine::Preferences::setInt("LevelNo", wanted.level);
+    engine::Scenes::load(wanted.scene);
+  }
+  game->runSeconds(wanted.settle);
+  if (engine::Scenes::activeSceneName() != wanted.scene) {
+    state.SkipWithError("the scene did not load");
     return;
   }
   engine::Device::setQualityLevel(static_cast<int>(state.range(0)));
   auto& renderer = game->service<desktop::OffscreenRenderer>();
   timeFrames(state, renderer);
 }
-BENCHMARK(BM_TrackLevelOneFrame1280x720)
+BENCHMARK_CAPTURE(BM_GameSceneFrame1280x720, Menu, GameScene{"MainMenu", 1, false, 1})
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameSceneFrame1280x720, Garage, GameScene{"MainMenu", 1, true, 1})
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameSceneFrame1280x720, Level1, GameScene{"TrackGamePlay", 1, false, 2})
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameSceneFrame1280x720, Level25, GameScene{"TrackGamePlay", 25, false, 2})
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameSceneFrame1280x720, Level50, GameScene{"TrackGamePlay", 50, false, 2})
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameSceneFrame1280x720, OpenWorld, GameScene{"Terrain", 1, false, 2})
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Mesa's software renderer with two threads, as on the two-core machine the target is for.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,16 @@ struct Mesh {
   static std::shared_ptr<Mesh> heightfield(const std::vector<float>& heights, int columns, int rows,
                                            float cellSize);
   void recomputeNormals();
+
+  // A mesh whose contents are made only when a renderer first draws it, so that runs which
+  // draw nothing (headless, tests) never spend the time: it stays empty until make().
+  static std::shared_ptr<Mesh> deferred(const std::string& name, std::function<void(Mesh&)> build);
+  // Builds a deferred mesh, once; nothing for any other.
+  void make();
+  bool made() const { return !build_; }
+
+ private:
+  std::function<void(Mesh&)> build_;
 };
 
 // Draws a mesh with a material at its object's transform.

@@ -4,12 +4,20 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/levels/trail_mesh.h"
+
 namespace content {
 
 namespace {
 
 constexpr float kRouteSpacing = 4.0f;
 constexpr float kGravity = 9.81f;
+
+TrailLook trailLookOf(Surface surface) {
+  if (surface == Surface::Plain) return TrailLook::Gravel;
+  if (surface == Surface::Mud || surface == Surface::Water) return TrailLook::Mud;
+  return TrailLook::Dirt;
+}
 
 }  // namespace
 
@@ -161,8 +169,9 @@ void CourseBuilder::addDeck(Surface surface, const std::vector<RibbonSample>& sa
   float lowest = samples.front().centre.y;
   for (const RibbonSample& s : samples) lowest = std::min(lowest, s.centre.y);
   shape.floor = lowest - kSkirt - skirtDepth_;
-  auto mesh = ribbonMesh(samples, shape);
-  addPart([surface, mesh](engine::SceneObject& group) { meshPiece(group, surface, mesh); });
+  auto solid = ribbonMesh(samples, shape);
+  auto seen = trailMesh(samples, shape, trailLookOf(surface));
+  addPart([=](engine::SceneObject& group) { deckPiece(group, surface, solid, seen); });
 }
 
 void CourseBuilder::addRoute(const std::vector<RibbonSample>& samples, float speedLimit,

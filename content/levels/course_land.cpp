@@ -182,7 +182,14 @@ float carvePit(const Pit& pit, Vec2 p, float h) {
   const Vec2 d = p - pit.centre;
   const float along = std::abs(glm::dot(d, pit.along)) - pit.halfLength;
   const float across = std::abs(pit.along.x * d.y - pit.along.y * d.x) - pit.halfWidth;
-  return std::min(h, bank(pit.floor, std::max(along, across), pit.bankSlope));
+  float outside = std::max(along, across);
+  // Gentle banks round off at the corners and wander a little, as a pond's do; a sheer pit
+  // keeps its square edge.
+  if (pit.bankSlope < 1) {
+    outside = glm::length(glm::max(Vec2{along, across}, Vec2{0, 0})) + std::min(outside, 0.0f);
+    outside += 1.5f * glm::simplex(p / 9.0f) * smooth(0, 2, outside);
+  }
+  return std::min(h, bank(pit.floor, outside, pit.bankSlope));
 }
 
 // A creek or pit belongs to the road beside it; where it comes near another part of the

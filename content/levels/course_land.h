@@ -25,6 +25,8 @@ struct Creek {
   float halfWidth = 8;
   float halfLength = 80;
   float bed = -2;
+  // How deep the water stands over the bed; 0 for a dry one.
+  float water = 0;
 };
 
 // A sunken rectangle with sloping sides: the pool under shaking platforms, the pit of a lift.
@@ -36,6 +38,8 @@ struct Pit {
   float floor = -2;
   // Rise of the sides per metre outwards: gentle enough for a vehicle to drive out of it.
   float bankSlope = 0.2f;
+  // How deep the water stands over the floor; 0 for a dry one.
+  float water = 0;
 };
 
 struct LandPlan {

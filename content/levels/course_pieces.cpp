@@ -90,7 +90,7 @@ void CourseBuilder::water(float length, float depth) {
         .height = [=](float s) { return -depth * plateau(s, length, kBank); }},
        crestSpeed(easeCrestRadius(depth, kBank)));
   // The dip is a pond the road wades through: the land beside it sinks as deep, and the water
-  // reaches out to where its gentle banks come up through the surface.
+  // (the land's, see course_ground.h) reaches out to where its gentle banks come up.
   Pit pond;
   const engine::Vec3 forward = forwardOf(entry.yaw);
   const engine::Vec3 middle = entry.centre + forward * (length * 0.5f);
@@ -99,14 +99,9 @@ void CourseBuilder::water(float length, float depth) {
   pond.halfLength = std::max(length * 0.5f - kBank, 0.5f);
   pond.halfWidth = spec_.width * 0.5f + kShoulder;
   pond.floor = top - depth - 0.04f;
+  // A little below the land beside the road, so the water keeps to the hollow.
+  pond.water = depth - 0.16f;
   plan_.land.pits.push_back(pond);
-  const float reach = (depth - 0.03f) / pond.bankSlope;
-  const engine::Vec3 size{2 * (pond.halfWidth + reach), depth, 2 * (pond.halfLength + reach)};
-  const engine::Vec3 centre{middle.x, top - 0.03f - depth * 0.5f, middle.z};
-  addPart([=](engine::SceneObject& group) {
-    boxPiece(group, Surface::WaterSurface, centre, size, engine::angleAxis(entry.yaw, engine::kUp),
-             false);
-  });
 }
 
 }  // namespace content

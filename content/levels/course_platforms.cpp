@@ -138,6 +138,7 @@ void CourseBuilder::shaking(int count, float height) {
   pool.halfLength = span * 0.5f;
   pool.halfWidth = width * 0.5f + 1.0f;
   pool.floor = entry.centre.y - kPoolDepth;
+  pool.water = kPoolWater;
   plan_.land.pits.push_back(pool);
   addPart([=](engine::SceneObject& group) {
     auto& shakeSwitch = group.createChild("ShakingSwitch").addComponent<ShakingSwitch>();
@@ -162,8 +163,6 @@ void CourseBuilder::shaking(int count, float height) {
     const float floor = entry.centre.y - kPoolDepth;
     boxPiece(group, Surface::Water, {poolMiddle.x, floor - 0.03f, poolMiddle.z},
              {width + 2, 0.1f, span}, turn);
-    boxPiece(group, Surface::WaterSurface, {poolMiddle.x, floor + kPoolWater, poolMiddle.z},
-             {width + 2 + 6 * kPoolWater, 0.05f, span + 6 * kPoolWater}, turn, false);
   });
   cursor_.centre = entry.centre + forward * (kShakerGap + span);
   breakLand();

@@ -99,14 +99,13 @@ void CourseBuilder::bridge(float length, float rise, float width) {
   creek.along = {across.x, across.z};
   creek.halfWidth = std::max(2.0f, length * 0.5f - kCreekBankRun - 0.5f);
   creek.bed = approach - kCreekDepth;
+  creek.water = kCreekWater;
   plan_.land.creeks.push_back(creek);
   addPart([middle, creek, samples, width](engine::SceneObject& group) {
     const engine::Quat turn = headingRotation(middle.yaw);
     const engine::Vec3 bed{middle.centre.x, creek.bed, middle.centre.z};
     boxPiece(group, Surface::Water, bed - engine::Vec3{0, 0.03f, 0},
              {2 * creek.halfLength, 0.1f, 2 * creek.halfWidth}, turn);
-    boxPiece(group, Surface::WaterSurface, bed + engine::Vec3{0, kCreekWater, 0},
-             {2 * creek.halfLength, 0.05f, 2 * (creek.halfWidth + kCreekWater * 3)}, turn, false);
     for (std::size_t i = 3; i + 3 < samples.size(); i += 6) {
       const RibbonSample& at = samples[i];
       const float foot = creek.bed - 0.5f;

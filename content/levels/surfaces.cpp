@@ -5,6 +5,7 @@
 
 #include "content/art/textures/recipes.h"
 
+#include "content/levels/ground_looks.h"
 #include "engine/physics.h"
 
 namespace content {
@@ -48,7 +49,15 @@ const std::string& surfaceName(Surface surface) {
   return names.at(static_cast<std::size_t>(surface));
 }
 
+bool isTrail(Surface surface) {
+  return surface == Surface::Road || surface == Surface::Plain || surface == Surface::Mud ||
+         surface == Surface::Water || surface == Surface::Bumps;
+}
+
 std::shared_ptr<engine::Material> surfaceMaterial(Surface surface) {
+  if (isTrail(surface)) return trailMaterial();
+  if (surface == Surface::Grass) return landMaterial();
+  if (surface == Surface::WaterSurface) return waterMaterial();
   static const auto materials = [] {
     std::array<std::shared_ptr<engine::Material>, 13> out;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -80,6 +89,17 @@ engine::SceneObject& meshPiece(engine::SceneObject& parent, Surface surface,
   return piece;
 }
 
+engine::SceneObject& deckPiece(engine::SceneObject& parent, Surface surface,
+                               std::shared_ptr<engine::Mesh> solid,
+                               std::shared_ptr<engine::Mesh> seen) {
+  engine::SceneObject& piece = parent.createChild(surfaceName(surface));
+  auto& renderer = piece.addComponent<engine::MeshRenderer>();
+  renderer.mesh = std::move(seen);
+  renderer.material = surfaceMaterial(surface);
+  piece.addComponent<engine::MeshCollider>().setMesh(std::move(solid));
+  return piece;
+}
+
 engine::SceneObject& boxPiece(engine::SceneObject& parent, Surface surface,
                               const engine::Vec3& centre, const engine::Vec3& size,
                               const engine::Quat& rotation, bool solid) {
@@ -87,9 +107,12 @@ engine::SceneObject& boxPiece(engine::SceneObject& parent, Surface surface,
   piece.transform().setLocalPosition(centre);
   piece.transform().setLocalRotation(rotation);
   piece.transform().setLocalScale(size);
-  auto& renderer = piece.addComponent<engine::MeshRenderer>();
-  renderer.mesh = sharedBoxMesh();
-  renderer.material = surfaceMaterial(surface);
+  // Stream and pool beds lie under the land's water, the finish line is felt, not seen.
+  if (surface != Surface::Water && surface != Surface::Finish) {
+    auto& renderer = piece.addComponent<engine::MeshRenderer>();
+    renderer.mesh = sharedBoxMesh();
+    renderer.material = surfaceMaterial(surface);
+  }
   if (solid) piece.addComponent<engine::BoxCollider>();
   return piece;
 }

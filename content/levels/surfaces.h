@@ -34,6 +34,10 @@ std::shared_ptr<engine::Mesh> sharedBoxMesh();
 // A named child that shows a mesh and, unless `solid` is false, collides with its triangles.
 engine::SceneObject& meshPiece(engine::SceneObject& parent, Surface surface,
                                std::shared_ptr<engine::Mesh> mesh, bool solid = true);
+// A named child that collides with one mesh and shows another (a road's deck and its look).
+engine::SceneObject& deckPiece(engine::SceneObject& parent, Surface surface,
+                               std::shared_ptr<engine::Mesh> solid,
+                               std::shared_ptr<engine::Mesh> seen);
 // A named child box of the given size, centred at a local position.
 engine::SceneObject& boxPiece(engine::SceneObject& parent, Surface surface,
                               const engine::Vec3& centre, const engine::Vec3& size,

@@ -15,6 +15,8 @@ struct WindowOptions {
   // No window on any screen: SDL's offscreen driver with an EGL context, for screenshots.
   bool offscreen = false;
   bool vsync = true;
+  // Print the frames per second once a second (F3 switches it in the window).
+  bool showFps = false;
 };
 
 // An SDL window with an OpenGL 3.3 core context, current on this thread while it lives.

@@ -165,6 +165,7 @@ GpuCache::~GpuCache() {
 }
 
 const GpuMesh* GpuCache::mesh(const std::shared_ptr<engine::Mesh>& mesh) {
+  if (mesh) mesh->make();
   if (!mesh || mesh->positions.empty()) return nullptr;
   GpuMesh& gpu = meshes_[mesh];
   if (!gpu.vertexArray || gpu.revision != mesh->revision) upload(*mesh, gpu);

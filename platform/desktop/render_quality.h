@@ -15,6 +15,9 @@ struct RenderQuality {
   bool normalMaps = false;
   bool fog = true;
   bool clouds = true;
+  // Blends between a texture's two nearest mip levels; without, takes the nearer one (half
+  // the texel reads, for the software renderer).
+  bool trilinear = true;
   // Pixels of the 3D view as a share of 1280 by 720, whatever the window's size; the view is
   // scaled up to the window (widgets are always drawn at the window's own resolution).
   float pixelBudget = 1;

@@ -178,6 +178,8 @@ void SceneRenderer::drawCamera(const SceneFrame& frame, const CameraView& camera
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
+  glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER,
+                      quality.trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, view.shadows ? shadows_.texture() : 0);
   for (int unit = 0; unit < kSurfaceUnits; ++unit)

@@ -124,6 +124,7 @@ void SdlInput::onKey(const SDL_KeyboardEvent& key, bool down) {
     return;
   }
   if (down && sym == SDLK_F12) screenshot_ = true;
+  if (down && !key.repeat && sym == SDLK_F3) fps_ = true;
   if (key.repeat) return;
   if (const int code = engineKeyCode(sym)) setKey(code, down);
   const Uint8* held = SDL_GetKeyboardState(nullptr);

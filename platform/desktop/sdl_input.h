@@ -29,6 +29,8 @@ class SdlInput {
   void setPointerTaken(std::function<bool()> taken) { pointerTaken_ = std::move(taken); }
   // F12 was pressed since the last call.
   bool screenshotWanted() { return std::exchange(screenshot_, false); }
+  // F3 was pressed since the last call.
+  bool fpsToggled() { return std::exchange(fps_, false); }
   // The widget object under the mouse, for hover tints.
   const engine::SceneObject* hovered() const { return hovered_.get(); }
 
@@ -58,6 +60,7 @@ class SdlInput {
   engine::Ref<engine::SceneObject> hovered_;
   std::function<bool()> pointerTaken_;
   bool screenshot_ = false;
+  bool fps_ = false;
 };
 
 // SDL's key to the engine's code, or 0 for keys the game has no code for.

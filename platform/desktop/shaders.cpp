@@ -51,8 +51,15 @@ uniform vec3 uSunColor;
 vec3 skyColour(vec3 d) {
   float up = clamp(d.y, 0.0, 1.0);
   vec3 c = mix(uHorizon, uZenith, sqrt(up));
-  float s = max(dot(d, uSunDirection), 0.0);
-  return c + uSunColor * (0.2 * pow(s, 6.0) + 0.35 * pow(s, 64.0));
+  // Powers by squaring: the software renderer's pow() costs many times a multiply.
+  float s2 = max(dot(d, uSunDirection), 0.0);
+  s2 *= s2;
+  float s4 = s2 * s2;
+  float s8 = s4 * s4;
+  float s64 = s8 * s8;
+  s64 *= s64;
+  s64 *= s64;
+  return c + uSunColor * (0.2 * s4 * s2 + 0.35 * s64);
 }
 )";
 
@@ -92,7 +99,9 @@ void main() {
   cover *= smoothstep(0.0, 0.12, d.y);
   float sunward = texture(uClouds, deck + uSunDirection.xz * 0.025).r;
   float light = clamp(0.62 + (density - sunward) * 3.0, 0.0, 1.0);
-  light = max(light, pow(max(s, 0.0), 12.0));
+  float glow = max(s, 0.0);
+  glow *= glow * glow;
+  light = max(light, glow * glow * glow * glow);
   vec3 cloud = mix(vec3(0.66, 0.7, 0.77), vec3(1.0, 0.97, 0.92), light);
   colour = mix(colour, mix(cloud, uHorizon, 1.0 - smoothstep(0.0, 0.35, d.y)), cover * 0.92);
 #endif

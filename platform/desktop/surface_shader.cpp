@@ -142,11 +142,11 @@ float lit() {
 #endif
 }
 
-// A linear stretch that keeps authored colours as they are up to 0.6, then a soft shoulder:
-// highlights roll off instead of clipping.
+// A linear stretch that keeps authored colours as they are up to 0.7, then a soft shoulder
+// (no steeper than the stretch): highlights roll off instead of clipping.
 vec3 filmic(vec3 x) {
-  vec3 over = max(x - 0.6, 0.0);
-  return min(x, 0.6) + 0.4 * (1.0 - exp(-over / 0.4));
+  vec3 over = max(x - 0.7, 0.0);
+  return min(x, 0.7) + 0.3 * over / (over + 0.3);
 }
 
 vec3 tangentNormal(vec3 mapped, vec3 n) {
@@ -288,7 +288,9 @@ void main() {
 #ifdef REFLECT
   vec3 view = normalize(vWorld - uCameraPosition);
   float facing = max(dot(-view, s.normal), 0.0);
-  float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
+  float grazing = 1.0 - facing;
+  float grazing2 = grazing * grazing;
+  float fresnel = 0.04 + 0.96 * grazing2 * grazing2 * grazing;
   vec3 sky = skyColour(reflect(view, s.normal));
   colour = mix(colour, sky * sky, fresnel * (1.0 - s.roughness * 0.7));
   s.alpha = mix(s.alpha, 1.0, fresnel);

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "engine/log.h"
+#include "platform/desktop/fps_counter.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/render_target.h"
 #include "platform/desktop/sdl_input.h"
@@ -66,6 +68,12 @@ int runWindowed(engine::Runtime& runtime, const WindowOptions& options,
   SdlInput input(window);
   input.setPointerTaken([&renderer] { return renderer.overlay().wantsPointer(); });
   FrameClock clock;
+  FpsCounter fps(
+      [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+      },
+      options.showFps);
   double seconds = 1.0 / 60.0;
   while (!runtime.quitRequested()) {
     if (!input.poll(static_cast<float>(seconds))) runtime.quitApplication();
@@ -76,9 +84,11 @@ int runWindowed(engine::Runtime& runtime, const WindowOptions& options,
                                   held);
     renderer.render(window.drawableSize(), input.hovered());
     if (input.screenshotWanted()) saveWindowPicture(runtime, window);
+    if (input.fpsToggled()) fps.toggle();
     window.swap();
     if (betweenFrames) betweenFrames();
     seconds = clock.tick();
+    fps.frame(seconds);
   }
   return 0;
 }

@@ -183,7 +183,11 @@ void buildHeightfield(ColliderState& state, const ColliderShape& s, const Vec3& 
   const float maxH = std::max(*hi, minH + 1e-3f);
   auto field = std::make_unique<btHeightfieldTerrainShape>(
       s.columns, s.rows, state.heightCopy.data(), minH, maxH, 1, false);
-  field->setLocalScaling(btVector3(s.cellSize * scale.x, scale.y, s.cellSize * scale.z));
+  state.fieldScale = btVector3(s.cellSize * scale.x, scale.y, s.cellSize * scale.z);
+  state.fieldColumns = s.columns;
+  state.fieldRows = s.rows;
+  state.fieldMiddle = (minH + maxH) * 0.5f;
+  field->setLocalScaling(state.fieldScale);
   field->buildAccelerator();
   // Bullet centres a heightfield on its bounds; ours starts at the object's origin.
   const Vec3 middle{(s.columns - 1) * s.cellSize * scale.x * 0.5f, (minH + maxH) * 0.5f * scale.y,
@@ -209,6 +213,7 @@ btTransform relativePose(const SceneObject& object, const SceneObject& bodyObjec
 void PhysicsWorld::buildShape(ColliderState& state, const Vec3& scale) {
   const ColliderShape s = state.component->shape();
   state.shape.reset();
+  state.fieldColumns = state.fieldRows = 0;
   state.shapeOffset =
       btTransform(btQuaternion::getIdentity(), toBt(state.component->center() * scale));
   switch (s.kind) {

@@ -21,6 +21,7 @@ PhysicsWorld::PhysicsWorld(Runtime& /*runtime*/)
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())) {
   world_->setGravity(btVector3(0, -9.81f, 0));
+  skipGroundFarBelow(*dispatcher_);
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -53,6 +53,12 @@ struct ColliderState {
   Vec3 velocity{0, 0, 0};
   bool stepTracked = false;
   btTransform relative = btTransform::getIdentity();  // pose in its body's object space
+  // A heightfield's grid as Bullet lays it out: points, cell size and height scale, and the
+  // height Bullet centres it on.
+  int fieldColumns = 0;
+  int fieldRows = 0;
+  btVector3 fieldScale{1, 1, 1};
+  float fieldMiddle = 0;
 
   static ColliderState*& of(Collider& c) { return c.state_; }
   static ColliderState* of(const Collider& c) { return c.state_; }
@@ -164,6 +170,10 @@ class PhysicsWorld : public Service {
   std::set<std::pair<Collider*, Collider*>> touching_;  // (trigger, other)
   bool ownersDirty_ = true;
 };
+
+// Lets pairs of a body and a heightfield skip Bullet's contact search while the body is well
+// above the ground (ground_clearance.cpp).
+void skipGroundFarBelow(btCollisionDispatcher& dispatcher);
 
 // Tyre and suspension forces of one step, for every wheel of every body (wheel_solver.cpp).
 void solveWheels(PhysicsWorld& world, std::vector<std::unique_ptr<WheelState>>& wheels, float step);

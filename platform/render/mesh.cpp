@@ -178,4 +178,19 @@ void Mesh::recomputeNormals() {
   ++revision;
 }
 
+std::shared_ptr<Mesh> Mesh::deferred(const std::string& name, std::function<void(Mesh&)> build) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->name = name;
+  mesh->build_ = std::move(build);
+  return mesh;
+}
+
+void Mesh::make() {
+  if (!build_) return;
+  const auto build = std::move(build_);
+  build_ = nullptr;
+  build(*this);
+  ++revision;
+}
+
 }  // namespace engine

@@ -33,15 +33,15 @@ TEST(AdMobAdapter, AMissedShowStartsANewLoadEveryTime) {
   AdWorld ads(nothingFills());
   auto& admob = *GoogleMobileAdsDemoScript::instance;
   const int interstitials = ads.sim().loads("admob", "interstitial");
-  EXPECT_FALSE(admob._ShowInterstitial());
-  EXPECT_FALSE(admob._ShowInterstitial());
+  EXPECT_FALSE(admob.TryShowInterstitial());
+  EXPECT_FALSE(admob.TryShowInterstitial());
   EXPECT_EQ(ads.sim().loads("admob", "interstitial"), interstitials + 2);
   EXPECT_EQ(ads.debugLines(),
             (std::vector<std::string>(2, "Admob interstitial not available yet.")));
 
   ads.clearDebug();
   const int videos = ads.sim().loads("admob", "rewarded");
-  EXPECT_FALSE(admob._ShowRewardBasedVideo());
+  EXPECT_FALSE(admob.TryShowRewardBasedVideo());
   EXPECT_EQ(ads.sim().loads("admob", "rewarded"), videos + 1);
   EXPECT_TRUE(ads.debugLines().empty());
 }
@@ -51,8 +51,8 @@ TEST(AdMobAdapter, AShownAdIsReplacedAtOnce) {
   auto& admob = *GoogleMobileAdsDemoScript::instance;
   const int interstitials = ads.sim().loads("admob", "interstitial");
   const int videos = ads.sim().loads("admob", "rewarded");
-  EXPECT_TRUE(admob._ShowInterstitial());
-  EXPECT_TRUE(admob._ShowRewardBasedVideo());
+  EXPECT_TRUE(admob.TryShowInterstitial());
+  EXPECT_TRUE(admob.TryShowRewardBasedVideo());
   EXPECT_EQ(ads.sim().loads("admob", "interstitial"), interstitials + 1);
   EXPECT_EQ(ads.sim().loads("admob", "rewarded"), videos + 1);
   ads.run(4.0);
@@ -108,9 +108,9 @@ TEST(AppLovinAdapter, PaysOnlyForAWellFormedApprovalWhileOnline) {
 TEST(AppLovinAdapter, AMissedShowPreloadsAndMarksTheRewardedVideoAsLoading) {
   AdWorld ads(nothingFills());
   auto& applovin = *ApplovinController::instance;
-  EXPECT_FALSE(applovin._ShowInterstitial());
+  EXPECT_FALSE(applovin.TryShowInterstitial());
   EXPECT_TRUE(hasLine(ads.debugLines(), "AppLovin interstitial not available yet."));
-  EXPECT_FALSE(applovin._ShowRewardedInterstitial());
+  EXPECT_FALSE(applovin.TryShowRewardedInterstitial());
   EXPECT_TRUE(applovin.IsPreloadingRewardedVideo);
   EXPECT_EQ(ads.sim().loads("applovin", "interstitial"), 2);
   EXPECT_EQ(ads.sim().loads("applovin", "rewarded"), 2);
@@ -120,8 +120,8 @@ TEST(AppLovinAdapter, APluginErrorCountsAsNotReady) {
   AdWorld::Options options;
   options.settings = {{"ads.applovin.throws", "1"}};
   AdWorld ads(options);
-  EXPECT_FALSE(ApplovinController::instance->_ShowInterstitial());
-  EXPECT_FALSE(ApplovinController::instance->_ShowRewardedInterstitial());
+  EXPECT_FALSE(ApplovinController::instance->TryShowInterstitial());
+  EXPECT_FALSE(ApplovinController::instance->TryShowRewardedInterstitial());
   EXPECT_TRUE(ads.world().log().contains("AppLovin interstitial: simulated SDK failure"));
 }
 
@@ -134,15 +134,15 @@ TEST(VexoAdapter, WithoutAGameIdItNeverInitialises) {
   world.start("Ads");
   world.runSeconds(2.0);
   EXPECT_FALSE(VexoAdsHelper::isInitialized());
-  EXPECT_FALSE(VexoAdsHelper::_ShowAd("rewardedVideo"));
+  EXPECT_FALSE(VexoAdsHelper::TryShowAd("rewardedVideo"));
 }
 
 TEST(VexoAdapter, ReportsItsInitialisationAndMissedShows) {
   AdWorld ads(nothingFills());
   EXPECT_TRUE(hasLine(ads.startupLines(), "Vexo Ads was initialized in 0.5 seconds."));
-  EXPECT_FALSE(VexoAdsHelper::_ShowAd("video"));
+  EXPECT_FALSE(VexoAdsHelper::TryShowAd("video"));
   EXPECT_TRUE(VexoAdsHelper::isNative);
-  EXPECT_FALSE(VexoAdsHelper::_ShowAd("rewardedVideo"));
+  EXPECT_FALSE(VexoAdsHelper::TryShowAd("rewardedVideo"));
   EXPECT_FALSE(VexoAdsHelper::isNative);
   EXPECT_EQ(ads.debugLines(),
             (std::vector<std::string>{"Vexo zoneID = video interstitial not available yet.",

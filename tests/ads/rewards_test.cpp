@@ -117,7 +117,7 @@ TEST(RewardedVideo, AVexoRewardedVideoStillPaysAfterAFailedInterstitialTry) {
   AdWorld ads(options);
   ads.loader().FreeCash();
   ads.run(1.0);
-  EXPECT_FALSE(VexoAdsHelper::_ShowAd("video"));
+  EXPECT_FALSE(VexoAdsHelper::TryShowAd("video"));
   ads.run(3.0);
   EXPECT_EQ(getInt(PrefKeys::kCoins), 100);
 }

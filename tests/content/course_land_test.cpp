@@ -5,22 +5,13 @@
 #include "content/levels/course_land.h"
 #include "content/levels/course_plan.h"
 #include "content/levels/level_catalog.h"
+#include "tests/content/land_fixture.h"
 
 using namespace content;
 using engine::Vec2;
 using engine::Vec3;
 
-namespace {
-
-// A straight road north, 200 m long and 8 m wide, rising from 0 to 4 m.
-LandPlan risingRoad() {
-  LandPlan plan;
-  plan.roads.emplace_back();
-  for (float z = 0; z <= 200; z += 5) plan.roads.back().push_back({{0, z * 0.02f, z}, 4});
-  return plan;
-}
-
-}  // namespace
+using fixture::risingRoad;
 
 TEST(CourseLand, MeetsTheRoadFlushAndStaysUnderIt) {
   const ShapedLand land = shapeLand(risingRoad());

@@ -25,11 +25,15 @@ TEST_F(RenderFixture, EveryPrimitiveShowsInFrontOfTheSkyAndAMirroredOneToo) {
     std::shared_ptr<engine::Mesh> mesh;
     Vec3 scale;
   };
-  const Case cases[] = {{"box", engine::Mesh::box(), {1, 1, 1}},
-                        {"sphere", engine::Mesh::sphere(), {1, 1, 1}},
-                        {"cylinder", engine::Mesh::cylinder(), {1, 1, 1}},
-                        {"capsule", engine::Mesh::capsule(), {1, 1, 1}},
-                        {"mirrored box", engine::Mesh::box(), {-1, 1, 1}}};
+  const Case cases[] = {
+      {"box", engine::Mesh::box(), {1, 1, 1}},
+      {"sphere", engine::Mesh::sphere(), {1, 1, 1}},
+      {"cylinder", engine::Mesh::cylinder(), {1, 1, 1}},
+      {"capsule", engine::Mesh::capsule(), {1, 1, 1}},
+      {"mirrored box", engine::Mesh::box(), {-1, 1, 1}},
+      {"box made when first drawn",
+       engine::Mesh::deferred("box", [](engine::Mesh& m) { m = *engine::Mesh::box(); }),
+       {1, 1, 1}}};
   for (const Case& c : cases) {
     SceneObject& object = solid(c.name, c.mesh, {1, 0, 0, 1}, {0, 0, 0});
     object.transform().setLocalScale(c.scale);

@@ -101,4 +101,25 @@ TEST(MeshNormals, RecomputeBumpsRevisionAndSurvivesDegenerateTriangles) {
   EXPECT_EQ(mesh.normals[0], Vec3(0, 1, 0));
 }
 
+TEST(MeshDeferred, StaysEmptyUntilMadeThenBuildsOnce) {
+  int builds = 0;
+  auto mesh = Mesh::deferred("later", [&builds](Mesh& m) {
+    ++builds;
+    m.positions = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+    m.indices = {0, 2, 1};
+  });
+  EXPECT_FALSE(mesh->made());
+  EXPECT_TRUE(mesh->positions.empty());
+  EXPECT_EQ(mesh->name, "later");
+  mesh->make();
+  mesh->make();
+  EXPECT_EQ(builds, 1);
+  EXPECT_TRUE(mesh->made());
+  EXPECT_EQ(mesh->positions.size(), 3u);
+  EXPECT_GT(mesh->revision, 0u);
+  Mesh plain;
+  plain.make();
+  EXPECT_TRUE(plain.made());
+}
+
 }  // namespace

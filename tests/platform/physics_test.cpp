@@ -44,6 +44,41 @@ TEST(Physics, BodiesFallRestAndFollowTheirTransforms) {
   EXPECT_NEAR(box.transform().position().y, 0.5f, 0.05f);
 }
 
+// Bodies high above a heightfield skip the contact search; coming down, they must still land.
+TEST(Physics, BodiesDroppedOnHillsComeToRestOnTheSurface) {
+  TestWorld world;
+  SceneObject& root = world.startWithObject();
+  SceneObject& hills = content::heightfieldGround(root, {-20, 0, -20}, 41, 41, 1.0f, 2.0f);
+  const struct {
+    Vec3 at;
+    Vec3 euler;
+    bool sphere;
+  } drops[] = {{{3, 8, -4}, {0, 0, 0}, false},
+               {{-6, 5, 7}, {0, 40, 30}, false},
+               {{9, 12, 2}, {0, 0, 0}, true}};
+  std::vector<SceneObject*> bodies;
+  for (const auto& d : drops) {
+    SceneObject& o = root.createChild("Drop");
+    o.transform().setPosition(d.at);
+    o.transform().setRotation(fromEuler(d.euler));
+    if (d.sphere)
+      o.addComponent<SphereCollider>().setRadius(0.5f);
+    else
+      o.addComponent<BoxCollider>().setSize({2, 1, 3});
+    o.addComponent<RigidBody>().setMass(100);
+    o.component<RigidBody>()->setContinuousCollision(true);
+    bodies.push_back(&o);
+  }
+  world.runSeconds(4);
+  const HeightfieldCollider& field = *hills.component<HeightfieldCollider>();
+  for (SceneObject* o : bodies) {
+    const Vec3 p = o->transform().position();
+    const float ground = field.heightAt(p.x + 20, p.z + 20);
+    EXPECT_GT(p.y, ground) << p.x << "," << p.z;
+    EXPECT_LT(p.y, ground + 1.6f) << p.x << "," << p.z;
+  }
+}
+
 TEST(Physics, CentreOfMassIsComputedUntilSet) {
   TestWorld world;
   SceneObject& root = world.startWithObject();

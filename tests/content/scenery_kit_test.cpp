@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "content/art/scenery/scenery_kit.h"
+
+using namespace content::art;
+using engine::Vec3;
+
+namespace {
+
+struct Model {
+  const char* name;
+  std::function<MeshData()> make;
+  Vec3 smallest;  // least size of its bounds
+  Vec3 largest;   // most
+  std::size_t mostTriangles;
+};
+
+// Volume enclosed by the faces, counted positive where they are wound outwards: a model turned
+// inside out has a negative one.
+float signedVolume(const MeshData& mesh, const Vec3& middle) {
+  float volume = 0;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const Vec3 a = mesh.positions[mesh.indices[i]] - middle;
+    const Vec3 b = mesh.positions[mesh.indices[i + 1]] - middle;
+    const Vec3 c = mesh.positions[mesh.indices[i + 2]] - middle;
+    volume += glm::dot(a, glm::cross(b, c)) / 6.0f;
+  }
+  return volume;
+}
+
+// Summed facing along +z of the light-coloured vertices (yellow, white).
+float lightFacesAlongZ(const MeshData& mesh, float sign) {
+  float towards = 0;
+  for (std::size_t i = 0; i < mesh.normals.size(); ++i)
+    if (mesh.colors[i].r + mesh.colors[i].g > 1.5f && mesh.normals[i].z * sign > 0.5f) towards += 1;
+  return towards;
+}
+
+const Model kModels[] = {
+    {"conifer", [] { return conifer(1); }, {4, 9, 4}, {7, 12, 7}, 400},
+    {"broadleaf", [] { return broadleafTree(1); }, {4, 6, 4}, {8, 9, 8}, 600},
+    {"bush", [] { return bush(1); }, {1, 0.8f, 1}, {2.5f, 1.8f, 2.5f}, 300},
+    {"rock", [] { return rock(1); }, {0.6f, 0.4f, 0.5f}, {1.6f, 1.0f, 1.4f}, 100},
+    {"log", [] { return log(); }, {3.9f, 0.4f, 0.4f}, {4.1f, 0.6f, 0.6f}, 80},
+    {"hay bale", [] { return hayBale(); }, {1.1f, 1.4f, 1.4f}, {1.3f, 1.6f, 1.6f}, 500},
+    {"barrel", [] { return barrel(true); }, {0.5f, 0.85f, 0.5f}, {0.7f, 0.95f, 0.7f}, 400},
+};
+
+}  // namespace
+
+TEST(SceneryKit, ModelsAreSolidSizedColouredAndCheap) {
+  for (const Model& model : kModels) {
+    const MeshData mesh = model.make();
+    ASSERT_FALSE(mesh.empty()) << model.name;
+    const Bounds box = boundsOf(mesh);
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_GE(box.size()[axis], model.smallest[axis]) << model.name << " axis " << axis;
+      EXPECT_LE(box.size()[axis], model.largest[axis]) << model.name << " axis " << axis;
+    }
+    EXPECT_LT(box.min.y, 0.05f) << model.name << " stands on the ground";
+    EXPECT_LE(mesh.triangleCount(), model.mostTriangles) << model.name;
+    EXPECT_GT(signedVolume(mesh, box.centre()), 0.1f * box.size().x * box.size().y * box.size().z)
+        << model.name;
+    ASSERT_EQ(mesh.colors.size(), mesh.positions.size()) << model.name;
+    float darkest = 1;
+    for (const engine::Vec4& c : mesh.colors) darkest = std::min(darkest, c.r + c.g + c.b);
+    EXPECT_LT(darkest, 2.0f) << model.name << " is painted, not left white";
+  }
+}
+
+TEST(SceneryKit, SeedsGrowDifferentTreesAndTheSameSeedTheSameOne) {
+  const MeshData a = conifer(3);
+  EXPECT_EQ(a.positions, conifer(3).positions);
+  EXPECT_NE(a.positions, conifer(4).positions);
+  EXPECT_NE(rock(1).positions, rock(2).positions);
+}
+
+TEST(SceneryKit, SignsGatesAndMountainsFaceTheWayTheyAreSeen) {
+  // A chevron sign is read from +z; a gate's banner is chequered on both faces.
+  EXPECT_GT(lightFacesAlongZ(chevronSign(), 1), 0);
+  EXPECT_EQ(lightFacesAlongZ(chevronSign(), -1), 0);
+  const MeshData gate = arch(8);
+  EXPECT_GT(lightFacesAlongZ(gate, 1), 0);
+  EXPECT_EQ(lightFacesAlongZ(gate, 1), lightFacesAlongZ(gate, -1));
+  EXPECT_GT(boundsOf(arch(10)).size().x, 10.5f);
+  const MeshData ring = mountainRing(700, 1);
+  const Bounds box = boundsOf(ring);
+  EXPECT_GT(box.size().x, 1400);
+  EXPECT_GT(box.max.y, 100);
+  // Seen from the land inside, their feet face the middle.
+  for (std::size_t i = 0; i < ring.positions.size(); ++i) {
+    const Vec3& p = ring.positions[i];
+    if (p.y >= 0) continue;
+    EXPECT_LT(p.x * ring.normals[i].x + p.z * ring.normals[i].z, 0) << i;
+  }
+}
