@@ -5,24 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "content/audio/synth.h"
+
 namespace content {
 
 namespace {
-constexpr int kRate = 22050;
-constexpr float kTwoPi = 6.28318530718f;
-
-// Our own noise source: the game's seeded random service must not be drawn from here, or the
-// sounds would shift every later random choice.
-class Noise {
- public:
-  float next() {
-    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-    return static_cast<float>(state_ >> 40) / static_cast<float>(1ull << 23) - 1.0f;
-  }
-
- private:
-  std::uint64_t state_ = 0x0ff5eedull;
-};
+using synth::kRate;
+using synth::kTwoPi;
+using synth::Noise;
 
 float noteHz(int midi) {
   return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
@@ -43,13 +33,6 @@ void addNote(std::vector<float>& out, float start, float length, float gain, flo
     const float attack = std::min(1.0f, t * 200.0f);
     out[first + i] += gain * attack * std::exp(-decay * t) * wave(t);
   }
-}
-
-void normalise(std::vector<float>& samples, float peak) {
-  float loudest = 0;
-  for (float s : samples) loudest = std::max(loudest, std::abs(s));
-  if (loudest > 0)
-    for (float& s : samples) s *= peak / loudest;
 }
 
 std::shared_ptr<engine::AudioClip> makeMusic() {
@@ -82,7 +65,7 @@ std::shared_ptr<engine::AudioClip> makeMusic() {
       }
     }
   }
-  normalise(out, 0.8f);
+  synth::normalise(out, 0.8f);
   return engine::AudioClip::create("MenuMusic", std::move(out), kRate);
 }
 
@@ -92,7 +75,7 @@ std::shared_ptr<engine::AudioClip> makeClick() {
   addNote(out, 0, 0.06f, 1.0f, 90.0f, [&noise](float t) {
     return 0.8f * std::sin(kTwoPi * 1800.0f * t) + 0.2f * noise.next();
   });
-  normalise(out, 0.7f);
+  synth::normalise(out, 0.7f);
   return engine::AudioClip::create("Click", std::move(out), kRate);
 }
 
@@ -107,14 +90,8 @@ std::shared_ptr<engine::AudioClip> makeOcean() {
     const float swell = 0.2f + 0.8f * 0.5f * (1.0f - std::cos(kTwoPi * t / 4.0f));
     out[i] = low * swell;
   }
-  // Blend the tail into the head so the loop has no seam.
-  const std::size_t fade = at(0.25f);
-  for (std::size_t i = 0; i < fade; ++i) {
-    const float w = static_cast<float>(i) / static_cast<float>(fade);
-    out[i] = out[i] * w + out[out.size() - fade + i] * (1 - w);
-  }
-  out.resize(out.size() - fade);
-  normalise(out, 0.5f);
+  synth::closeLoop(out, at(0.25f));
+  synth::normalise(out, 0.5f);
   return engine::AudioClip::create("Ocean", std::move(out), kRate);
 }
 }  // namespace

@@ -2,13 +2,15 @@
 
 #include <string>
 
-#include "content/audio/engine_sound.h"
+#include "content/audio/effect_sounds.h"
+#include "content/audio/engine_voice.h"
 #include "content/vehicles/driver_figure.h"
 #include "content/vehicles/vehicle_rig.h"
 #include "engine/particles.h"
 #include "engine/physics.h"
 #include "gameplay/excuast.h"
 #include "gameplay/vehicle/car_audio.h"
+#include "gameplay/vehicle/car_audio_effects.h"
 #include "gameplay/vehicle/offroad_car_controller.h"
 #include "gameplay/wheel_hit_collider.h"
 
@@ -139,13 +141,9 @@ void buildController(SceneObject& root, const VehicleSpec& s, SuspensionOffroadC
   controller.CenterOfMass = root.findChild("CenterOfMass");
 }
 
-void buildSound(SceneObject& root) {
-  auto& audio = root.addComponent<CarAudio>();
-  const EngineClips& clips = engineClips();
-  audio.lowAccelClip = clips.lowAccel;
-  audio.lowDecelClip = clips.lowDecel;
-  audio.highAccelClip = clips.highAccel;
-  audio.highDecelClip = clips.highDecel;
+void buildSound(SceneObject& root, const VehicleSpec& s) {
+  voiceEngine(root.addComponent<CarAudio>(), s.name, s.engineVoice);
+  voiceEffects(root.addComponent<CarAudioEffects>());
 }
 }  // namespace
 
@@ -156,7 +154,7 @@ engine::Template vehicleTemplate(const VehicleSpec& sheet) {
     buildBody(root, sheet);
     SuspensionOffroadCar& rig = buildRig(root, sheet);
     buildController(root, sheet, rig);
-    if (sheet.withSound) buildSound(root);
+    if (sheet.withSound) buildSound(root, sheet);
     buildEffects(root, sheet);
     buildDriver(sheet, rig);
     buildCameraPoints(root, sheet);
