@@ -23,10 +23,6 @@ namespace {
 // The gearing puts the rev limit a little beyond the top speed's wheel spin, so the tyres' slip
 // at full power does not hold a vehicle below its top speed.
 constexpr float kRevLimitBeyondTopSpeed = 1.02f;
-// Motor torque fades with speed and is gone at this multiple of the top speed: enough of it is
-// left at the top speed to beat drag and rolling resistance there, so the rev limit sets the
-// top speed on flat ground.
-constexpr float kTorqueFadeBeyondTopSpeed = 2.0f;
 
 engine::ParticleSystem& effect(SceneObject& parent, const std::string& name, const Vec3& at,
                                engine::Color color, float lifetime) {
@@ -137,7 +133,7 @@ void buildController(SceneObject& root, const VehicleSpec& s, SuspensionOffroadC
   controller.RevLimit = s.engineVoice.revLimit;
   controller.IdleRpm = s.engineVoice.idleRpm;
   controller.GearRatio = s.engineVoice.revLimit / (topWheelRpm * kRevLimitBeyondTopSpeed);
-  controller.MaxSpeed = s.topSpeed * kTorqueFadeBeyondTopSpeed;
+  controller.MaxSpeed = s.torqueFadeSpeed();
   controller.CenterOfMass = root.findChild("CenterOfMass");
 }
 
