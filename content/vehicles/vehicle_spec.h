@@ -73,7 +73,7 @@ struct VehicleSpec {
   // Motor torque fades with speed and is gone at this multiple of the top speed: enough of it
   // is left at the top speed to beat drag and rolling resistance there, so the rev limit sets
   // the top speed on flat ground.
-  float torqueFadeSpeed() const { return topSpeed * 2.0f; }
+  float torqueFadeSpeed() const { return topSpeed * 2.5f; }
 };
 
 // A plain four-wheeled offroader and its six-wheeled (three-axle) sibling.
