@@ -5,14 +5,12 @@
 #include "content/audio/effect_sounds.h"
 #include "content/audio/engine_voice.h"
 #include "content/vehicles/driver_figure.h"
+#include "content/vehicles/vehicle_effects.h"
 #include "content/vehicles/vehicle_rig.h"
-#include "engine/particles.h"
 #include "engine/physics.h"
-#include "gameplay/excuast.h"
 #include "gameplay/vehicle/car_audio.h"
 #include "gameplay/vehicle/car_audio_effects.h"
 #include "gameplay/vehicle/offroad_car_controller.h"
-#include "gameplay/wheel_hit_collider.h"
 
 namespace content {
 
@@ -23,50 +21,6 @@ namespace {
 // The gearing puts the rev limit a little beyond the top speed's wheel spin, so the tyres' slip
 // at full power does not hold a vehicle below its top speed.
 constexpr float kRevLimitBeyondTopSpeed = 1.02f;
-
-engine::ParticleSystem& effect(SceneObject& parent, const std::string& name, const Vec3& at,
-                               engine::Color color, float lifetime) {
-  SceneObject& object = parent.createChild(name);
-  object.transform().setLocalPosition(at);
-  object.transform().setLocalRotation(engine::lookRotation({0, 0.7f, -1}));
-  auto& system = object.addComponent<engine::ParticleSystem>();
-  system.playOnStart = false;
-  system.emissionRate = 0;
-  system.startColor = color;
-  system.endColor = {color.r, color.g, color.b, 0};
-  system.startLifetime = lifetime;
-  system.startSpeed = 3;
-  system.gravity = {0, -6, 0};
-  return system;
-}
-
-void buildEffects(SceneObject& root, const VehicleSpec& s) {
-  SceneObject& effects = root.createChild("WheelEffects");
-  auto& hits = effects.addComponent<WheelHitCollider>();
-  hits.WheelBL = root.findChild("WheelRL")->component<engine::WheelCollider>();
-  const float ground = restWheelY(s) - s.wheelRadius();
-  const float rear = axleZ(s, s.axles - 1) - 0.4f;
-  const engine::Color mud{0.35f, 0.24f, 0.12f, 1};
-  const engine::Color water{0.7f, 0.85f, 1.0f, 0.8f};
-  hits.Mud.emplace_back(&effect(effects, "MudLeft", {-s.track / 2, ground, rear}, mud, 0.8f));
-  hits.Mud.emplace_back(&effect(effects, "MudRight", {s.track / 2, ground, rear}, mud, 0.8f));
-  for (int axle = 0; axle < 2; ++axle)
-    for (float side : {-1.0f, 1.0f})
-      hits.Water.emplace_back(&effect(effects, "Splash" + std::to_string(hits.Water.size()),
-                                      {side * s.track / 2, ground, axleZ(s, axle)}, water, 0.6f));
-  SceneObject& exhaust = root.createChild("Exhaust");
-  exhaust.transform().setLocalPosition({0.4f, s.mountHeight, -s.chassisSize.z / 2});
-  exhaust.transform().setLocalRotation(engine::lookRotation({0, 0.3f, -1}));
-  auto& smoke = exhaust.addComponent<engine::ParticleSystem>();
-  smoke.emissionRate = 12;
-  smoke.startSpeed = 1;
-  smoke.startSize = 0.1f;
-  smoke.endSize = 0.6f;
-  smoke.startColor = {0.3f, 0.3f, 0.3f, 0.6f};
-  smoke.endColor = {0.5f, 0.5f, 0.5f, 0};
-  smoke.gravity = {0, 0.5f, 0};
-  exhaust.addComponent<excuast>();
-}
 
 void buildCameraPoints(SceneObject& root, const VehicleSpec& s) {
   struct Point {
@@ -151,7 +105,7 @@ engine::Template vehicleTemplate(const VehicleSpec& sheet) {
     SuspensionOffroadCar& rig = buildRig(root, sheet);
     buildController(root, sheet, rig);
     if (sheet.withSound) buildSound(root, sheet);
-    buildEffects(root, sheet);
+    buildEffects(root, sheet, rig);
     buildDriver(sheet, rig);
     buildCameraPoints(root, sheet);
   };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/desktop/shaders.h"
+#include "platform/desktop/tiling_noise.h"
 
 namespace desktop {
 
@@ -138,7 +139,9 @@ void bindMaterial(const Material& material, int features, GlProgram& program, Gp
     program.set("uMainTransform", slotTransform(material, "main"));
   }
   if ((features & feature::kNormalTexture) || (features & feature::kWater)) {
-    bindUnit(kNormalUnit, material.texture("normal"), cache.flatNormal(), cache);
+    const auto own = material.texture("normal");
+    bindUnit(kNormalUnit, own || !(features & feature::kWater) ? own : rippleTexture(),
+             cache.flatNormal(), cache);
     program.set("uNormalTransform", slotTransform(material, "normal"));
   }
   if (features & feature::kEmissionTexture) {

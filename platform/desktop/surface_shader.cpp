@@ -250,7 +250,7 @@ void waterSurface(inout Surface s) {
   vec2 ground = vWorld.xz * 0.08;
   vec3 ripples = texture(uNormalTexture, ground + vec2(0.021, 0.013) * uTime).xyz +
                  texture(uNormalTexture, ground * 1.7 - vec2(0.017, 0.026) * uTime).xyz - 1.0;
-  s.normal = normalize(vec3(ripples.x, 0.0, ripples.y) * 0.6 + s.normal * ripples.z);
+  s.normal = normalize(vec3(ripples.x, 0.0, ripples.y) * 0.25 + s.normal * ripples.z);
   s.albedo = mix(LINEAR(uColor.rgb), LINEAR(uDeepColor), smoothstep(0.0, 1.0, depth));
   s.alpha = mix(uColor.a, 0.92, smoothstep(0.0, 0.6, depth));
   // Foam where the water thins out over the shore, broken up by the ripples.

@@ -8,18 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "content/audio/effect_sounds.h"
 #include "content/audio/engine_voice.h"
 #include "content/audio/sound_cache.h"
 #include "content/audio/synth.h"
 #include "content/grounds.h"
 #include "content/levels/level_catalog.h"
+#include "content/menu_sounds.h"
+#include "content/ui_cues.h"
 #include "content/vehicles/test_vehicle.h"
 #include "content/vehicles/vehicle_catalog.h"
 #include "engine/files.h"
 #include "engine/physics.h"
 #include "engine/preferences.h"
+#include "engine/scenes.h"
 #include "engine/template.h"
+#include "engine/ui.h"
 #include "gameplay/vehicle/car_audio_effects.h"
+#include "menu/menu_manager.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/mixing_backend.h"
 #include "tests/support/test_world.h"
@@ -114,9 +120,11 @@ struct AudioWorld {
 
 }  // namespace
 
-TEST(EngineVoice, EveryClipLoopsWithoutAClick) {
+TEST(Sounds, EveryLoopRunsOnWithoutAClick) {
   const content::EngineClips& clips = content::engineClips("LoopCheck", {});
-  for (const auto& clip : {clips.lowAccel, clips.lowDecel, clips.highAccel, clips.highDecel}) {
+  for (const auto& clip : {clips.lowAccel, clips.lowDecel, clips.highAccel, clips.highDecel,
+                           content::gravelClip(), content::mudClip(), content::waterClip(),
+                           content::windClip(), content::oceanClip(), content::menuMusicClip()}) {
     const std::vector<float>& s = clip->samples;
     float largestStep = 0;
     for (std::size_t i = 1; i < s.size(); ++i)
@@ -212,11 +220,12 @@ TEST(CarAudioEffects, TyresSoundTheGroundUnderThemAndWindRisesWithSpeed) {
   struct Case {
     const char* ground;
     CarAudioEffects::Ground heard;
+    float share;
   };
   AudioWorld mixing;
   for (const Case& c :
-       {Case{"Plane010", CarAudioEffects::Gravel}, Case{"Terrain", CarAudioEffects::Mud},
-        Case{"Water", CarAudioEffects::Water}}) {
+       {Case{"Plane010", CarAudioEffects::Gravel, 1}, Case{"Grass", CarAudioEffects::Gravel, 0.35f},
+        Case{"Terrain", CarAudioEffects::Mud, 1}, Case{"Water", CarAudioEffects::Water, 1}}) {
     SCOPED_TRACE(c.ground);
     TestWorld world;
     content::flatGround(world.startWithObject(), c.ground);
@@ -225,12 +234,12 @@ TEST(CarAudioEffects, TyresSoundTheGroundUnderThemAndWindRisesWithSpeed) {
     world.runSeconds(1);
     auto* effects = car.component<CarAudioEffects>();
     ASSERT_NE(effects->windSource(), nullptr);
-    EXPECT_EQ(effects->groundShare()[c.heard], 1.0f);
+    EXPECT_EQ(effects->groundShare()[c.heard], c.share);
     EXPECT_LT(effects->groundSource(c.heard)->volume, 0.01f) << "silent at rest";
     world.setAxis("Vertical", 1);
     Recorder recorder(world);
     keep(std::string("tyres-") + c.ground, recorder.record(1));
-    EXPECT_GT(effects->groundSource(c.heard)->volume, 0.1f);
+    EXPECT_GT(effects->groundSource(c.heard)->volume, 0.1f * c.share);
     EXPECT_EQ(effects->windSource()->volume, 0.0f) << "no wind below 30 km/h";
     car.component<engine::RigidBody>()->setVelocity({0, 0, 20});
     keep(std::string("fast-") + c.ground, recorder.record(1));
@@ -269,4 +278,44 @@ TEST(CarAudioEffects, AHardLandingThumpsOnceAndRestingIsQuiet) {
   thump->volume = 0;  // a thump would set it again
   world.runSeconds(1);
   EXPECT_EQ(thump->volume, 0.0f) << "standing still makes no thump";
+}
+
+// The menu as the game boots it, heard: a back button sounds the back cue instead of the
+// click, and a balance that drops or grows sounds the purchase or the reward.
+TEST(UiCues, BackPurchaseAndRewardAreHeard) {
+  AudioWorld mixing;
+  std::unique_ptr<engine::Runtime> game = bootRealGame();
+  game->runSeconds(3.2);
+  ASSERT_EQ(engine::Scenes::activeSceneName(), "MainMenu");
+  const auto press = [&](const char* path) {
+    engine::SceneObject* object = engine::findByPath(path);
+    ASSERT_NE(object, nullptr) << path;
+    EXPECT_TRUE(object->component<engine::Button>()->press()) << path;
+    game->runFrames(1);
+  };
+  auto* cues = engine::findByPath("//UiCues")->component<UiCues>();
+  engine::AudioSource& click = *Menu_Manager::instance->clicksoundaudio;
+  ASSERT_NE(cues->back->clip, nullptr);
+  for (engine::AudioSource* cue :
+       {&click, cues->back.get(), cues->purchase.get(), cues->reward.get()})
+    keep("cue-" + cue->clip->name, cue->clip->samples);
+  press("//GarageButton");
+  EXPECT_TRUE(click.isPlaying());
+  game->runSeconds(0.5);
+  press("//GarageBack");
+  EXPECT_TRUE(cues->back->isPlaying());
+  EXPECT_FALSE(click.isPlaying());
+
+  const int coins = engine::Preferences::getInt("coins");
+  engine::Preferences::setInt("coins", coins - 100);
+  game->runFrames(1);
+  EXPECT_TRUE(cues->purchase->isPlaying());
+  EXPECT_FALSE(cues->reward->isPlaying());
+  engine::Preferences::setInt("Diamond", engine::Preferences::getInt("Diamond") + 1);
+  game->runFrames(1);
+  EXPECT_TRUE(cues->reward->isPlaying());
+
+  click.mute = true;  // how the effect-sound setting silences the click
+  game->runFrames(1);
+  EXPECT_TRUE(cues->reward->mute);
 }
