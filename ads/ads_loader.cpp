@@ -286,7 +286,8 @@ void AdsLoader::ShowApplovinBannerAd() {
   }
 }
 void AdsLoader::ShowApplovinInterstitialAd() {
-  if (onPhone() && ApplovinController::instance) ApplovinController::instance->TryShowInterstitial();
+  if (onPhone() && ApplovinController::instance)
+    ApplovinController::instance->TryShowInterstitial();
 }
 void AdsLoader::ShowApplovinRewarded() {
   if (onPhone() && ApplovinController::instance)

@@ -48,7 +48,8 @@ std::function<void()> pressCue(Build& build, const std::string& name, const std:
   return call(build.menu, &Menu_Manager::ClickSound);
 }
 
-void collectInDrawOrder(engine::SceneObject& object, const std::vector<engine::SceneObject*>& wanted,
+void collectInDrawOrder(engine::SceneObject& object,
+                        const std::vector<engine::SceneObject*>& wanted,
                         std::vector<engine::Ref<engine::SceneObject>>& found) {
   if (std::find(wanted.begin(), wanted.end(), &object) != wanted.end()) found.emplace_back(object);
   for (std::size_t i = 0; i < object.childCount(); ++i)

@@ -2,8 +2,8 @@
 
 #include "ads/ads_loader.h"
 #include "core/back_key.h"
-#include "engine/input.h"
 #include "core/scene_names.h"
+#include "engine/input.h"
 #include "engine/scenes.h"
 #include "engine/time.h"
 #include "gameplay/controls_layout.h"

@@ -66,7 +66,8 @@ void wireLevelHud(Hud& hud, const DrivingControls& c, const PauseDialog& p, cons
 // The tuning panel covers the pause dialog, so the back key closes it first.
 template <class Hud>
 void closeFirstOnBack(Hud& hud, engine::SceneObject* button) {
-  if (button) hud.BackButtons.insert(hud.BackButtons.begin(), engine::Ref<engine::SceneObject>(*button));
+  if (button)
+    hud.BackButtons.insert(hud.BackButtons.begin(), engine::Ref<engine::SceneObject>(*button));
 }
 
 }  // namespace content

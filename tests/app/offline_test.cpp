@@ -14,8 +14,7 @@ const char* kOfflinePaths =
 // Offline, by option or by setting: reachability reports no network, free coins says so, and a
 // web request fails at once without reaching the address.
 TEST(Offline, TheOptionAndTheSettingCutEveryWebRequestAndTheFreeCoinsVideo) {
-  const std::vector<std::vector<std::string>> ways = {{"--offline"},
-                                                      {"--set", "device.offline=1"}};
+  const std::vector<std::vector<std::string>> ways = {{"--offline"}, {"--set", "device.offline=1"}};
   for (const auto& way : ways) {
     std::vector<std::string> arguments = {"--mobile", "--set", "app.startScene=Test", "--set",
                                           "promo.selfCrossPromoUrl=http://127.0.0.1:9/more.json"};

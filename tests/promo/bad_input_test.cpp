@@ -197,8 +197,8 @@ TEST(PromoCardsWithoutAddress, EachCardLogsOneRefusedDownloadAStartAndStaysHidde
                                          "WWW error: refused address (only http and https are "
                                          "fetched): "});
   }
-  EXPECT_FALSE(world.find("//MoreApps")->component<SelfCrossPromotionHandler>()
-                   ->AdsCrossPro->activeSelf());
+  EXPECT_FALSE(
+      world.find("//MoreApps")->component<SelfCrossPromotionHandler>()->AdsCrossPro->activeSelf());
 }
 
 }  // namespace
