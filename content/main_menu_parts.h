@@ -70,6 +70,8 @@ void addMainPanel(Build& build);
 void addModePanel(Build& build);
 void addLevelSelection(Build& build);
 void addShowroom(Build& build);
+// After the paint panels have taken each vehicle's own finish as their unpainted swatch.
+void applyRememberedPaint(Build& build);
 void addGarage(Build& build);
 void addSettings(Build& build);
 void addTopBar(Build& build);

@@ -131,6 +131,7 @@ engine::SceneRecipe mainMenuScene() {
             addModePanel(build);
             addLevelSelection(build);
             addGarage(build);
+            applyRememberedPaint(build);
             addSettings(build);
             addTopBar(build);
             addDialogs(build);

@@ -2,6 +2,7 @@
 
 #include "content/garage_models.h"
 #include "content/main_menu_parts.h"
+#include "core/vehicle_paint.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/mesh.h"
@@ -97,6 +98,12 @@ void addShowroom(Build& build) {
   orbit.rotY = 15;
   build.mainCamera = &camera;
   addViewpoints(build);
+}
+
+void applyRememberedPaint(Build& build) {
+  for (std::size_t i = 0; i < build.menu.StoreObject.size(); ++i)
+    if (SceneObject* model = build.menu.StoreObject[i].get())
+      VehiclePaint::applyTo(static_cast<int>(i), *model);
 }
 
 }  // namespace content::main_menu
