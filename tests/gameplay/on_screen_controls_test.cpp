@@ -59,9 +59,9 @@ TEST(OnScreenControls, EachPedalArrowAndTheHandBrakeDriveTheirOwnAxisWithTheirSi
   const Case cases[] = {
       {0, "SteerLeftL", {-1, 0, false}},  {0, "SteerRightL", {1, 0, false}},
       {0, "GasPedalR", {0, 1, false}},    {0, "BrakePedalR", {0, -1, false}},
-      {0, "HandBrake", {0, 0, true}},     {1, "SteerLeftR", {-1, 0, false}},
+      {0, "HandBrakeR", {0, 0, true}},    {1, "SteerLeftR", {-1, 0, false}},
       {1, "SteerRightR", {1, 0, false}},  {1, "GasPedalL", {0, 1, false}},
-      {1, "BrakePedalL", {0, -1, false}},
+      {1, "BrakePedalL", {0, -1, false}}, {1, "HandBrakeL", {0, 0, true}},
   };
   for (const Case& c : cases) {
     Hud hud(c.driveside, 0);
