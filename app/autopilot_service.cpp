@@ -12,6 +12,7 @@
 #include "engine/scenes.h"
 #include "engine/time.h"
 #include "gameplay/vehicle/offroad_car_controller.h"
+#include "gameplay/vehicle_recovery.h"
 #include "platform/runtime.h"
 
 Autopilot::Vehicle senseVehicle(const OffroadCarController& car) {
@@ -67,6 +68,12 @@ class AutopilotService : public engine::Service {
     if (!car->m_rigidbody || car->m_rigidbody->isKinematic()) {
       release();
       return;
+    }
+    // Turned over or stuck past backing out: put back on the road, as a player would ask.
+    if (VehicleRecovery* recovery = VehicleRecovery::instance.get();
+        recovery && recovery->canRecover()) {
+      recovery->Recover();
+      pilot_.relocate();
     }
     driveFrame(pilot_, *car, engine::Time::frameDuration());
   }

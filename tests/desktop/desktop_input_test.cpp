@@ -238,36 +238,40 @@ TEST_F(DesktopInput, PadSticksAndTriggersDriveTheirAxisBeyondTheDeadZone) {
   expectAtRest(read(), "sticks inside their dead zone");
 }
 
-TEST_F(DesktopInput, PadButtonsHoldTheHandBrakeOrGoBackAndEscapeGoesBack) {
+TEST_F(DesktopInput, PadButtonsHoldTheirKeyOrGoBackAndEscapeGoesBack) {
   struct Case {
     const char* what;
     SDL_GameControllerButton button;  // SDL_CONTROLLER_BUTTON_INVALID: the Escape key
-    bool handBrake, back;
+    int holds;                        // the key held while the button is, or 0
+    bool back;
   };
   const Case cases[] = {
-      {"A", SDL_CONTROLLER_BUTTON_A, true, false},
-      {"X", SDL_CONTROLLER_BUTTON_X, true, false},
-      {"B", SDL_CONTROLLER_BUTTON_B, false, true},
-      {"Back", SDL_CONTROLLER_BUTTON_BACK, false, true},
-      {"Start", SDL_CONTROLLER_BUTTON_START, false, true},
-      {"Escape", SDL_CONTROLLER_BUTTON_INVALID, false, true},
+      {"A", SDL_CONTROLLER_BUTTON_A, engine::Keys::kSpace, false},
+      {"X", SDL_CONTROLLER_BUTTON_X, engine::Keys::kSpace, false},
+      {"Y", SDL_CONTROLLER_BUTTON_Y, 'r', false},  // back on the road, as R
+      {"B", SDL_CONTROLLER_BUTTON_B, 0, true},
+      {"Back", SDL_CONTROLLER_BUTTON_BACK, 0, true},
+      {"Start", SDL_CONTROLLER_BUTTON_START, 0, true},
+      {"Escape", SDL_CONTROLLER_BUTTON_INVALID, 0, true},
+  };
+  const auto press = [this](const Case& c, bool down) {
+    if (c.button == SDL_CONTROLLER_BUTTON_INVALID)
+      pushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, down);
+    else
+      pad_->setButton(c.button, down);
   };
   for (const Case& c : cases) {
-    if (c.button == SDL_CONTROLLER_BUTTON_INVALID)
-      pushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, true);
-    else
-      pad_->setButton(c.button, true);
+    press(c, true);
     ASSERT_TRUE(input_->poll(kFrame));
     EXPECT_EQ(engine::Input::backPressed(), c.back) << c.what;
     world_.runFrames(1);
     frames(1);
     EXPECT_FALSE(engine::Input::backPressed()) << c.what << ": back is pressed once, not held";
-    EXPECT_EQ(read().handBrake, c.handBrake) << c.what;
-    if (c.button == SDL_CONTROLLER_BUTTON_INVALID)
-      pushKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, false);
-    else
-      pad_->setButton(c.button, false);
+    for (int key : {static_cast<int>(engine::Keys::kSpace), static_cast<int>('r')})
+      EXPECT_EQ(engine::Input::key(key), key == c.holds) << c.what << " key " << key;
+    press(c, false);
     frames(1);
+    EXPECT_FALSE(engine::Input::key(c.holds)) << "after letting go of " << c.what;
     expectAtRest(read(), std::string("after letting go of ") + c.what);
   }
 }
