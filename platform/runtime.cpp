@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/log.h"
+#include "platform/store/data_folder.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ Runtime::Runtime(RuntimeConfig config)
   g_current = this;
   kept_ = std::make_unique<Scene>("KeptAcrossLoads");
   kept_->live_ = true;
+  DataFolder(dataDir_).removeStaleTemporaries();
   preferences_ = openPreferenceStore(dataDir_);
 }
 
