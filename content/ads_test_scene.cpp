@@ -121,21 +121,20 @@ void rewardButtons(SceneObject& root) {
 }  // namespace
 
 engine::SceneRecipe adsTestScene() {
-  return {
-      "Test", {[](engine::Scene& scene) {
-        addAdRig(scene, true);
-        SceneObject& root = canvas(scene, "TestCanvas");
-        fullPanel(root, "Background", {0.08f, 0.09f, 0.12f, 1});
-        label(root, "Title", "AD TEST PANEL", {-360, 320}, {700, 60}, 40);
-        SceneObject& logPanel = panel(root, "DebugPanel", {300, -20}, {620, 620}, {0, 0, 0, 0.6f});
-        auto& debugText = label(logPanel, "DebugText", "", {0, 0}, {600, 600}, 16);
-        debugText.align = engine::TextAlign::Left;
-        auto& calling = root.addComponent<TestCalling>();
-        calling.DebugText = debugText;
-        placementButtons(root, calling);
-        extraButtons(root);
-        rewardButtons(root);
-      }}};
+  return {"Test", {[](engine::Scene& scene) {
+            addAdRig(scene, true);
+            SceneObject& root = canvas(scene, "TestCanvas");
+            fullPanel(root, "Background", {0.08f, 0.09f, 0.12f, 1});
+            label(root, "Title", "AD TEST PANEL", {-360, 320}, {700, 60}, 40);
+            SceneObject& logPanel = panel(root, "DebugPanel", {300, -20}, {620, 620});
+            auto& debugText = label(logPanel, "DebugText", "", {0, 0}, {600, 600}, 16);
+            debugText.align = engine::TextAlign::Left;
+            auto& calling = root.addComponent<TestCalling>();
+            calling.DebugText = debugText;
+            placementButtons(root, calling);
+            extraButtons(root);
+            rewardButtons(root);
+          }}};
 }
 
 }  // namespace content

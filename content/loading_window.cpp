@@ -10,13 +10,18 @@ LoadingManager& addLoadingWindow(engine::SceneObject& canvas) {
   engine::SceneObject& holder = canvas.createChild("LoadingScreen");
   stretch(holder);
   auto& manager = holder.addComponent<LoadingManager>();
-  engine::SceneObject& window = fullPanel(holder, "LoadingWindow", {0.08f, 0.09f, 0.1f, 1}, false);
-  label(window, "Title", "LOADING", {0, 180}, {600, 80}, 56);
-  engine::Image& back = image(window, "BarBack", {0, -120}, {820, 36}, {0.2f, 0.2f, 0.2f, 1});
-  engine::Image& bar = image(back.object(), "Bar", {0, 0}, {800, 24}, {0.95f, 0.6f, 0.1f, 1});
+  engine::SceneObject& window = fullPanel(holder, "LoadingWindow", theme::kScreen, false);
+  label(window, "Title", "LOADING", {0, 200}, {600, 72}, theme::kTitleSize);
+  engine::SceneObject& back = box(window, "BarBack", {0, -120}, {816, 28}, theme::kTrack, 14);
+  engine::Image& bar =
+      *box(back, "Bar", {0, 0}, {804, 16}, theme::kPrimary, 8).component<engine::Image>();
   bar.fillAmount = 0;
-  engine::TextLabel& tip = label(window, "Tip", "", {0, -40}, {1000, 60}, 28);
-  engine::Button& load = button(window, "LoadButton", "PLAY", {0, -230}, {260, 80});
+  engine::TextLabel& tip =
+      label(window, "Tip", "", {0, -48}, {960, 56}, theme::kButtonSize, theme::kTextSecondary);
+  engine::Button& load =
+      leadWithIcon(button(window, "LoadButton", "PLAY", {0, -232}, {264, theme::kLargeButtonHeight},
+                          theme::Tone::Confirm),
+                   Icon::Play);
   load.interactable = false;
   load.addListener([&manager] { manager.SwitchScene(); });
   manager.loadingBar = &bar;

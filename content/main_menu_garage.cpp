@@ -15,18 +15,31 @@ namespace content::main_menu {
 using engine::SceneObject;
 
 namespace {
+// Where the garage's pieces sit: the vehicle card and its buy and select buttons in the right
+// column, the wallet and free coins in the left one, the browsing arrows at the sides, the
+// paint or tuning strip over the bottom bar.
+constexpr engine::Vec2 kCard{360, 136};
+constexpr engine::Vec2 kCardSize{368, 208};
+constexpr engine::Vec2 kChoose{360, -24};
+constexpr engine::Vec2 kChooseSize{320, 72};
+constexpr float kBottomBarY = -304;
+constexpr float kStripY = -152;
+constexpr engine::Vec2 kStripSize{1008, 176};
+
 // Children by index: 0 name, 1 price label (the price, or "OWN"), 2 currency, 3 details.
 void addInfoPanels(Build& build, SceneObject& garage) {
   const auto& vehicles = vehicleSpecs();
   for (std::size_t i = 0; i < vehicles.size(); ++i) {
     const VehicleSpec& v = vehicles[i];
     const bool diamonds = v.currency == Currency::Diamonds;
-    SceneObject& info =
-        panel(garage, "GunObj" + std::to_string(i + 1), {400, 150}, {380, 220}, kDark, i == 0);
-    label(info, "Name", v.name, {0, 70}, {360, 50}, 34, kAccent);
-    label(info, "Price", i == 0 ? "OWN" : std::to_string(v.price), {40, 10}, {200, 50}, 34);
-    label(info, "Currency", diamonds ? "GEMS" : "COINS", {-110, 10}, {120, 40}, 22);
-    label(info, "Details", garageDetails(v), {0, -60}, {360, 40}, 22);
+    SceneObject& info = panel(garage, "GunObj" + std::to_string(i + 1), kCard, kCardSize, i == 0);
+    label(info, "Name", v.name, {0, 64}, {336, 48}, theme::kHeadingSize, theme::kPrimary);
+    engine::TextLabel& price = label(info, "Price", i == 0 ? "OWN" : std::to_string(v.price),
+                                     {80, 0}, {176, 48}, theme::kHeadingSize);
+    price.align = engine::TextAlign::Left;
+    icon(info, "Currency", diamonds ? Icon::Gem : Icon::Coin, {-40, 0}, {40, 40});
+    label(info, "Details", garageDetails(v), {0, -64}, {336, 40}, theme::kBodySize,
+          theme::kTextSecondary);
     build.menu.InfoPanel.emplace_back(info);
     build.menu.PricedInDiamonds.push_back(diamonds);
   }
@@ -35,88 +48,128 @@ void addInfoPanels(Build& build, SceneObject& garage) {
 void addPurchaseDialogs(Build& build, SceneObject& garage) {
   Menu_Manager& menu = build.menu;
   auto confirm = [&](const char* name, const char* key, void (Menu_Manager::*yes)()) {
-    SceneObject& box = dialog(garage, name, key, {640, 280});
-    menuButton(build, box, "YesButton", "common.yes", {-130, -70}, {200, 70}, {call(menu, yes)},
-               kGreen);
-    menuButton(build, box, "NoButton", "common.no", {130, -70}, {200, 70},
-               {show(*box.parent(), false)}, kGrey);
+    SceneObject& box = dialog(garage, name, key, {640, 272});
+    menuButton(build, box, "YesButton", "common.yes", {-128, -64}, {208, theme::kButtonHeight},
+               {call(menu, yes)}, Tone::Confirm);
+    menuButton(build, box, "NoButton", "common.no", {128, -64}, {208, theme::kButtonHeight},
+               {show(*box.parent(), false)}, Tone::Neutral);
     return box.parent();
   };
   menu.BuyConfirmationDialog =
       confirm("ConfirmCoins", "garage.confirmCoins", &Menu_Manager::BuyConfirm);
   menu.BuyConfirmationDialog1 =
       confirm("ConfirmDiamonds", "garage.confirmDiamonds", &Menu_Manager::BuyConfirmDiamond);
-  SceneObject& noCash = dialog(garage, "NoCash", "garage.noCash", {520, 220});
-  menuButton(build, noCash, "OkButton", "common.ok", {0, -50}, {200, 70},
+  SceneObject& noCash = dialog(garage, "NoCash", "garage.noCash", {528, 224});
+  menuButton(build, noCash, "OkButton", "common.ok", {0, -48}, {200, theme::kButtonHeight},
              {call(menu, &Menu_Manager::Nocashwait)});
   menu.NoCash = noCash.parent();
-  SceneObject& noDiamonds = dialog(garage, "NoCash1", "garage.noDiamonds", {520, 220});
-  menuButton(build, noDiamonds, "OkButton", "common.ok", {0, -50}, {200, 70},
+  SceneObject& noDiamonds = dialog(garage, "NoCash1", "garage.noDiamonds", {528, 224});
+  menuButton(build, noDiamonds, "OkButton", "common.ok", {0, -48}, {200, theme::kButtonHeight},
              {show(*noDiamonds.parent(), false)});
   menu.NoCash1 = noDiamonds.parent();
 }
 
 void addPaintPanel(Build& build, SceneObject& parent, const PaintPalette& palette, float y) {
-  SceneObject& panelObject = panel(parent, palette.panel, {0, y}, {1000, 80}, kDark);
-  localizedLabel(panelObject, "Title",
-                 palette.slot == kRimPaintSlot ? "garage.rims" : "garage.body", {-410, 0},
-                 {160, 60}, 24);
-  auto& paint = panelObject.addComponent<ColorModification>();
+  SceneObject& row = box(parent, palette.panel, {0, y}, {kStripSize.x - 32, 72}, theme::kRaised,
+                         theme::kButtonRadius);
+  engine::TextLabel& title =
+      localizedLabel(row, "Title", palette.slot == kRimPaintSlot ? "garage.rims" : "garage.body",
+                     {-400, 0}, {144, 56}, theme::kButtonSize);
+  title.align = engine::TextAlign::Left;
+  auto& paint = row.addComponent<ColorModification>();
   paint.CarStandardColor = palette.colors;
   // The unpainted finish is the one each vehicle is built with, as it leaves for the levels.
   for (const auto& model : build.menu.StoreObject) {
     auto material = paintMaterial(*model, palette.slot);
     paint.VehiclesColorChange.push_back(material);
-    paint.CarOriginalColors.push_back(material ? material->color : kGrey);
+    paint.CarOriginalColors.push_back(material ? material->color : theme::kNeutral);
   }
   for (std::size_t i = 0; i <= palette.colors.size(); ++i) {
-    const engine::Color swatchColor = i == 0 ? kGrey : palette.colors[i - 1];
     engine::Button& swatch = menuButton(
-        build, panelObject, "Swatch" + std::to_string(i), "",
-        {-300.0f + 70.0f * static_cast<float>(i), 0}, {56, 56},
-        {call(paint, &ColorModification::ColorSwitch, static_cast<int>(i))}, swatchColor);
-    panel(swatch.object(), "Marker", {0, -36}, {56, 8}, kAccent, false)
-        .component<engine::Image>()
-        ->raycastTarget = false;
+        build, row, "Swatch" + std::to_string(i), "", {-272.0f + 64.0f * static_cast<float>(i), 0},
+        {48, 48}, {call(paint, &ColorModification::ColorSwitch, static_cast<int>(i))},
+        Tone::Neutral);
+    engine::Image& face = *swatch.object().component<engine::Image>();
+    face.style.cornerRadius = 24;
+    face.style.outlineWidth = 2;
+    face.style.outlineColor = {1, 1, 1, 0.35f};
+    if (i == 0) {
+      icon(swatch.object(), "Original", Icon::Close, {0, 0}, {24, 24}, theme::kTextSecondary);
+    } else {
+      face.color = palette.colors[i - 1];
+    }
+    SceneObject& marker =
+        box(swatch.object(), "Marker", {0, 0}, {60, 60}, engine::Color::clear(), 30, false);
+    auto& ring = marker.component<engine::Image>()->style;
+    ring.outlineWidth = 3;
+    ring.outlineColor = theme::kPrimary;
     paint.ColorHower.emplace_back(swatch.object());
   }
 }
 
+SceneObject& arrow(Build& build, SceneObject& garage, const char* name, Icon shown, float x,
+                   void (Menu_Manager::*press)()) {
+  return menuIconButton(build, garage, name, shown, "", {x, 0}, {72, 112},
+                        {call(build.menu, press)}, Tone::Neutral)
+      .object();
+}
+
 void addControls(Build& build, SceneObject& garage) {
   Menu_Manager& menu = build.menu;
-  const engine::Vec2 arrow{90, 120};
-  menu.StoreLeftbtn = &menuButton(build, garage, "StoreLeft", "", {-560, 0}, arrow,
-                                  {call(menu, &Menu_Manager::LeftBtn)}, kGrey)
-                           .object();
-  label(*menu.StoreLeftbtn, "Arrow", "<", {0, 0}, arrow, 64);
+  menu.StoreLeftbtn =
+      &arrow(build, garage, "StoreLeft", Icon::ArrowLeft, -584, &Menu_Manager::LeftBtn);
   menu.StoreLeftbtn->setActive(false);
-  menu.StoreRightbtn = &menuButton(build, garage, "StoreRight", "", {560, 0}, arrow,
-                                   {call(menu, &Menu_Manager::Rightbtn)}, kGrey)
-                            .object();
-  label(*menu.StoreRightbtn, "Arrow", ">", {0, 0}, arrow, 64);
-  SceneObject& lock = panel(garage, "Lock", {0, 190}, {160, 50}, {0, 0, 0, 0.6f}, false);
-  label(lock, "Icon", "LOCKED", {0, 0}, {110, 40}, 22);
+  menu.StoreRightbtn =
+      &arrow(build, garage, "StoreRight", Icon::ArrowRight, 584, &Menu_Manager::Rightbtn);
+  SceneObject& lock = box(garage, "Lock", {0, 200}, {176, 56}, theme::kPanel, 28, false);
+  icon(lock, "Icon", Icon::Lock, {-52, 0}, {32, 32});
+  label(lock, "Text", "LOCKED", {20, 0}, {112, 40}, theme::kBodySize);
   menu.Lock = &lock;
-  menu.Buybtn = &menuButton(build, garage, "BuyButton", "garage.buy", {400, -10}, {240, 80},
-                            {call(menu, &Menu_Manager::BuyBtnFunc)}, kGreen)
+  menu.Buybtn = &menuButton(build, garage, "BuyButton", "garage.buy", kChoose, kChooseSize,
+                            {call(menu, &Menu_Manager::BuyBtnFunc)}, Tone::Confirm)
                      .object();
   menu.Buybtn->setActive(false);
-  menu.SelectBtn = &menuButton(build, garage, "SelectButton", "garage.select", {400, -10},
-                               {240, 80}, {call(menu, &Menu_Manager::SelectionBtn)}, kGreen)
-                        .object();
-  menuButton(build, garage, "GarageBack", "common.back", {-520, -300}, {200, 70},
-             {call(menu, &Menu_Manager::StoreNextads), call(menu, &Menu_Manager::storebackbtn)},
-             kGrey);
+  menu.SelectBtn =
+      &menuIconButton(build, garage, "SelectButton", Icon::Check, "garage.select", kChoose,
+                      kChooseSize, {call(menu, &Menu_Manager::SelectionBtn)}, Tone::Confirm)
+           .object();
+  menuIconButton(build, garage, "GarageBack", Icon::ArrowLeft, "common.back", {-512, kBottomBarY},
+                 {208, theme::kButtonHeight},
+                 {call(menu, &Menu_Manager::StoreNextads), call(menu, &Menu_Manager::storebackbtn)},
+                 Tone::Neutral);
   engine::Button& freeCoins =
-      menuButton(build, garage, "FreeCoins", "menu.freeCoins", {-520, 230}, {220, 70}, {}, kGreen);
+      menuIconButton(build, garage, "FreeCoins", Icon::Coin, "menu.freeCoins", {-512, 220},
+                     {208, 56}, {}, Tone::Confirm);
   freeCoins.addListener(
       call(freeCoins.object().addComponent<BuyScript>(), &BuyScript::FreeCashGet));
   CamLerp& cam = *build.garageCamera->component<CamLerp>();
-  engine::Button& previous = menuButton(build, garage, "CameraPrevious", "", {-90, -300}, {80, 70},
-                                        {call(cam, &CamLerp::OnPrevious)}, kGrey);
-  label(previous.object(), "Arrow", "<", {0, 0}, {80, 70}, 40);
-  menuButton(build, garage, "CameraNext", "garage.view", {60, -300}, {180, 70},
-             {call(cam, &CamLerp::OnNext)}, kGrey);
+  menuIconButton(build, garage, "CameraPrevious", Icon::ArrowLeft, "", {-120, kBottomBarY},
+                 {64, theme::kButtonHeight}, {call(cam, &CamLerp::OnPrevious)}, Tone::Neutral);
+  menuIconButton(build, garage, "CameraNext", Icon::Camera, "garage.view", {40, kBottomBarY},
+                 {192, theme::kButtonHeight}, {call(cam, &CamLerp::OnNext)}, Tone::Neutral);
+}
+
+// Paint and tuning share the strip over the bottom bar: opening one closes the other.
+void addStrips(Build& build, SceneObject& garage) {
+  SceneObject& paints = panel(garage, "PaintPanels", {0, kStripY}, kStripSize, false);
+  showTransition(paints);
+  const auto palettes = paintPalettes();
+  for (std::size_t i = 0; i < palettes.size(); ++i)
+    addPaintPanel(build, paints, palettes[i], 40.0f - 80.0f * static_cast<float>(i));
+  SceneObject& tuning =
+      addGarageTuningPanel(garage, build.menu.StoreObject, {0, kStripY}, kStripSize).object();
+  showTransition(tuning);
+  auto toggle = [](SceneObject& shown, SceneObject& other) {
+    return [shown = engine::Ref<SceneObject>(shown), other = engine::Ref<SceneObject>(other)] {
+      if (!shown || !other) return;
+      shown->setActive(!shown->activeSelf());
+      if (shown->activeSelf()) other->setActive(false);
+    };
+  };
+  menuIconButton(build, garage, "PaintButton", Icon::Paint, "garage.paint", {320, kBottomBarY},
+                 {176, theme::kButtonHeight}, {toggle(paints, tuning)}, Tone::Neutral);
+  menuIconButton(build, garage, "TuneButton", Icon::Wrench, "garage.tune", {512, kBottomBarY},
+                 {176, theme::kButtonHeight}, {toggle(tuning, paints)}, Tone::Neutral);
 }
 }  // namespace
 
@@ -124,29 +177,14 @@ void addGarage(Build& build) {
   SceneObject& garage = build.canvas.createChild("Garage");
   stretch(garage);
   garage.setActive(false);
-  localizedLabel(garage, "Title", "garage.title", {0, 310}, {600, 70}, 48);
-  SceneObject& wallet = panel(garage, "Wallet", {-520, 150}, {220, 56}, kDark);
-  label(wallet, "Unit", "COINS", {-70, 0}, {80, 50}, 22, kAccent);
-  build.menu.shoppanelearning = &label(wallet, "ShopCoins", "0", {30, 0}, {140, 50}, 30);
+  localizedLabel(garage, "Title", "garage.title", {0, 300}, {480, 64}, theme::kTitleSize);
+  SceneObject& wallet = box(garage, "Wallet", {-512, 156}, {208, 48}, theme::kPanel, 24);
+  icon(wallet, "Unit", Icon::Coin, {-72, 0}, {32, 32});
+  build.menu.shoppanelearning =
+      &label(wallet, "ShopCoins", "0", {24, 0}, {128, 40}, theme::kButtonSize);
   addInfoPanels(build, garage);
   addControls(build, garage);
-  SceneObject& paints = garage.createChild("PaintPanels");
-  stretch(paints);
-  paints.setActive(false);
-  const auto palettes = paintPalettes();
-  for (std::size_t i = 0; i < palettes.size(); ++i)
-    addPaintPanel(build, paints, palettes[i], -115.0f - 85.0f * static_cast<float>(i));
-  menuButton(build, garage, "PaintButton", "garage.paint", {300, -300}, {200, 70},
-             {[paints = engine::Ref<SceneObject>(paints)] {
-               if (paints) paints->setActive(!paints->activeSelf());
-             }},
-             kGrey);
-  SceneObject& tuning = addGarageTuningPanel(garage, build.menu.StoreObject).object();
-  menuButton(build, garage, "TuneButton", "garage.tune", {520, -300}, {200, 70},
-             {[tuning = engine::Ref<SceneObject>(tuning)] {
-               if (tuning) tuning->setActive(!tuning->activeSelf());
-             }},
-             kGrey);
+  addStrips(build, garage);
   addPurchaseDialogs(build, garage);
   engine::Ref<engine::Camera> mainView = build.mainCamera->component<engine::Camera>();
   bindButton(*build.mainPanel, "GarageButton", [mainView] {

@@ -1,4 +1,5 @@
 #include "content/main_menu_parts.h"
+#include "content/spinner_face.h"
 #include "content/ui_kit.h"
 #include "core/level_rules.h"
 #include "uifx/rotate_ui_object.h"
@@ -10,64 +11,75 @@ using engine::SceneObject;
 
 namespace {
 constexpr int kColumns = 10;
+constexpr float kTile = 80;
+constexpr engine::Vec2 kStep{96, 88};
 
 // Children by index, as the menu controller expects them: 0 spinner, 1 number, 2 current-level
-// indicator, 3 frame, 4 lock, 5 selection marker.
+// indicator, 3 frame, 4 lock, 5 selection marker. Decorations never take a press away from the
+// button under them.
 SceneObject& levelButton(Build& build, SceneObject& grid, int level) {
   const int row = (level - 1) / kColumns;
   const int column = (level - 1) % kColumns;
-  const engine::Vec2 position{-495.0f + 110.0f * static_cast<float>(column),
-                              170.0f - 105.0f * static_cast<float>(row)};
-  engine::Button& b = menuButton(build, grid, std::to_string(level), "", position, {90, 90},
-                                 {call(build.menu, &Menu_Manager::LevelBtnFunc)}, kDark);
+  const engine::Vec2 position{kStep.x * (static_cast<float>(column) - 4.5f),
+                              kStep.y * (2.0f - static_cast<float>(row)) - 8};
+  engine::Button& b = menuButton(build, grid, std::to_string(level), "", position, {kTile, kTile},
+                                 {call(build.menu, &Menu_Manager::LevelBtnFunc)}, Tone::Raised);
   SceneObject& o = b.object();
-  engine::Image& spinner = image(o, "Spinner", {0, 0}, {84, 84}, {1, 0.8f, 0.2f, 0.5f});
-  spinner.raycastTarget = false;
-  spinner.object().addComponent<RotateUIObject>().setEnabled(false);
-  label(o, "Number", std::to_string(level), {0, 0}, {80, 60}, 36);
-  // Decorations never take a press away from the button under them.
-  auto decoration = [](SceneObject& d) -> SceneObject& {
-    d.component<engine::Image>()->raycastTarget = false;
-    return d;
-  };
-  decoration(panel(o, "Current", {0, -52}, {70, 10}, kAccent, false));
-  image(o, "Frame", {0, 0}, {90, 90}, {1, 1, 1, 0.08f}).raycastTarget = false;
-  SceneObject& lock =
-      decoration(panel(o, "Lock", {0, 0}, {90, 90}, {0.05f, 0.05f, 0.06f, 0.8f}, level > 1));
-  label(lock, "Icon", "LOCKED", {0, -30}, {86, 24}, 13, {0.7f, 0.7f, 0.7f, 1});
-  decoration(panel(o, "Marker", {0, 0}, {100, 100}, {0.3f, 0.9f, 0.3f, 0.35f}, false));
+  SceneObject& spinner = box(o, "Spinner", {0, 0}, {kTile - 12, kTile - 12}, engine::Color::clear(),
+                             theme::kChipRadius);
+  auto& ring = spinner.component<engine::Image>()->style;
+  ring.outlineWidth = 3;
+  ring.outlineColor = theme::rgb(0xFFC83A, 0.8f);
+  spinner.addComponent<RotateUIObject>().setEnabled(false);
+  spinner.addComponent<SpinnerFace>();
+  spinner.component<engine::Image>()->setEnabled(false);
+  label(o, "Number", std::to_string(level), {0, 4}, {kTile, 48}, theme::kHeadingSize);
+  box(o, "Current", {0, -30}, {40, 6}, theme::kPrimary, 3, false);
+  box(o, "Frame", {0, 0}, {kTile, kTile}, {1, 1, 1, 0.04f}, theme::kButtonRadius);
+  SceneObject& lock = box(o, "Lock", {0, 0}, {kTile, kTile}, theme::rgb(0x0E1217, 0.72f),
+                          theme::kButtonRadius, level > 1);
+  icon(lock, "Icon", Icon::Lock, {22, -22}, {28, 28}, theme::kTextSecondary);
+  SceneObject& marker = box(o, "Marker", {0, 0}, {kTile + 8, kTile + 8}, engine::Color::clear(),
+                            theme::kButtonRadius + 4, false);
+  auto& outline = marker.component<engine::Image>()->style;
+  outline.outlineWidth = 4;
+  outline.outlineColor = theme::kConfirm;
   return o;
 }
 }  // namespace
 
 void addLevelSelection(Build& build) {
   Menu_Manager& menu = build.menu;
-  SceneObject& screen = fullPanel(build.canvas, "LevelSelection", {0.08f, 0.1f, 0.09f, 1}, false);
+  SceneObject& screen = fullPanel(build.canvas, "LevelSelection", theme::kScreen, false);
+  showTransition(screen, false);
   menu.levelselection = &screen;
-  localizedLabel(screen, "Title", "levels.title", {0, 310}, {800, 70}, 48);
-  engine::TextLabel& contest =
-      localizedLabel(screen, "LevelContest", "levels.contest", {0, 255}, {800, 40}, 24);
+  localizedLabel(screen, "Title", "levels.title", {0, 304}, {560, 64}, theme::kTitleSize);
+  engine::TextLabel& contest = localizedLabel(screen, "LevelContest", "levels.contest", {0, 256},
+                                              {640, 32}, theme::kBodySize);
+  contest.color = theme::kTextSecondary;
   menu.levelcontest = &contest.object();
   SceneObject& grid = screen.createChild("Levels");
   stretch(grid);
   for (int level = 1; level <= levelRules().levelCount; ++level)
     menu.LevelBtn.emplace_back(levelButton(build, grid, level));
 
-  engine::Button& next = menuButton(
-      build, screen, "Next", "common.next", {480, -300}, {240, 80},
-      {call(menu, &Menu_Manager::LevelBtnnext), call(menu, &Menu_Manager::PlayAds)}, kGreen);
+  const engine::Vec2 wide{240, theme::kLargeButtonHeight};
+  engine::Button& next = menuIconButton(
+      build, screen, "Next", Icon::Play, "common.next", {480, -296}, wide,
+      {call(menu, &Menu_Manager::LevelBtnnext), call(menu, &Menu_Manager::PlayAds)}, Tone::Confirm);
   auto& slideIn = next.object().addComponent<UIAnimator>();
   slideIn.MoveInX = true;
   slideIn.StartX = 760;
   slideIn.EndX = 480;
   slideIn.time = 0.4f;
   menu.Levelbtnnextbtn = &next.object();
-  menuButton(build, screen, "LevelBack", "common.back", {-480, -300}, {240, 80},
-             {show(screen, false), call(menu, &Menu_Manager::playbtnfunc)}, kGrey);
+  menuIconButton(build, screen, "LevelBack", Icon::ArrowLeft, "common.back", {-480, -296}, wide,
+                 {show(screen, false), call(menu, &Menu_Manager::playbtnfunc)}, Tone::Neutral);
 
-  SceneObject& locked = dialog(screen, "LockedLevelDialog", "levels.title", {640, 300});
-  localizedLabel(locked, "Text", "levels.locked", {0, 10}, {580, 100}, 26);
-  menuButton(build, locked, "OkButton", "common.ok", {0, -100}, {200, 70},
+  SceneObject& locked = dialog(screen, "LockedLevelDialog", "levels.title", {640, 304});
+  icon(locked, "LockIcon", Icon::Lock, {0, 44}, {56, 56}, theme::kTextSecondary);
+  localizedLabel(locked, "Text", "levels.locked", {0, -24}, {576, 64}, theme::kButtonSize);
+  menuButton(build, locked, "OkButton", "common.ok", {0, -104}, {200, theme::kButtonHeight},
              {show(*locked.parent(), false)});
   menu.UnlockAllDialog = locked.parent();
 }

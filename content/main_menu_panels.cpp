@@ -10,11 +10,17 @@ namespace content::main_menu {
 using engine::SceneObject;
 
 namespace {
-engine::TextLabel& balance(SceneObject& parent, const std::string& name, const char* unit,
-                           engine::Vec2 position) {
-  SceneObject& box = panel(parent, name + "Box", position, {220, 56}, kDark);
-  label(box, "Unit", unit, {-70, 0}, {80, 50}, 22, kAccent);
-  return label(box, name, "0", {30, 0}, {140, 50}, 30);
+// A balance in the top bar: its icon, then the number.
+engine::TextLabel& balance(SceneObject& parent, const std::string& name, Icon unit, float x) {
+  SceneObject& chip = parent.createChild(name + "Box");
+  pin(chip, {0, 1}, {x, -52}, {200, 56});
+  auto& look = chip.addComponent<engine::Image>();
+  look.color = theme::kPanel;
+  look.style = theme::chipStyle(28);
+  icon(chip, "Unit", unit, {-72, 0}, {44, 44});
+  engine::TextLabel& amount = label(chip, name, "0", {24, 0}, {128, 48}, theme::kHeadingSize);
+  amount.align = engine::TextAlign::Left;
+  return amount;
 }
 
 engine::AudioSource& source(SceneObject& object, std::shared_ptr<engine::AudioClip> clip,
@@ -43,44 +49,58 @@ void addMainPanel(Build& build) {
   stretch(main);
   build.mainPanel = &main;
   engine::TextLabel& title =
-      label(main, "Title", "OFFROAD DRIVING", {0, 280}, {900, 100}, 72, kAccent);
+      label(main, "Title", "OFFROAD DRIVING", {0, 216}, {760, 88}, 64, theme::kPrimary);
   auto& pop = title.object().addComponent<EasyUIAnimate>();
   pop.Scale = true;
   pop.StartScale = 0.6f;
   pop.ScaleTime = 0.6f;
   pop.ScaleEase = engine::Easing::kOutBack;
-  const engine::Vec2 wide{300, 80};
-  menuButton(build, main, "PlayButton", "menu.play", {0, -150}, {360, 100},
-             {call(menu, &Menu_Manager::PlayBtn), show(main, false)});
-  menuButton(build, main, "GarageButton", "menu.garage", {-420, -150}, wide,
-             {call(menu, &Menu_Manager::StoreBtn)});  // the garage binds the rest
-  menuButton(build, main, "SettingsButton", "menu.settings", {420, -150}, wide, {});
-  menuButton(build, main, "FreeCoinsButton", "menu.freeCoins", {-420, -260}, wide,
-             {call(menu, &Menu_Manager::ShowRewardedVideo)}, kGreen);
-  menuButton(build, main, "MoreGamesButton", "menu.moreGames", {420, -260}, wide,
-             {call(menu, &Menu_Manager::MoreGameBtn)}, kGrey);
-  menuButton(build, main, "LanguageButton", "menu.language", {-530, 200}, {200, 60}, {}, kGrey);
-  menuButton(build, main, "ExitButton", "menu.exit", {540, 200}, {160, 60}, {}, kGrey);
-  menuButton(build, main, "RateButton", "menu.rate", {0, -270}, {240, 70}, {}, kGrey);
+  const engine::Vec2 side{256, theme::kLargeButtonHeight};
+  menuIconButton(build, main, "PlayButton", Icon::Play, "menu.play", {0, -208}, {320, 96},
+                 {call(menu, &Menu_Manager::PlayBtn), show(main, false)});
+  menuIconButton(build, main, "GarageButton", Icon::Wrench, "menu.garage", {-344, -208}, side,
+                 {call(menu, &Menu_Manager::StoreBtn)},
+                 Tone::Neutral);  // the garage binds the rest
+  menuIconButton(build, main, "FreeCoinsButton", Icon::Coin, "menu.freeCoins", {344, -208}, side,
+                 {call(menu, &Menu_Manager::ShowRewardedVideo)}, Tone::Confirm);
+  const engine::Vec2 small{240, 56};
+  menuButton(build, main, "RateButton", "menu.rate", {-136, -304}, small, {}, Tone::Neutral);
+  menuButton(build, main, "MoreGamesButton", "menu.moreGames", {136, -304}, small,
+             {call(menu, &Menu_Manager::MoreGameBtn)}, Tone::Neutral);
+  // The corner buttons stay in the top-right corner of any screen.
+  SceneObject& corner = main.createChild("Corner");
+  pin(corner, {1, 1}, {-160, -52}, {304, 56});
+  menuButton(build, corner, "LanguageButton", "menu.language", {-64, 0}, {176, 56}, {},
+             Tone::Neutral);
+  menuIconButton(build, corner, "SettingsButton", Icon::Gear, "", {60, 0}, {56, 56}, {},
+                 Tone::Neutral);
+  menuIconButton(build, corner, "ExitButton", Icon::Close, "", {124, 0}, {56, 56}, {},
+                 Tone::Neutral);
 }
 
 void addModePanel(Build& build) {
   Menu_Manager& menu = build.menu;
-  SceneObject& modes = fullPanel(build.canvas, "ModePanel", kDim, false);
+  SceneObject& modes = shade(build.canvas, "ModePanel", false);
+  showTransition(modes, false);
   menu.LevelSelectionPanel = &modes;
-  localizedLabel(modes, "Title", "mode.title", {0, 260}, {800, 80}, 52);
+  localizedLabel(modes, "Title", "mode.title", {0, 248}, {800, 72}, theme::kTitleSize);
   SceneObject* cards[2] = {};
-  auto card = [&](const char* name, const char* key, const char* hint, float x,
+  auto card = [&](const char* name, const char* key, const char* hint, Icon picture, float x,
                   void (Menu_Manager::*choose)()) {
+    const engine::Vec2 size{400, 256};
     engine::Button& b =
-        menuButton(build, modes, name, "", {x, 20}, {420, 260}, {call(menu, choose)}, kDark);
-    localizedLabel(b.object(), "Text", key, {0, 50}, {400, 70}, 48);
-    localizedLabel(b.object(), "Hint", hint, {0, -80}, {380, 60}, 22);
-    SceneObject& chosen = panel(b.object(), "Chosen", {0, -150}, {420, 12}, kAccent, false);
-    return &chosen;
+        menuButton(build, modes, name, "", {x, 24}, size, {call(menu, choose)}, Tone::Raised);
+    b.object().component<engine::Image>()->style = theme::panelStyle();
+    icon(b.object(), "Picture", picture, {0, 56}, {88, 88});
+    localizedLabel(b.object(), "Text", key, {0, -24}, {360, 48}, theme::kHeadingSize);
+    engine::TextLabel& hintLabel =
+        localizedLabel(b.object(), "Hint", hint, {0, -80}, {360, 48}, theme::kBodySize);
+    hintLabel.color = theme::kTextSecondary;
+    return &choiceMark(b.object(), "Chosen", size);
   };
-  cards[0] = card("FreeModeButton", "mode.free", "mode.freeHint", -240, &Menu_Manager::FreeMode);
-  cards[1] = card("MissionModeButton", "mode.mission", "mode.missionHint", 240,
+  cards[0] = card("FreeModeButton", "mode.free", "mode.freeHint", Icon::SteeringWheel, -224,
+                  &Menu_Manager::FreeMode);
+  cards[1] = card("MissionModeButton", "mode.mission", "mode.missionHint", Icon::Flag, 224,
                   &Menu_Manager::MissionMode);
   // Only one card reads as chosen at a time.
   for (int i = 0; i < 2; ++i)
@@ -90,25 +110,28 @@ void addModePanel(Build& build) {
           other->setActive(false);
         });
   bindButton(*build.mainPanel, "PlayButton", show(modes, true));
-  menuButton(build, modes, "ModePlayButton", "common.next", {420, -260}, {260, 80},
-             {call(menu, &Menu_Manager::ModePlay), call(menu, &Menu_Manager::levelback)}, kGreen);
-  menuButton(build, modes, "ModeBackButton", "common.back", {-420, -260}, {260, 80},
-             {show(modes, false), show(*build.mainPanel, true)}, kGrey);
+  menuIconButton(build, modes, "ModePlayButton", Icon::Play, "common.next", {424, -280},
+                 {256, theme::kLargeButtonHeight},
+                 {call(menu, &Menu_Manager::ModePlay), call(menu, &Menu_Manager::levelback)},
+                 Tone::Confirm);
+  menuIconButton(build, modes, "ModeBackButton", Icon::ArrowLeft, "common.back", {-424, -280},
+                 {256, theme::kLargeButtonHeight},
+                 {show(modes, false), show(*build.mainPanel, true)}, Tone::Neutral);
 }
 
 void addTopBar(Build& build) {
   SceneObject& bar = build.canvas.createChild("TopBar");
   stretch(bar);
-  build.menu.coins = &balance(bar, "Coins", "COINS", {-500, 310});
-  build.menu.DiamondTxt = &balance(bar, "Diamonds", "GEMS", {500, 310});
+  build.menu.coins = &balance(bar, "Coins", Icon::Coin, 128);
+  build.menu.DiamondTxt = &balance(bar, "Diamonds", Icon::Gem, 344);
 }
 
 void addOverlays(Build& build) {
-  SceneObject& loading = fullPanel(build.canvas, "Loading", {0, 0, 0, 0.85f}, false);
-  localizedLabel(loading, "Text", "menu.loading", {0, 0}, {600, 80}, 48);
+  SceneObject& loading = fullPanel(build.canvas, "Loading", theme::kShade, false);
+  localizedLabel(loading, "Text", "menu.loading", {0, 0}, {600, 80}, theme::kTitleSize);
   build.menu.Loading = &loading;
-  SceneObject& startUp = fullPanel(build.canvas, "Loading1", {0.05f, 0.05f, 0.06f, 1});
-  localizedLabel(startUp, "Text", "menu.loading", {0, 0}, {600, 80}, 48);
+  SceneObject& startUp = fullPanel(build.canvas, "Loading1", theme::kScreen);
+  localizedLabel(startUp, "Text", "menu.loading", {0, 0}, {600, 80}, theme::kTitleSize);
   build.menu.Loading1 = &startUp;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/ui_kit.h"
 #include "engine/color.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
@@ -22,11 +23,7 @@ struct Build {
   engine::SceneObject* mainCamera = nullptr;
 };
 
-inline constexpr engine::Color kAccent{0.95f, 0.6f, 0.1f, 1};
-inline constexpr engine::Color kDark{0.12f, 0.14f, 0.16f, 0.97f};
-inline constexpr engine::Color kDim{0, 0, 0, 0.6f};
-inline constexpr engine::Color kGreen{0.25f, 0.65f, 0.3f, 1};
-inline constexpr engine::Color kGrey{0.35f, 0.37f, 0.4f, 1};
+using theme::Tone;
 
 // A call of a component's handler that does nothing once the component is gone.
 template <class T, class... Args>
@@ -44,14 +41,24 @@ void bindButton(engine::SceneObject& parent, const std::string& name, std::funct
 // first, then runs `actions` in order.
 engine::Button& menuButton(Build& build, engine::SceneObject& parent, const std::string& name,
                            const std::string& key, engine::Vec2 position, engine::Vec2 size,
-                           std::vector<std::function<void()>> actions,
-                           engine::Color color = kAccent);
+                           std::vector<std::function<void()>> actions, Tone tone = Tone::Primary);
+// A menu button showing an icon beside its label (or the icon alone without a key).
+engine::Button& menuIconButton(Build& build, engine::SceneObject& parent, const std::string& name,
+                               Icon icon, const std::string& key, engine::Vec2 position,
+                               engine::Vec2 size, std::vector<std::function<void()>> actions,
+                               Tone tone = Tone::Primary);
 engine::TextLabel& localizedLabel(engine::SceneObject& parent, const std::string& name,
                                   const std::string& key, engine::Vec2 position, engine::Vec2 size,
-                                  float fontSize = 28);
-// A full-screen dimmed dialog with a centred box; returns the box.
+                                  float fontSize = theme::kButtonSize);
+// A dialog over a dimming layer: a centred panel with its title; returns the panel.
 engine::SceneObject& dialog(engine::SceneObject& parent, const std::string& name,
                             const std::string& titleKey, engine::Vec2 boxSize);
+// The mark of the chosen one of a set of buttons: a ring around the button.
+engine::SceneObject& choiceMark(engine::SceneObject& button, const std::string& name,
+                                engine::Vec2 size);
+// The dialog's close button: a cross in its top-right corner.
+engine::Button& closeCross(Build& build, engine::SceneObject& box, engine::Vec2 boxSize,
+                           std::vector<std::function<void()>> actions);
 
 void addMainPanel(Build& build);
 void addModePanel(Build& build);

@@ -38,21 +38,51 @@ engine::TextLabel& localizedLabel(engine::SceneObject& parent, const std::string
 
 engine::Button& menuButton(Build& build, engine::SceneObject& parent, const std::string& name,
                            const std::string& key, engine::Vec2 position, engine::Vec2 size,
-                           std::vector<std::function<void()>> actions, engine::Color color) {
-  engine::Button& b = button(parent, name, "", position, size, color);
+                           std::vector<std::function<void()>> actions, Tone tone) {
+  engine::Button& b = button(parent, name, "", position, size, tone);
   if (!key.empty())
-    localizedLabel(b.object(), "Text", key, {0, 0}, size, std::min(size.y * 0.4f, 40.0f));
+    localizedLabel(b.object(), "Text", key, {0, 0}, {size.x - 2 * theme::kSpacing, size.y},
+                   theme::buttonTextSize(size.y));
   b.addListener(call(build.menu, &Menu_Manager::ClickSound));
   for (auto& action : actions) b.addListener(std::move(action));
   return b;
 }
 
+engine::Button& menuIconButton(Build& build, engine::SceneObject& parent, const std::string& name,
+                               Icon shown, const std::string& key, engine::Vec2 position,
+                               engine::Vec2 size, std::vector<std::function<void()>> actions,
+                               Tone tone) {
+  return leadWithIcon(
+      menuButton(build, parent, name, key, position, size, std::move(actions), tone), shown);
+}
+
 engine::SceneObject& dialog(engine::SceneObject& parent, const std::string& name,
                             const std::string& titleKey, engine::Vec2 boxSize) {
-  engine::SceneObject& shade = fullPanel(parent, name, kDim, false);
-  engine::SceneObject& box = panel(shade, "Box", {0, 0}, boxSize, kDark);
-  localizedLabel(box, "Title", titleKey, {0, boxSize.y / 2 - 50}, {boxSize.x - 40, 60}, 38);
+  engine::SceneObject& dim = shade(parent, name, false);
+  showTransition(dim, false);
+  engine::SceneObject& box = panel(dim, "Box", {0, 0}, boxSize);
+  showTransition(box);
+  localizedLabel(box, "Title", titleKey, {0, boxSize.y / 2 - 48}, {boxSize.x - 160, 56},
+                 theme::kHeadingSize);
   return box;
+}
+
+engine::SceneObject& choiceMark(engine::SceneObject& button, const std::string& name,
+                                engine::Vec2 size) {
+  engine::SceneObject& mark = box(button, name, {0, 0}, size + 8.0f, engine::Color::clear(),
+                                  theme::kButtonRadius + 4, false);
+  auto& style = mark.component<engine::Image>()->style;
+  style.outlineWidth = 3;
+  style.outlineColor = theme::kPrimary;
+  return mark;
+}
+
+engine::Button& closeCross(Build& build, engine::SceneObject& box, engine::Vec2 boxSize,
+                           std::vector<std::function<void()>> actions) {
+  const float side = 48;
+  const engine::Vec2 corner{boxSize.x / 2 - side / 2 - 16, boxSize.y / 2 - side / 2 - 16};
+  return menuIconButton(build, box, "CloseButton", Icon::Close, "", corner, {side, side},
+                        std::move(actions), Tone::Neutral);
 }
 
 }  // namespace main_menu

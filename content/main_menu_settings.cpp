@@ -7,13 +7,26 @@ using engine::SceneObject;
 using engine::Vec2;
 
 namespace {
-// A choice button with a marker child the menu controller shows for the stored choice.
+constexpr Vec2 kBox{880, 560};
+constexpr Vec2 kChoice{176, 56};
+constexpr float kCaptionX = -320;
+constexpr float kFirstChoiceX = -112;
+constexpr float kChoiceStep = kChoice.x + 2 * theme::kSpacing;
+
+// A choice button with a mark the menu controller shows for the stored choice.
 SceneObject& choice(Build& build, SceneObject& parent, const std::string& name,
                     const std::string& key, Vec2 position, std::function<void()> action) {
-  engine::Button& b = menuButton(build, parent, name, key, position, {220, 64}, {action}, kGrey);
-  SceneObject& marker = panel(b.object(), "Marker", {0, -38}, {220, 8}, kAccent, false);
-  marker.component<engine::Image>()->raycastTarget = false;
-  return marker;
+  engine::Button& b =
+      menuButton(build, parent, name, key, position, kChoice, {action}, Tone::Neutral);
+  return choiceMark(b.object(), "Marker", kChoice);
+}
+
+engine::TextLabel& caption(SceneObject& box, const std::string& name, const std::string& key,
+                           float y) {
+  engine::TextLabel& text =
+      localizedLabel(box, name, key, {kCaptionX, y}, {176, 48}, theme::kButtonSize);
+  text.align = engine::TextAlign::Left;
+  return text;
 }
 
 // A toggle pair: the button shown while the sound is on switches it off, and the other way.
@@ -21,11 +34,12 @@ void togglePair(Build& build, SceneObject& parent, const std::string& stem, floa
                 void (Menu_Manager::*off)(), void (Menu_Manager::*on)(),
                 engine::Ref<SceneObject>& shownWhileOff, engine::Ref<SceneObject>& shownWhileOn) {
   Menu_Manager& menu = build.menu;
-  SceneObject& offButton = menuButton(build, parent, stem + "On", "settings.off", {160, y},
-                                      {200, 64}, {call(menu, on)}, kGrey)
+  const Vec2 at{kFirstChoiceX, y};
+  SceneObject& offButton = menuButton(build, parent, stem + "On", "settings.off", at, kChoice,
+                                      {call(menu, on)}, Tone::Neutral)
                                .object();
-  SceneObject& onButton = menuButton(build, parent, stem + "Off", "settings.on", {160, y},
-                                     {200, 64}, {call(menu, off)}, kGreen)
+  SceneObject& onButton = menuButton(build, parent, stem + "Off", "settings.on", at, kChoice,
+                                     {call(menu, off)}, Tone::Confirm)
                               .object();
   offButton.setActive(false);
   offButton.component<engine::Button>()->addListener(show(offButton, false));
@@ -39,33 +53,34 @@ void togglePair(Build& build, SceneObject& parent, const std::string& stem, floa
 
 void addSettings(Build& build) {
   Menu_Manager& menu = build.menu;
-  SceneObject& box = dialog(build.canvas, "Settings", "settings.title", {900, 600});
+  SceneObject& box = dialog(build.canvas, "Settings", "settings.title", kBox);
   SceneObject& settings = *box.parent();
-  localizedLabel(box, "QualityTitle", "settings.quality", {-300, 170}, {240, 50}, 26);
+  caption(box, "QualityTitle", "settings.quality", 136);
   const char* qualities[] = {"settings.low", "settings.medium", "settings.high"};
   for (int q = 0; q < 3; ++q)
-    menu.QualityHower.emplace_back(choice(build, box, "Quality" + std::to_string(q), qualities[q],
-                                          {-60.0f + 240.0f * q, 170},
-                                          call(menu, &Menu_Manager::Qualitybtn, q)));
-  localizedLabel(box, "ControlsTitle", "settings.controls", {-300, 80}, {240, 50}, 26);
-  menu.LeftRightHower = &choice(build, box, "ArrowsButton", "settings.arrows", {-60, 80},
+    menu.QualityHower.emplace_back(
+        choice(build, box, "Quality" + std::to_string(q), qualities[q],
+               {kFirstChoiceX + kChoiceStep * static_cast<float>(q), 136},
+               call(menu, &Menu_Manager::Qualitybtn, q)));
+  caption(box, "ControlsTitle", "settings.controls", 48);
+  menu.LeftRightHower = &choice(build, box, "ArrowsButton", "settings.arrows", {kFirstChoiceX, 48},
                                 call(menu, &Menu_Manager::ButtonFuction));
-  menu.SteeringHower = &choice(build, box, "SteeringButton", "settings.steering", {180, 80},
-                               call(menu, &Menu_Manager::SteeringFunction));
-  localizedLabel(box, "MusicTitle", "settings.music", {-300, -10}, {240, 50}, 26);
-  togglePair(build, box, "Music", -10, &Menu_Manager::MenusoundOFF, &Menu_Manager::MenusoundOn,
+  menu.SteeringHower =
+      &choice(build, box, "SteeringButton", "settings.steering", {kFirstChoiceX + kChoiceStep, 48},
+              call(menu, &Menu_Manager::SteeringFunction));
+  caption(box, "MusicTitle", "settings.music", -40);
+  togglePair(build, box, "Music", -40, &Menu_Manager::MenusoundOFF, &Menu_Manager::MenusoundOn,
              menu.MenuSoundOn, menu.MenuSoundOff);
-  localizedLabel(box, "SoundTitle", "settings.sound", {-300, -90}, {240, 50}, 26);
-  togglePair(build, box, "Sound", -90, &Menu_Manager::GameSoundOFF, &Menu_Manager::GameSoundON,
+  caption(box, "SoundTitle", "settings.sound", -128);
+  togglePair(build, box, "Sound", -128, &Menu_Manager::GameSoundOFF, &Menu_Manager::GameSoundON,
              menu.GameSoundOn, menu.GameSoundOff);
-  menuButton(build, box, "PrivacyButton", "settings.privacy", {-200, -190}, {320, 64},
-             {call(menu, &Menu_Manager::privacypolicyBtn)}, kGrey);
-  menuButton(build, box, "RateButton", "menu.rate", {200, -190}, {320, 64},
-             {call(menu, &Menu_Manager::RateUSBtn)}, kGrey);
-  menuButton(build, box, "CloseButton", "common.close", {0, -260}, {240, 64},
-             {show(settings, false), show(*build.mainPanel, true)});
-  bindButton(*build.mainPanel, "SettingsButton", show(settings, true));
-  bindButton(*build.mainPanel, "SettingsButton", show(*build.mainPanel, false));
+  menuButton(build, box, "PrivacyButton", "settings.privacy", {-168, -216}, {304, 56},
+             {call(menu, &Menu_Manager::privacypolicyBtn)}, Tone::Neutral);
+  menuButton(build, box, "RateButton", "menu.rate", {168, -216}, {304, 56},
+             {call(menu, &Menu_Manager::RateUSBtn)}, Tone::Neutral);
+  closeCross(build, box, kBox, {show(settings, false), show(*build.mainPanel, true)});
+  bindButton(*build.mainPanel, "Corner/SettingsButton", show(settings, true));
+  bindButton(*build.mainPanel, "Corner/SettingsButton", show(*build.mainPanel, false));
 }
 
 }  // namespace content::main_menu

@@ -1,66 +1,79 @@
 #include "content/menu_sprites.h"
 
 #include <array>
-#include <cmath>
+
+#include "content/icon_drawings.h"
 
 namespace content {
 
 namespace {
-constexpr int kSize = 64;
+constexpr int kCell = 128;
+constexpr int kColumns = 8;
+constexpr int kRows = (kIconCount + kColumns - 1) / kColumns;
+constexpr int kInset = 6;  // empty pixels around each icon, so smaller mip levels keep apart
 
-using Point = std::array<float, 2>;
-
-// Corners of a star around the texture's centre, outer and inner points in turn.
-std::array<Point, 10> starCorners(float outer) {
-  std::array<Point, 10> corners{};
-  const float inner = outer * 0.45f;
-  for (int i = 0; i < 10; ++i) {
-    const float angle = 3.14159265f * (0.5f + static_cast<float>(i) / 5.0f);
-    const float r = i % 2 == 0 ? outer : inner;
-    corners[static_cast<std::size_t>(i)] = {kSize / 2.0f + r * std::cos(angle),
-                                            kSize / 2.0f - r * std::sin(angle)};
+// Transparent pixels next to painted ones take their colour, so smoothing between pixels never
+// pulls a dark fringe into an icon's edge.
+void bleedColour(engine::Texture& texture) {
+  auto& p = texture.pixels();
+  const int w = texture.width(), h = texture.height();
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::vector<std::uint8_t> before = p;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y * w + x) * 4;
+        if (before[i + 3] != 0) continue;
+        int sum[3] = {0, 0, 0}, count = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+            const std::size_t j = static_cast<std::size_t>(ny * w + nx) * 4;
+            if (before[j + 3] == 0 && !(before[j] | before[j + 1] | before[j + 2])) continue;
+            for (int k = 0; k < 3; ++k) sum[k] += before[j + static_cast<std::size_t>(k)];
+            ++count;
+          }
+        if (count == 0) continue;
+        for (int k = 0; k < 3; ++k)
+          p[i + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(sum[k] / count);
+      }
   }
-  return corners;
 }
 
-bool inside(const std::array<Point, 10>& polygon, float x, float y) {
-  bool in = false;
-  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-    const auto& a = polygon[i];
-    const auto& b = polygon[j];
-    if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0]) in = !in;
+std::shared_ptr<engine::Texture> drawAtlas() {
+  auto texture = std::make_shared<engine::Texture>(kColumns * kCell, kRows * kCell);
+  texture->name = "InterfaceIcons";
+  for (int i = 0; i < kIconCount; ++i) {
+    IconCanvas canvas(*texture, (i % kColumns) * kCell + kInset, (i / kColumns) * kCell + kInset,
+                      kCell - 2 * kInset);
+    drawIcon(static_cast<Icon>(i), canvas);
   }
-  return in;
-}
-
-std::shared_ptr<engine::Sprite> makeStar(bool filled) {
-  auto texture = std::make_shared<engine::Texture>(kSize, kSize);
-  texture->name = filled ? "StarFilled" : "StarEmpty";
-  const auto outer = starCorners(30);
-  const auto hole = starCorners(24);
-  auto& pixels = texture->pixels();
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
-      const float px = static_cast<float>(x) + 0.5f;
-      const float py = static_cast<float>(y) + 0.5f;
-      const bool drawn = inside(outer, px, py) && (filled || !inside(hole, px, py));
-      const std::size_t i = static_cast<std::size_t>(y * kSize + x) * 4;
-      pixels[i + 0] = filled ? 255 : 200;
-      pixels[i + 1] = filled ? 196 : 200;
-      pixels[i + 2] = filled ? 30 : 200;
-      pixels[i + 3] = drawn ? 255 : 0;
-    }
+  bleedColour(*texture);
   texture->markChanged();
-  auto sprite = engine::Sprite::create(texture, {0, 0, kSize, kSize});
-  sprite->name = texture->name;
-  return sprite;
+  return texture;
+}
+
+std::array<std::shared_ptr<engine::Sprite>, kIconCount> cutSprites() {
+  const auto atlas = drawAtlas();
+  std::array<std::shared_ptr<engine::Sprite>, kIconCount> sprites;
+  for (int i = 0; i < kIconCount; ++i) {
+    const engine::Vec4 rect{static_cast<float>((i % kColumns) * kCell),
+                            static_cast<float>((i / kColumns) * kCell), kCell, kCell};
+    auto& sprite = sprites[static_cast<std::size_t>(i)];
+    sprite = engine::Sprite::create(atlas, rect);
+    sprite->name = "Icon" + std::to_string(i);
+  }
+  return sprites;
 }
 }  // namespace
 
+std::shared_ptr<engine::Sprite> iconSprite(Icon icon) {
+  static const auto sprites = cutSprites();
+  return sprites[static_cast<std::size_t>(icon)];
+}
+
 std::shared_ptr<engine::Sprite> starSprite(bool filled) {
-  static const auto full = makeStar(true);
-  static const auto empty = makeStar(false);
-  return filled ? full : empty;
+  return iconSprite(filled ? Icon::Star : Icon::StarEmpty);
 }
 
 }  // namespace content

@@ -11,8 +11,6 @@ namespace {
 using engine::Color;
 using engine::SceneObject;
 
-constexpr Color kCardColor{0.12f, 0.16f, 0.2f, 0.95f};
-
 bool promoLogOn() {
   return engine::Settings::getInt("promo.logOn", 0) != 0;
 }
@@ -40,7 +38,7 @@ SelfCrossPromotionHandler& addMoreAppsCard(SceneObject& parent, engine::Vec2 pos
   handler.logOn = promoLogOn();
   handler.configFileUrl = engine::Settings::get("promo.selfCrossPromoUrl");
   handler.Coins = &label(card, "Coins", "", {0, 115}, {280, 30}, 24);
-  SceneObject& panel = content::panel(card, "AdsCrossPro", {0, -15}, {300, 230}, kCardColor);
+  SceneObject& panel = content::panel(card, "AdsCrossPro", {0, -15}, {300, 230});
   label(panel, "Header", "MORE GAMES", {0, 95}, {280, 30}, 22);
   handler.AdsCrossPro = &panel;
   handler.PromoImage = &image(panel, "PromoImage", {0, 20}, {270, 120}, Color::white());
@@ -50,11 +48,11 @@ SelfCrossPromotionHandler& addMoreAppsCard(SceneObject& parent, engine::Vec2 pos
 }
 
 NativeAdsHandler& addNativeAdsCard(SceneObject& parent, engine::Vec2 position) {
-  SceneObject& card = content::panel(parent, "NativeAds", position, {260, 220}, kCardColor);
+  SceneObject& card = content::panel(parent, "NativeAds", position, {260, 220});
   auto& handler = card.addComponent<NativeAdsHandler>();
   handler.logOn = promoLogOn();
   handler.configFileUrl = engine::Settings::get("promo.nativeAdsUrl");
-  label(card, "AdBadge", "Ad", {-105, 90}, {40, 28}, 20, {1, 0.85f, 0.3f, 1});
+  label(card, "AdBadge", "Ad", {-105, 90}, {40, 28}, theme::kBodySize, theme::kGold);
   handler.PromoImage = &image(card, "PromoImage", {0, 15}, {230, 130}, Color::white());
   handler.PlayBtn = &button(card, "PlayBtn", "INSTALL", {0, -80}, {160, 44});
   return handler;
@@ -77,7 +75,7 @@ VideoCrossPromotionHandler& addLoadingPromotion(LoadingManager& loading) {
   if (!loading.LoadingWindow) return handler;
 
   SceneObject& area =
-      content::panel(*loading.LoadingWindow, "LoadingPromotion", {0, 60}, {900, 150}, kCardColor);
+      content::panel(*loading.LoadingWindow, "LoadingPromotion", {0, 60}, {900, 150});
   engine::RawImage& picture = rawImage(area, "LoadingVideoImage", {-320, 0}, {240, 135});
   auto& player = picture.object().addComponent<engine::VideoPlayer>();
   picture.texture = player.targetTexture();
@@ -92,7 +90,7 @@ VideoCrossPromotionHandler& addLoadingPromotion(LoadingManager& loading) {
 
 void addHomePromotion(SceneObject& parent, VideoCrossPromotionHandler& handler,
                       engine::Vec2 position) {
-  SceneObject& panel = content::panel(parent, "HomePromotion", position, {320, 240}, kCardColor);
+  SceneObject& panel = content::panel(parent, "HomePromotion", position, {320, 240});
   engine::RawImage& picture = rawImage(panel, "PromoVideoImage", {0, 40}, {280, 144});
   auto& player = picture.object().addComponent<engine::VideoPlayer>();
   picture.texture = player.targetTexture();
@@ -100,7 +98,8 @@ void addHomePromotion(SceneObject& parent, VideoCrossPromotionHandler& handler,
   handler.PromoVideoImage = &picture;
   handler.HomeAdGameNameText = &label(panel, "HomeAdGameNameText", "", {0, -55}, {300, 30}, 24);
   handler.HomePlayButton = &button(panel, "HomePlayButton", "PLAY", {-70, -95}, {120, 36});
-  engine::Button& watch = button(panel, "WatchButton", "WATCH", {70, -95}, {120, 36});
+  engine::Button& watch =
+      button(panel, "WatchButton", "WATCH", {70, -95}, {120, 36}, theme::Tone::Neutral);
   onPress(watch, handler, [](VideoCrossPromotionHandler& h) { h.PlayFullScreenPromoVideo(); });
 }
 
@@ -115,10 +114,12 @@ void addFullScreenPromotion(SceneObject& parent, VideoCrossPromotionHandler& han
   panel.setActive(false);
   handler.FullScreenVideoPromoImage = &surface;
   handler.FullScreenPromoPlayer = &player;
-  engine::Button& skip = button(panel, "SkipButton", "SKIP", {540, 310}, {160, 56});
+  engine::Button& skip =
+      button(panel, "SkipButton", "SKIP", {520, 300}, {160, 56}, theme::Tone::Neutral);
   skip.object().setActive(false);
   onPress(skip, handler, [](VideoCrossPromotionHandler& h) { h.StopFullScreenVideoPromo(); });
-  engine::Button& close = button(panel, "CloseButton", "X", {590, 310}, {64, 64});
+  engine::Button& close =
+      iconButton(panel, "CloseButton", Icon::Close, {576, 296}, {56, 56}, theme::Tone::Neutral);
   close.object().setActive(false);
   onPress(close, handler, [](VideoCrossPromotionHandler& h) { h.CloseFullScreenAd(); });
   handler.FullScreenPromoSkipButton = &skip;

@@ -1,5 +1,7 @@
 #include "content/ui_kit.h"
 
+#include <algorithm>
+
 namespace content {
 
 using engine::Color;
@@ -28,11 +30,35 @@ engine::UiRect& stretch(SceneObject& object) {
   return r;
 }
 
+engine::UiRect& pin(SceneObject& object, Vec2 anchor, Vec2 offset, Vec2 size) {
+  engine::UiRect& r = rect(object, offset, size);
+  r.anchorMin = r.anchorMax = anchor;
+  return r;
+}
+
+namespace {
+engine::Image& styledImage(SceneObject& object, Color color, const engine::ImageStyle& style) {
+  auto& image = object.addComponent<engine::Image>();
+  image.color = color;
+  image.style = style;
+  return image;
+}
+}  // namespace
+
 SceneObject& panel(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
-                   Color color, bool active) {
+                   bool active) {
   SceneObject& object = parent.createChild(name);
   rect(object, position, size);
-  object.addComponent<engine::Image>().color = color;
+  styledImage(object, theme::kPanel, theme::panelStyle());
+  object.setActive(active);
+  return object;
+}
+
+SceneObject& box(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                 Color color, float radius, bool active) {
+  SceneObject& object = parent.createChild(name);
+  rect(object, position, size);
+  styledImage(object, color, theme::chipStyle(radius)).raycastTarget = false;
   object.setActive(active);
   return object;
 }
@@ -43,6 +69,18 @@ SceneObject& fullPanel(SceneObject& parent, const std::string& name, Color color
   object.addComponent<engine::Image>().color = color;
   object.setActive(active);
   return object;
+}
+
+SceneObject& shade(SceneObject& parent, const std::string& name, bool active) {
+  SceneObject& object = fullPanel(parent, name, theme::kShade, active);
+  object.addComponent<engine::ModalShade>();
+  return object;
+}
+
+void showTransition(SceneObject& object, bool rises) {
+  auto& transition = object.addComponent<engine::ShowTransition>();
+  transition.duration = theme::kShowSeconds;
+  transition.slide = rises ? theme::kShowSlide : 0;
 }
 
 engine::TextLabel& label(SceneObject& parent, const std::string& name, const std::string& text,
@@ -57,13 +95,46 @@ engine::TextLabel& label(SceneObject& parent, const std::string& name, const std
 }
 
 engine::Button& button(SceneObject& parent, const std::string& name, const std::string& text,
-                       Vec2 position, Vec2 size, Color color) {
+                       Vec2 position, Vec2 size, theme::Tone tone) {
   SceneObject& object = parent.createChild(name);
   rect(object, position, size);
-  object.addComponent<engine::Image>().color = color;
+  styledImage(object, theme::toneColor(tone), theme::buttonStyle());
   auto& b = object.addComponent<engine::Button>();
-  if (!text.empty()) label(object, "Text", text, {0, 0}, size, size.y * 0.45f, Color::white());
+  if (!text.empty())
+    label(object, "Text", text, {0, 0}, {size.x - 2 * theme::kSpacing, size.y},
+          theme::buttonTextSize(size.y));
   return b;
+}
+
+engine::Button& iconButton(SceneObject& parent, const std::string& name, Icon shown, Vec2 position,
+                           Vec2 size, theme::Tone tone, float iconShare) {
+  engine::Button& b = button(parent, name, "", position, size, tone);
+  const float side = std::min(size.x, size.y) * iconShare;
+  icon(b.object(), "Icon", shown, {0, 0}, {side, side});
+  return b;
+}
+
+engine::Button& leadWithIcon(engine::Button& b, Icon shown) {
+  const Vec2 size = b.object().component<engine::UiRect>()->size;
+  const float side = std::min(size.y * 0.55f, 44.0f);
+  SceneObject* caption = b.object().findChild("Text");
+  if (!caption) {
+    icon(b.object(), "Icon", shown, {0, 0}, {side, side});
+    return b;
+  }
+  icon(b.object(), "Icon", shown, {-size.x / 2 + 2 * theme::kSpacing + side / 2, 0}, {side, side});
+  auto& r = *caption->component<engine::UiRect>();
+  r.anchoredPosition.x += (side + theme::kSpacing) / 2;
+  r.size.x -= side + theme::kSpacing;
+  return b;
+}
+
+engine::Image& icon(SceneObject& parent, const std::string& name, Icon shown, Vec2 position,
+                    Vec2 size, Color color) {
+  engine::Image& i = image(parent, name, position, size, color);
+  i.sprite = iconSprite(shown);
+  i.raycastTarget = false;
+  return i;
 }
 
 engine::Image& image(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,

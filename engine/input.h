@@ -21,9 +21,16 @@ inline constexpr int kMouseSecondary = 324;
 inline constexpr int kMouseMiddle = 325;
 }  // namespace Keys
 
+// The kinds of device a player drives with.
+enum class InputDevice { None, Keyboard, Gamepad, Pointer };
+
 // The touch-controls package: named axes and held keys fed by on-screen controls, keyboard,
 // gamepad, mouse, scenarios and the autopilot.
 namespace Input {
+
+// The kind of device the player used last (scenarios and the autopilot leave it as it is).
+InputDevice lastDevice();
+void noteDevice(InputDevice device);
 
 float axis(const std::string& name);
 void setAxis(const std::string& name, float value);

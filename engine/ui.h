@@ -48,10 +48,25 @@ class TextLabel : public Component {
   void onCreated() override { applyLocalization(); }
 };
 
+// How the renderer shapes an image's rectangle without any texture: rounded corners, a soft
+// drop shadow under it and a vertical gradient. Lengths are reference pixels.
+struct ImageStyle {
+  float cornerRadius = 0;
+  float shadowBlur = 0;  // 0: no shadow
+  Vec2 shadowOffset{0, -6};
+  float shadowOpacity = 0.35f;
+  // How much lighter the top edge is than the bottom edge, as a fraction of the colour.
+  float gradient = 0;
+  float outlineWidth = 0;
+  Color outlineColor = Color::clear();
+  bool operator==(const ImageStyle&) const = default;
+};
+
 class Image : public Component {
  public:
   std::shared_ptr<Sprite> sprite;
   Color color = Color::white();
+  ImageStyle style;
   // Fraction of the image drawn, 0 to 1, filled from the left.
   float fillAmount = 1;
   bool raycastTarget = true;
@@ -70,6 +85,25 @@ class GroupOpacity : public Component {
   float alpha = 1;
   bool interactable = true;
   bool blocksPresses = true;
+};
+
+// Marks a full-screen layer that dims the screen under a dialog. However many dialogs are up
+// at once, the screen shows one dimming layer, the topmost: the dialogs under it wait unseen
+// (and out of the pointer's reach) until it goes.
+class ModalShade : public Component {};
+
+// Fades its widget and everything under it in, sliding it up into place, each time it is shown.
+// Runs on real time, so paused screens play it too.
+class ShowTransition : public Component {
+ public:
+  float duration = 0.18f;
+  float slide = 12;  // reference pixels
+  void onEnabled() override;
+  // 0 when just shown, 1 once settled (eased).
+  float progress() const;
+
+ private:
+  double shownAt_ = -1e9;
 };
 
 class Button : public Component {
@@ -92,6 +126,11 @@ class Slider : public Component {
   float maxValue = 1;
   bool wholeNumbers = false;
   bool interactable = true;
+  // How a slider without child objects of its own is drawn: a rounded track, the part of it up
+  // to the value filled, and a round knob.
+  Color trackColor{0.2f, 0.2f, 0.22f, 0.9f};
+  Color fillColor{0.95f, 0.6f, 0.1f, 1};
+  Color knobColor = Color::white();
   float value() const { return value_; }
   // Clamps (and rounds for whole numbers); listeners hear only a real change.
   void setValue(float value);
@@ -107,6 +146,12 @@ class Slider : public Component {
 };
 
 namespace Ui {
+// The whole screen in reference pixels. The 1280 by 720 reference is scaled uniformly to fit
+// the screen and centred; on a wider or taller screen the rest extends past its edges, so
+// widgets anchored to the screen's edges and corners move out with them.
+Vec4 screenRect();
+// The screen the canvases are laid out for, in pixels (its aspect is what counts).
+void setScreenSize(Vec2 pixels);
 // The widget pressed last.
 SceneObject* selected();
 void setSelected(SceneObject* object);

@@ -10,7 +10,20 @@ namespace {
 Runtime::InputState& state() {
   return Runtime::current().mutableInput();
 }
+
+struct LastDevice : Service {
+  explicit LastDevice(Runtime&) {}
+  InputDevice device = InputDevice::None;
+};
 }  // namespace
+
+InputDevice lastDevice() {
+  return Runtime::current().service<LastDevice>().device;
+}
+
+void noteDevice(InputDevice device) {
+  Runtime::current().service<LastDevice>().device = device;
+}
 
 float axis(const std::string& name) {
   auto it = state().axes.find(name);

@@ -10,7 +10,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr int kMostCellsAcross = 160;
+constexpr int kMostCellsAcross = 100;
 
 // Which cells of a grid over the model any triangle passes through.
 class Occupancy {
@@ -31,15 +31,27 @@ class Occupancy {
     return inside(c) && filled_[index(c)] != 0;
   }
 
+  // Halves a triangle across its longest edge until it fits in a cell, so the work follows its
+  // area, not the square of its longest edge.
   void markTriangle(const Vec3& a, const Vec3& b, const Vec3& c) {
-    const float longest = std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
-    const int steps = std::max(1, static_cast<int>(std::ceil(longest / (0.5f * cell_))));
-    for (int i = 0; i <= steps; ++i)
-      for (int j = 0; i + j <= steps; ++j) {
-        const float u = static_cast<float>(i) / static_cast<float>(steps);
-        const float v = static_cast<float>(j) / static_cast<float>(steps);
-        mark(a + (b - a) * u + (c - a) * v);
-      }
+    const float ab = glm::distance(a, b), bc = glm::distance(b, c), ca = glm::distance(c, a);
+    if (std::max({ab, bc, ca}) <= 1.5f * cell_) {
+      mark(a);
+      mark(b);
+      mark(c);
+      mark((a + b + c) / 3.0f);
+      return;
+    }
+    if (ab >= bc && ab >= ca) {
+      markTriangle(a, (a + b) * 0.5f, c);
+      markTriangle((a + b) * 0.5f, b, c);
+    } else if (bc >= ca) {
+      markTriangle(a, b, (b + c) * 0.5f);
+      markTriangle(a, (b + c) * 0.5f, c);
+    } else {
+      markTriangle(a, b, (c + a) * 0.5f);
+      markTriangle((c + a) * 0.5f, b, c);
+    }
   }
 
   float cell() const { return cell_; }
@@ -99,27 +111,42 @@ struct Tracer {
 }  // namespace
 
 void bakeAmbientOcclusion(MeshData& mesh, const OcclusionSettings& settings) {
-  if (mesh.empty()) return;
-  Bounds bounds = boundsOf(mesh);
-  bounds.min -= Vec3(settings.cell * 2);
-  bounds.max += Vec3(settings.cell * 2);
-  const Vec3 size = bounds.size();
+  bakeAmbientOcclusion({&mesh}, {}, settings);
+}
+
+void bakeAmbientOcclusion(const std::vector<MeshData*>& shaded,
+                          const std::vector<const MeshData*>& occluders,
+                          const OcclusionSettings& settings) {
+  std::vector<const MeshData*> all(shaded.begin(), shaded.end());
+  all.insert(all.end(), occluders.begin(), occluders.end());
+  std::optional<Bounds> bounds;
+  for (const MeshData* m : all) {
+    if (m->empty()) continue;
+    const Bounds b = boundsOf(*m);
+    bounds = bounds ? Bounds{glm::min(bounds->min, b.min), glm::max(bounds->max, b.max)} : b;
+  }
+  if (!bounds) return;
+  bounds->min -= Vec3(settings.cell * 2);
+  bounds->max += Vec3(settings.cell * 2);
+  const Vec3 size = bounds->size();
   const float longest = std::max({size.x, size.y, size.z});
-  Occupancy grid(bounds, std::max(settings.cell, longest / kMostCellsAcross));
-  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-    grid.markTriangle(mesh.positions[mesh.indices[i]], mesh.positions[mesh.indices[i + 1]],
-                      mesh.positions[mesh.indices[i + 2]]);
+  Occupancy grid(*bounds, std::max(settings.cell, longest / kMostCellsAcross));
+  for (const MeshData* m : all)
+    for (std::size_t i = 0; i + 2 < m->indices.size(); i += 3)
+      grid.markTriangle(m->positions[m->indices[i]], m->positions[m->indices[i + 1]],
+                        m->positions[m->indices[i + 2]]);
   const std::vector<Vec3> rays = hemisphere(std::max(settings.rays, 1));
   const Tracer tracer{grid, settings};
-  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-    const Vec3& n = mesh.normals[i];
-    const float open = tracer.openness(mesh.positions[i], n, rays);
-    const float shade =
-        (1 - settings.strength * (1 - open)) * (1 - settings.underside * std::max(0.0f, -n.y));
-    mesh.colors[i].r *= shade;
-    mesh.colors[i].g *= shade;
-    mesh.colors[i].b *= shade;
-  }
+  for (MeshData* m : shaded)
+    for (std::size_t i = 0; i < m->positions.size(); ++i) {
+      const Vec3& n = m->normals[i];
+      const float open = tracer.openness(m->positions[i], n, rays);
+      const float shade =
+          (1 - settings.strength * (1 - open)) * (1 - settings.underside * std::max(0.0f, -n.y));
+      m->colors[i].r *= shade;
+      m->colors[i].g *= shade;
+      m->colors[i].b *= shade;
+    }
 }
 
 }  // namespace content::art

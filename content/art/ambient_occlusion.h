@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "content/art/mesh_data.h"
 
@@ -10,7 +11,7 @@
 namespace content::art {
 
 struct OcclusionSettings {
-  float cell = 0.05f;     // metres a sample of the model's shape is across
+  float cell = 0.07f;     // metres a sample of the model's shape is across
   float reach = 0.6f;     // how far away a part still shades another
   int rays = 14;          // directions tried from each vertex
   float strength = 0.6f;  // a vertex hidden in every direction keeps 1 - this of its colour
@@ -21,5 +22,10 @@ struct OcclusionSettings {
 };
 
 void bakeAmbientOcclusion(MeshData& mesh, const OcclusionSettings& settings = {});
+// Parts that shade each other but are drawn apart: `shaded` are darkened, `occluders` only
+// cast their shade.
+void bakeAmbientOcclusion(const std::vector<MeshData*>& shaded,
+                          const std::vector<const MeshData*>& occluders,
+                          const OcclusionSettings& settings = {});
 
 }  // namespace content::art

@@ -26,6 +26,30 @@ void MeshData::addQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::u
   indices.insert(indices.end(), {a, b, c, a, c, d});
 }
 
+namespace {
+
+bool hasArea(const MeshData& m, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  const Vec3 n = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
+  return glm::dot(n, n) > 1e-14f;
+}
+
+}  // namespace
+
+void MeshData::addTriangleFacingNormals(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  if (!hasArea(*this, a, b, c)) return;
+  const Vec3 facing = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
+  if (glm::dot(facing, normals[a] + normals[b] + normals[c]) < 0) std::swap(b, c);
+  addTriangle(a, b, c);
+}
+
+void MeshData::addQuadFacingNormals(std::uint32_t a, std::uint32_t b, std::uint32_t c,
+                                    std::uint32_t d) {
+  const Vec3 facing = glm::cross(positions[c] - positions[a], positions[d] - positions[b]);
+  if (glm::dot(facing, normals[a] + normals[b] + normals[c] + normals[d]) < 0) std::swap(b, d);
+  if (hasArea(*this, a, b, c)) addTriangle(a, b, c);
+  if (hasArea(*this, a, c, d)) addTriangle(a, c, d);
+}
+
 void MeshData::append(const MeshData& part, const Mat4& placement, const Vec4& tint) {
   const auto first = static_cast<std::uint32_t>(positions.size());
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(placement)));
@@ -54,12 +78,26 @@ void MeshData::tint(const Vec4& color) {
 std::shared_ptr<engine::Mesh> MeshData::toMesh(const std::string& name) const {
   auto mesh = std::make_shared<engine::Mesh>();
   mesh->name = name;
-  mesh->positions = positions;
-  mesh->normals = normals;
-  mesh->uvs = uvs;
-  mesh->indices = indices;
-  mesh->revision = 1;
+  MeshData copy = *this;
+  copy.moveInto(*mesh);
   return mesh;
+}
+
+void MeshData::moveInto(engine::Mesh& mesh) {
+  mesh.positions = std::move(positions);
+  mesh.normals = std::move(normals);
+  mesh.uvs = std::move(uvs);
+  mesh.indices = std::move(indices);
+  mesh.colors.clear();
+  mesh.colors.reserve(colors.size());
+  for (const Vec4& c : colors) mesh.colors.push_back({c.r, c.g, c.b, c.a});
+  colors.clear();
+  ++mesh.revision;
+}
+
+std::shared_ptr<engine::Mesh> lazyMesh(const std::string& name, std::function<MeshData()> make) {
+  return engine::Mesh::deferred(
+      name, [make = std::move(make)](engine::Mesh& mesh) { make().moveInto(mesh); });
 }
 
 Mat4 place(const Vec3& position, const engine::Quat& rotation, const Vec3& scale) {

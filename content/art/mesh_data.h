@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ struct MeshData {
   // Corners counter-clockwise as seen from the front.
   void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
   void addQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+  // The same, wound whichever way puts the front on the side the corners' normals face; corners
+  // that fall together make no triangle.
+  void addTriangleFacingNormals(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+  void addQuadFacingNormals(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 
   // Appends `part` moved by `placement`, its colours multiplied by `tint`. A mirroring
   // placement keeps the faces' fronts outside.
@@ -36,7 +41,12 @@ struct MeshData {
   bool empty() const { return indices.empty(); }
 
   std::shared_ptr<engine::Mesh> toMesh(const std::string& name) const;
+  // Moves the triangles into an engine mesh (a procedural mesh's recipe fills its own so).
+  void moveInto(engine::Mesh& mesh);
 };
+
+// A mesh made by `make` the first time a renderer needs it.
+std::shared_ptr<engine::Mesh> lazyMesh(const std::string& name, std::function<MeshData()> make);
 
 // A placement matrix: scale, then rotate, then move.
 engine::Mat4 place(const engine::Vec3& position, const engine::Quat& rotation = engine::kIdentity,

@@ -28,9 +28,10 @@ using Profile = std::vector<ProfilePoint>;
 struct Corner {
   engine::Vec2 at{0.0f};
   float radius = 0.0f;  // 0 keeps the corner sharp
+  int segments = 0;     // steps of its arc; 0 takes the outline's own
 };
-// A closed outline through the corners (counter-clockwise), each rounded with its own radius.
-// A sharp corner appears twice, once with each edge's normal.
+// A closed outline through the corners (either way round; it comes out counter-clockwise), each
+// rounded with its own radius. A sharp corner appears twice, once with each edge's normal.
 Profile roundedOutline(const std::vector<Corner>& corners, int segmentsPerCorner = 3);
 Profile circleOutline(float radius, int segments);
 // An open path through the corners, its inner corners rounded; its front lies to the right of
@@ -68,7 +69,7 @@ struct TyreShape {
   float treadDepth = 0.035f;
   int blocks = 18;          // per row, around the tyre
   float treadAngle = 0.0f;  // degrees the blocks lean from square: chevrons
-  int segments = 28;        // around the carcass
+  int segments = 20;        // around the carcass
 };
 // A tyre with chunky tread blocks on its face and shoulders and bevelled sidewalls.
 MeshData tyre(const TyreShape& shape);
@@ -80,7 +81,7 @@ struct RimShape {
   float width = 0.26f;
   int spokes = 6;
   float hubRadius = 0.07f;
-  int segments = 24;
+  int segments = 16;
 };
 // A rim whose spokes, hub and nuts face +z, the barrel dark inside.
 MeshData rim(const RimShape& shape);

@@ -35,22 +35,15 @@ struct BoxShape {
   Vec3 half;
   float radius;
   int steps;
-  bool chamfer;  // straight cuts instead of quarter circles
 };
 
-// A point of a face's grid pushed out onto the rounded or chamfered surface around the box's
-// inner core.
+// A point of a face's grid pushed out onto the rounded surface around the box's inner core.
 void surfacePoint(const BoxShape& box, const Vec3& grid, Vec3& position, Vec3& normal) {
   const Vec3 core = box.half - Vec3(box.radius);
   const Vec3 inner = glm::clamp(grid, -core, core);
   const Vec3 out = grid - inner;
   normal = glm::normalize(out);
-  if (box.chamfer) {
-    const float taxicab = std::abs(out.x) + std::abs(out.y) + std::abs(out.z);
-    position = inner + out * (box.radius / taxicab);
-  } else {
-    position = inner + normal * box.radius;
-  }
+  position = inner + normal * box.radius;
 }
 
 void addFace(MeshData& mesh, const BoxShape& box, int axis, float sign) {
@@ -78,10 +71,10 @@ void addFace(MeshData& mesh, const BoxShape& box, int axis, float sign) {
     }
 }
 
-MeshData box(const Vec3& size, float radius, int steps, bool chamfer) {
+MeshData roundBox(const Vec3& size, float radius, int steps) {
   const Vec3 half = glm::max(size * 0.5f, Vec3(1e-4f));
   const float limit = std::min({half.x, half.y, half.z});
-  BoxShape shape{half, std::clamp(radius, 1e-4f, limit), std::max(steps, 1), chamfer};
+  BoxShape shape{half, std::clamp(radius, 1e-4f, limit), std::max(steps, 1)};
   MeshData mesh;
   for (int axis = 0; axis < 3; ++axis)
     for (float sign : {1.0f, -1.0f}) addFace(mesh, shape, axis, sign);
@@ -90,12 +83,48 @@ MeshData box(const Vec3& size, float radius, int steps, bool chamfer) {
 
 }  // namespace
 
+// Each face's flat part, its four corners inset by the bevel; the bevels are strips between
+// neighbouring faces' corners and a triangle at each of the box's corners, shaded from one
+// face's normal to the next.
 MeshData bevelledBox(const Vec3& size, float bevel) {
-  return box(size, bevel, 1, true);
+  const Vec3 half = glm::max(size * 0.5f, Vec3(1e-4f));
+  const float r = std::clamp(bevel, 0.0f, 0.999f * std::min({half.x, half.y, half.z}));
+  const Vec3 core = half - Vec3(r);
+  MeshData m;
+  // at[axis][octant]: the corner of the face across `axis` that lies towards the octant
+  // (bit 0 +x, bit 1 +y, bit 2 +z).
+  std::uint32_t at[3][8];
+  for (int axis = 0; axis < 3; ++axis)
+    for (int octant = 0; octant < 8; ++octant) {
+      const Vec3 sign{octant & 1 ? 1.0f : -1.0f, octant & 2 ? 1.0f : -1.0f,
+                      octant & 4 ? 1.0f : -1.0f};
+      Vec3 p = sign * core;
+      p[axis] = sign[axis] * half[axis];
+      Vec3 n(0.0f);
+      n[axis] = sign[axis];
+      at[axis][octant] = m.addVertex(p, n, {p[(axis + 1) % 3], p[(axis + 2) % 3]});
+    }
+  for (int axis = 0; axis < 3; ++axis) {
+    const int u = 1 << ((axis + 1) % 3), v = 1 << ((axis + 2) % 3), w = 1 << axis;
+    for (int side : {0, w})
+      m.addQuadFacingNormals(at[axis][side], at[axis][side | u], at[axis][side | u | v],
+                             at[axis][side | v]);
+  }
+  for (int a = 0; a < 3; ++a)
+    for (int b = a + 1; b < 3; ++b) {
+      const int along = 1 << (3 - a - b);
+      for (int signs = 0; signs < 4; ++signs) {
+        const int o = (signs & 1 ? 1 << a : 0) | (signs & 2 ? 1 << b : 0);
+        m.addQuadFacingNormals(at[a][o], at[a][o | along], at[b][o | along], at[b][o]);
+      }
+    }
+  for (int octant = 0; octant < 8; ++octant)
+    m.addTriangleFacingNormals(at[0][octant], at[1][octant], at[2][octant]);
+  return m;
 }
 
 MeshData roundedBox(const Vec3& size, float radius, int segments) {
-  return box(size, radius, (std::max(segments, 2) + 1) / 2, false);
+  return roundBox(size, radius, (std::max(segments, 2) + 1) / 2);
 }
 
 }  // namespace content::art

@@ -21,7 +21,8 @@ Vec2 outwardOf(const Vec2& direction) {
 // The corner's arc from the end of the incoming edge to the start of the outgoing one, its
 // size limited so that two neighbouring arcs never overlap.
 void addArc(Profile& out, const Vec2& before, const Corner& corner, const Vec2& after,
-            int segments) {
+            int outlineSegments) {
+  const int segments = corner.segments > 0 ? corner.segments : outlineSegments;
   const Vec2 in = glm::normalize(corner.at - before);
   const Vec2 on = glm::normalize(after - corner.at);
   const float turn = std::acos(std::clamp(glm::dot(in, on), -1.0f, 1.0f));
@@ -84,9 +85,18 @@ float signedArea(const std::vector<Vec2>& polygon) {
 
 }  // namespace
 
-Profile roundedOutline(const std::vector<Corner>& corners, int segmentsPerCorner) {
+Profile roundedOutline(const std::vector<Corner>& given, int segmentsPerCorner) {
+  std::vector<Corner> corners;
+  for (const Corner& c : given)
+    if (corners.empty() || glm::distance(c.at, corners.back().at) > 1e-5f) corners.push_back(c);
+  while (corners.size() > 1 && glm::distance(corners.front().at, corners.back().at) <= 1e-5f)
+    corners.pop_back();
+  std::vector<Vec2> points;
+  for (const Corner& c : corners) points.push_back(c.at);
+  if (signedArea(points) < 0) std::reverse(corners.begin(), corners.end());
   Profile out;
   const std::size_t n = corners.size();
+  if (n < 3) return out;
   for (std::size_t i = 0; i < n; ++i)
     addArc(out, corners[(i + n - 1) % n].at, corners[i], corners[(i + 1) % n].at,
            std::max(segmentsPerCorner, 1));

@@ -16,21 +16,6 @@ Vec3 centroid(const std::vector<Vec3>& points) {
   return points.empty() ? sum : sum / static_cast<float>(points.size());
 }
 
-bool hasArea(const MeshData& m, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-  const Vec3 n = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
-  return glm::dot(n, n) > 1e-14f;
-}
-
-// Joins two rings' neighbouring points, fronts towards the side their normals give; the
-// quad's corners run (ring r, j), (r, j + 1), (r + 1, j + 1), (r + 1, j).
-void addSkinQuad(MeshData& m, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-  const Vec3 facing = glm::cross(m.positions[c] - m.positions[a], m.positions[d] - m.positions[b]);
-  const Vec3 normals = m.normals[a] + m.normals[b] + m.normals[c] + m.normals[d];
-  if (glm::dot(facing, normals) < 0) std::swap(b, d);
-  if (hasArea(m, a, b, c)) m.addTriangle(a, b, c);
-  if (hasArea(m, a, c, d)) m.addTriangle(a, c, d);
-}
-
 Vec3 newellNormal(const std::vector<Vec3>& p) {
   Vec3 n(0.0f);
   for (std::size_t i = 0; i < p.size(); ++i) {
@@ -149,7 +134,7 @@ MeshData loft(const std::vector<Ring>& rings, bool closed, bool caps) {
     for (std::size_t j = 0; j + 1 < columns; ++j) {
       const auto a = static_cast<std::uint32_t>(r * columns + j);
       const auto d = static_cast<std::uint32_t>(a + columns);
-      addSkinQuad(m, a, a + 1, d + 1, d);
+      m.addQuadFacingNormals(a, a + 1, d + 1, d);
     }
   if (caps && closed) {
     const Vec3 start = centroid(rings.front().points);

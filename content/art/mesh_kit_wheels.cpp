@@ -32,7 +32,7 @@ Profile carcassSection(const TyreShape& t, float top, bool bands) {
       {{t.rimRadius, -0.82f * h}}, {{bulge, -h}, 0.6f * wall}, {{top, -h}, shoulder}};
   if (bands) corners.insert(corners.end(), {{{top, -0.06f * t.width}}, {{top, 0.06f * t.width}}});
   corners.insert(corners.end(),
-                 {{{top, h}, shoulder}, {{bulge, h}, 0.6f * wall}, {{t.rimRadius, 0.82f * h}}});
+                 {{{top, h}, shoulder}, {{bulge, h}, 0.6f * wall, 1}, {{t.rimRadius, 0.82f * h}}});
   Profile section = roundedOutline(corners, 2);
   section.push_back(section.front());
   return section;
@@ -109,7 +109,7 @@ Profile rimSection(const RimShape& r) {
                       {{r.radius - 0.012f, face - 0.02f}},
                       {{r.radius - 0.012f, -r.width / 2}},
                       {{r.radius + 0.012f, -r.width / 2}}},
-                     2);
+                     1);
 }
 
 void shadeBarrel(MeshData& m, const RimShape& r) {
@@ -127,7 +127,7 @@ MeshData rimBody(const RimShape& r) {
                               {{hub, face + 0.01f}, 0.01f},
                               {{0.6f * hub, face + 0.03f}, 0.01f},
                               {{0, face + 0.035f}}},
-                             2),
+                             1),
                  r.segments));
   return m;
 }

@@ -1,12 +1,22 @@
 #include "content/hud/open_world_hud.h"
 
+#include "content/hud/hud_layout.h"
+#include "content/hud/hud_readouts.h"
 #include "content/hud/hud_text.h"
 #include "content/hud/level_hud.h"
 #include "content/hud/tuning_panel.h"
 #include "content/loading_window.h"
 #include "content/ui_kit.h"
+#include "gameplay/open_world_game_controller.h"
 
 namespace content {
+
+namespace {
+engine::SceneObject* placedVehicle() {
+  const auto& controller = OpenWorldGameController::instance;
+  return controller ? controller->CurrnetVehicle.get() : nullptr;
+}
+}  // namespace
 
 OpenWorldUIManager& addOpenWorldHud(engine::Scene& scene, engine::SceneObject& mainCamera,
                                     const std::vector<engine::Template>& vehicles) {
@@ -14,12 +24,16 @@ OpenWorldUIManager& addOpenWorldHud(engine::Scene& scene, engine::SceneObject& m
   auto& hud = root.addComponent<OpenWorldUIManager>();
   hud.mainCamera = &mainCamera;
   const HudSounds sounds = addHudSounds(root);
-  localize(label(root, "Title", "FREE DRIVE", {-480, 320}, {320, 50}, 30), "level.freeDrive");
+  engine::TextLabel& title =
+      localize(label(root, "Title", "FREE DRIVE", {}, {}, theme::kButtonSize), "level.freeDrive");
+  hud::place(title.object(), hud::kTitle);
+  title.align = engine::TextAlign::Left;
+  addSpeedGauge(root, placedVehicle, {hud::kTimer.anchor, hud::kTimer.offset, hud::kSpeed.size});
   const DrivingControls controls = addDrivingControls(root);
   const PauseDialog pause = addPauseDialog(root);
   wireLevelHud(hud, controls, pause, sounds);
   addLevelTuningPanel(scene, root, vehicles, pause);
-  hud.Loading = &fullPanel(root, "Loading", {0, 0, 0, 0.8f}, false);
+  hud.Loading = &fullPanel(root, "Loading", theme::kScreen, false);
   addLoadingWindow(root);
   return hud;
 }

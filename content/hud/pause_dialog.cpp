@@ -7,40 +7,58 @@ namespace content {
 
 namespace {
 using engine::SceneObject;
+using theme::Tone;
 
-constexpr engine::Color kChoice{0.25f, 0.3f, 0.35f, 1};
-constexpr engine::Color kMark{0.95f, 0.75f, 0.2f, 1};
+constexpr engine::Vec2 kBox{736, 528};
+constexpr engine::Vec2 kChoice{160, 56};
 
-// A choice button with its highlight frame as a child, shown when the choice is the current
+// A choice button with its highlight ring as a child, shown when the choice is the current
 // one.
 engine::Button& choice(SceneObject& parent, const std::string& name, const std::string& text,
                        engine::Vec2 position, const std::string& markName, SceneObject*& mark) {
-  engine::Button& b = button(parent, name, text, position, {220, 70}, kChoice);
-  mark = &panel(b.object(), markName, {0, -42}, {220, 8}, kMark, false);
+  engine::Button& b = button(parent, name, text, position, kChoice, Tone::Neutral);
+  mark = &box(b.object(), markName, {0, 0}, kChoice + 8.0f, engine::Color::clear(),
+              theme::kButtonRadius + 4, false);
+  auto& ring = mark->component<engine::Image>()->style;
+  ring.outlineWidth = 3;
+  ring.outlineColor = theme::kPrimary;
   return b;
 }
+
 }  // namespace
 
 PauseDialog addPauseDialog(SceneObject& canvas) {
   PauseDialog p;
-  p.dialog = &fullPanel(canvas, "PauseDialog", {0, 0, 0, 0.75f}, false);
+  p.dialog = &shade(canvas, "PauseDialog", false);
   SceneObject& d = *p.dialog;
-  localize(label(d, "Title", "PAUSED", {0, 270}, {600, 90}, 64), "level.paused");
-  p.resume = &localize(button(d, "ResumeBtn", "RESUME", {0, 150}, {320, 90}), "level.resume");
-  p.replay =
-      &localize(button(d, "PauseReplayBtn", "REPLAY", {-180, 40}, {300, 80}), "level.replay");
-  p.home = &localize(button(d, "PauseHomeBtn", "HOME", {180, 40}, {300, 80}), "level.home");
-  localize(label(d, "DriveSideTitle", "PEDALS ON THE", {-250, -70}, {400, 40}, 26),
+  showTransition(d, false);
+  // The dialog's buttons are the shade's own children; the panel behind them is drawn first.
+  showTransition(panel(d, "Box", {0, 0}, kBox));
+  localize(label(d, "Title", "PAUSED", {0, 208}, {600, 64}, theme::kTitleSize), "level.paused");
+  p.resume = &leadWithIcon(
+      localize(button(d, "ResumeBtn", "RESUME", {0, 120}, {320, 80}), "level.resume"), Icon::Play);
+  p.replay = &leadWithIcon(
+      localize(button(d, "PauseReplayBtn", "REPLAY", {-168, 24}, {304, 64}, Tone::Neutral),
+               "level.replay"),
+      Icon::Replay);
+  p.home =
+      &leadWithIcon(localize(button(d, "PauseHomeBtn", "HOME", {168, 24}, {304, 64}, Tone::Neutral),
+                             "level.home"),
+                    Icon::Home);
+  localize(label(d, "DriveSideTitle", "PEDALS ON THE", {-176, -64}, {344, 32}, theme::kBodySize,
+                 theme::kTextSecondary),
            "level.pedalsOn");
   p.leftHand =
-      &choice(d, "LeftHandBtn", "RIGHT", {-370, -130}, "LeftAcelarationHower", p.leftHandMark);
+      &choice(d, "LeftHandBtn", "RIGHT", {-272, -120}, "LeftAcelarationHower", p.leftHandMark);
   p.rightHand =
-      &choice(d, "RightHandBtn", "LEFT", {-130, -130}, "RightAcelarationHower", p.rightHandMark);
-  localize(label(d, "ControlTypeTitle", "STEER WITH", {250, -70}, {400, 40}, 26),
+      &choice(d, "RightHandBtn", "LEFT", {-96, -120}, "RightAcelarationHower", p.rightHandMark);
+  localize(label(d, "ControlTypeTitle", "STEER WITH", {176, -64}, {344, 32}, theme::kBodySize,
+                 theme::kTextSecondary),
            "level.steerWith");
-  p.arrows = &choice(d, "ArrowButtonsBtn", "ARROWS", {130, -130}, "LeftRightHower", p.arrowsMark);
-  p.wheel = &choice(d, "SteeringWheelBtn", "WHEEL", {370, -130}, "SteeringHower", p.wheelMark);
-  p.tune = &button(d, "TuneBtn", "TUNE VEHICLE", {0, -250}, {340, 80}, {0.2f, 0.55f, 0.85f, 1});
+  p.arrows = &choice(d, "ArrowButtonsBtn", "ARROWS", {96, -120}, "LeftRightHower", p.arrowsMark);
+  p.wheel = &choice(d, "SteeringWheelBtn", "WHEEL", {272, -120}, "SteeringHower", p.wheelMark);
+  p.tune = &leadWithIcon(button(d, "TuneBtn", "TUNE VEHICLE", {0, -208}, {336, 64}, Tone::Neutral),
+                         Icon::Wrench);
   localize(*p.leftHand, "level.right");
   localize(*p.rightHand, "level.left");
   localize(*p.arrows, "level.arrows");

@@ -1,33 +1,49 @@
 #include "content/hud/track_hud.h"
 
+#include "content/hud/hud_readouts.h"
 #include "content/hud/hud_text.h"
 #include "content/hud/level_hud.h"
 #include "content/hud/tuning_panel.h"
+#include "content/levels/level_catalog.h"
 #include "content/loading_window.h"
 #include "content/ui_kit.h"
-#include "uifx/bubble_fast.h"
+#include "engine/preferences.h"
+#include "engine/tween.h"
+#include "gameplay/track_game_controller.h"
+#include "uifx/easy_ui_animate.h"
 #include "uifx/star_fx_controller.h"
 
 namespace content {
 
 namespace {
 using engine::SceneObject;
+using theme::Tone;
 
-constexpr engine::Color kGold{1, 0.82f, 0.2f, 1};
-constexpr engine::Color kDialog{0.1f, 0.12f, 0.14f, 0.92f};
+engine::SceneObject* placedVehicle() {
+  const auto& controller = TrackGameController::instance;
+  return controller ? controller->CurrnetVehicle.get() : nullptr;
+}
 
-engine::TextLabel& addTimer(SceneObject& canvas) {
-  localize(label(canvas, "TimerTitle", "TIME", {0, 330}, {200, 30}, 22), "level.time");
-  engine::TextLabel& timer = label(canvas, "Timer", "0", {0, 290}, {200, 60}, 48);
-  auto& pulse = timer.object().addComponent<BubbleFast>();
-  pulse.BubbleSpeed = 0.5f;
-  pulse.setEnabled(false);
-  return timer;
+// The route of the level about to be played, or none for a level the game does not have.
+std::vector<engine::Vec3> chosenRoute() {
+  const int level = engine::Preferences::getInt("LevelNo", 0);
+  if (level < 1 || level > static_cast<int>(levelTimes().size())) return {};
+  return levelRoute(level).waypoints;
+}
+
+// A revealed star pops up from small, overshooting a little.
+void popIn(SceneObject& star) {
+  auto& pop = star.addComponent<EasyUIAnimate>();
+  pop.Scale = true;
+  pop.StartScale = 0.3f;
+  pop.ScaleTime = 0.35f;
+  pop.ScaleEase = engine::Easing::kOutBack;
 }
 
 // The finish overlay: the stars appear one by one, then what this finish paid.
 void addFinishOverlay(SceneObject& canvas, T_UIManager& hud) {
-  hud.bgForStars = &fullPanel(canvas, "bgForStars", {0, 0, 0, 0.6f}, false);
+  hud.bgForStars = &shade(canvas, "bgForStars", false);
+  showTransition(*hud.bgForStars, false);
   SceneObject& overlay = canvas.createChild("ActionCam");
   stretch(overlay);
   overlay.setActive(false);
@@ -37,55 +53,86 @@ void addFinishOverlay(SceneObject& canvas, T_UIManager& hud) {
   auto& reveal = stars.addComponent<starFxController>();
   reveal.delay = 0.5f;
   for (int i = 0; i < 3; ++i) {
-    const float x = static_cast<float>(i - 1) * 150;
-    image(stars, "StarSlot" + std::to_string(i + 1), {x, 200}, {110, 110}, {1, 1, 1, 0.2f});
-    reveal.starFX.emplace_back(
-        image(stars, "Star" + std::to_string(i + 1), {x, 200}, {110, 110}, kGold).object());
+    const float x = static_cast<float>(i - 1) * 152;
+    const float y = i == 1 ? 128.0f : 116.0f;  // the middle star sits higher, an arch
+    const float side = i == 1 ? 136.0f : 112.0f;
+    icon(stars, "StarSlot" + std::to_string(i + 1), Icon::StarEmpty, {x, y}, {side, side},
+         {1, 1, 1, 0.6f});
+    SceneObject& star =
+        icon(stars, "Star" + std::to_string(i + 1), Icon::Star, {x, y}, {side, side}).object();
+    popIn(star);
+    reveal.starFX.emplace_back(star);
   }
-  localize(label(overlay, "LevelClearTitle", "LEVEL CLEAR", {0, 310}, {600, 70}, 54, kGold),
+  localize(label(overlay, "LevelClearTitle", "LEVEL CLEAR", {0, 232}, {600, 64}, 56, theme::kGold),
            "level.clear");
-  localize(label(overlay, "CoinsTitle", "COINS", {-120, 90}, {200, 40}, 26), "level.coins");
-  hud.Coins = &label(overlay, "Coins", "0", {-120, 45}, {200, 50}, 40, kGold);
-  SceneObject& diamond =
-      panel(overlay, "Diamondobj", {120, 60}, {70, 70}, {0.4f, 0.85f, 1, 1}, false);
+  localize(label(overlay, "CoinsTitle", "COINS", {-112, 52}, {200, 28}, theme::kBodySize,
+                 theme::kTextSecondary),
+           "level.coins");
+  icon(overlay, "CoinIcon", Icon::Coin, {-176, 16}, {44, 44});
+  hud.Coins =
+      &label(overlay, "Coins", "0", {-96, 16}, {120, 48}, theme::kHeadingSize + 6, theme::kGold);
+  SceneObject& diamond = overlay.createChild("Diamondobj");
+  rect(diamond, {112, 16}, {200, 48});
+  diamond.setActive(false);
   hud.Diamondobj = &diamond;
-  hud.Diamond = &label(diamond, "Diamond", "0", {0, -55}, {120, 40}, 32);
+  icon(diamond, "Gem", Icon::Gem, {-40, 0}, {48, 48});
+  hud.Diamond =
+      &label(diamond, "Diamond", "0", {32, 0}, {96, 48}, theme::kHeadingSize + 6, theme::kGem);
+}
+
+// A statistic of the result dialog: its caption over its value.
+engine::TextLabel& statistic(SceneObject& dialog, const std::string& name, const char* caption,
+                             const char* key, float x) {
+  localize(label(dialog, name + "Title", caption, {x, 100}, {256, 28}, theme::kBodySize,
+                 theme::kTextSecondary),
+           key);
+  return label(dialog, name, "0", {x, 56}, {256, 52}, theme::kTitleSize - 8);
 }
 
 void addCompleteDialog(SceneObject& canvas, T_UIManager& hud) {
-  SceneObject& d = panel(canvas, "LevelCompleteDialog", {0, -160}, {900, 330}, kDialog, false);
+  SceneObject& d = panel(canvas, "LevelCompleteDialog", {0, -184}, {880, 304}, false);
+  showTransition(d);
   hud.LevelCompleteDialog = &d;
-  localize(label(d, "TotalCoinsTitle", "TOTAL COINS", {-280, 110}, {260, 36}, 24),
-           "level.totalCoins");
-  hud.TotalCoins = &label(d, "TotalCoins", "0", {-280, 65}, {260, 50}, 40);
-  localize(label(d, "TotalDiamondTitle", "DIAMONDS", {0, 110}, {260, 36}, 24), "level.diamonds");
-  hud.TotalDiamond = &label(d, "TotalDiamond", "0", {0, 65}, {260, 50}, 40);
-  localize(label(d, "TimeConsumeTitle", "SECONDS USED", {280, 110}, {260, 36}, 24),
-           "level.secondsUsed");
-  hud.TimeConsume = &label(d, "TimeConsume", "0", {280, 65}, {260, 50}, 40);
-  bind(&localize(button(d, "ResultHomeBtn", "HOME", {-280, -80}, {240, 90}), "level.home"), hud,
-       &T_UIManager::HomeBTn);
-  bind(&localize(button(d, "ResultReplayBtn", "REPLAY", {0, -80}, {240, 90}), "level.replay"), hud,
-       &T_UIManager::Replaybtn);
-  engine::Button& next =
-      localize(button(d, "LevelNextBtn", "NEXT", {280, -80}, {240, 90}, {0.25f, 0.7f, 0.3f, 1}),
-               "level.next");
+  hud.TotalCoins = &statistic(d, "TotalCoins", "TOTAL COINS", "level.totalCoins", -280);
+  hud.TotalDiamond = &statistic(d, "TotalDiamond", "DIAMONDS", "level.diamonds", 0);
+  hud.TimeConsume = &statistic(d, "TimeConsume", "SECONDS USED", "level.secondsUsed", 280);
+  const engine::Vec2 size{240, theme::kLargeButtonHeight};
+  bind(&leadWithIcon(localize(button(d, "ResultHomeBtn", "HOME", {-280, -80}, size, Tone::Neutral),
+                              "level.home"),
+                     Icon::Home),
+       hud, &T_UIManager::HomeBTn);
+  bind(&leadWithIcon(localize(button(d, "ResultReplayBtn", "REPLAY", {0, -80}, size, Tone::Neutral),
+                              "level.replay"),
+                     Icon::Replay),
+       hud, &T_UIManager::Replaybtn);
+  engine::Button& next = leadWithIcon(
+      localize(button(d, "LevelNextBtn", "NEXT", {280, -80}, size, Tone::Confirm), "level.next"),
+      Icon::Play);
   hud.LevelNextBtn = &next.object();
   bind(&next, hud, &T_UIManager::Nextbtn);
 }
 
+// The failure dialog dims the course itself; its contents are children of the dimming layer,
+// over a panel drawn first.
 void addFailedDialog(SceneObject& canvas, T_UIManager& hud) {
-  SceneObject& d = panel(canvas, "LevelFailedDialog", {0, 0}, {760, 420}, kDialog, false);
+  SceneObject& d = shade(canvas, "LevelFailedDialog", false);
+  showTransition(d, false);
   hud.LevelFailedDialog = &d;
-  localize(label(d, "Title", "TIME UP!", {0, 120}, {600, 90}, 64, {1, 0.3f, 0.25f, 1}),
-           "level.timeUp");
-  localize(label(d, "Hint", "The clock ran out before the finish.", {0, 40}, {700, 40}, 26),
+  showTransition(panel(d, "Box", {0, 0}, {760, 416}));
+  icon(d, "ClockIcon", Icon::Clock, {0, 136}, {64, 64}, theme::kDanger);
+  localize(label(d, "Title", "TIME UP!", {0, 64}, {680, 72}, 64, theme::kDanger), "level.timeUp");
+  localize(label(d, "Hint", "The clock ran out before the finish.", {0, -4}, {680, 40},
+                 theme::kButtonSize, theme::kTextSecondary),
            "level.timeUpHint");
-  bind(&localize(button(d, "FailedReplayBtn", "TRY AGAIN", {-170, -100}, {300, 90}),
-                 "level.tryAgain"),
+  const engine::Vec2 size{296, theme::kLargeButtonHeight};
+  bind(&leadWithIcon(localize(button(d, "FailedReplayBtn", "TRY AGAIN", {-168, -112}, size),
+                              "level.tryAgain"),
+                     Icon::Replay),
        hud, &T_UIManager::Replaybtn);
-  bind(&localize(button(d, "FailedHomeBtn", "HOME", {170, -100}, {300, 90}), "level.home"), hud,
-       &T_UIManager::HomeBTn);
+  bind(&leadWithIcon(localize(button(d, "FailedHomeBtn", "HOME", {168, -112}, size, Tone::Neutral),
+                              "level.home"),
+                     Icon::Home),
+       hud, &T_UIManager::HomeBTn);
 }
 }  // namespace
 
@@ -96,6 +143,8 @@ T_UIManager& addTrackHud(engine::Scene& scene, SceneObject& mainCamera,
   hud.mainCamera = &mainCamera;
   const HudSounds sounds = addHudSounds(root);
   hud.Timer = &addTimer(root);
+  addSpeedGauge(root, placedVehicle);
+  addRouteProgress(root, placedVehicle, chosenRoute());
   const DrivingControls controls = addDrivingControls(root);
   addFinishOverlay(root, hud);
   addCompleteDialog(root, hud);
@@ -103,7 +152,7 @@ T_UIManager& addTrackHud(engine::Scene& scene, SceneObject& mainCamera,
   const PauseDialog pause = addPauseDialog(root);
   wireLevelHud(hud, controls, pause, sounds);
   addLevelTuningPanel(scene, root, vehicles, pause);
-  hud.Loading = &fullPanel(root, "Loading", {0, 0, 0, 0.8f}, false);
+  hud.Loading = &fullPanel(root, "Loading", theme::kScreen, false);
   addLoadingWindow(root);
   return hud;
 }

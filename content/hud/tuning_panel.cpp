@@ -67,19 +67,30 @@ std::vector<engine::Ref<SceneObject>> addStage(engine::Scene& scene,
 }
 }  // namespace
 
-TuningSliders addTuningSliders(SceneObject& panel) {
+TuningSliders addTuningSliders(SceneObject& panel, engine::Vec2 size, int columns) {
   TuningSliders sliders{};
+  const float columnWidth = (size.x - 4 * theme::kSpacing) / static_cast<float>(columns);
+  constexpr float kRow = 80;
   for (std::size_t i = 0; i < kSliders.size(); ++i) {
     const SliderSpec& sheet = kSliders[i];
-    const float y = 150.0f - static_cast<float>(i) * 95.0f;
-    localize(
-        label(panel, std::string(sheet.name) + "Title", sheet.caption, {0, y + 30}, {420, 34}, 24),
-        sheet.captionKey);
+    const auto column = static_cast<float>(static_cast<int>(i) % columns);
+    const auto row = static_cast<float>(static_cast<int>(i) / columns);
+    const float x = -size.x / 2 + 2 * theme::kSpacing + columnWidth * (column + 0.5f);
+    const float y = size.y / 2 - 32 - kRow * row;
+    const float width = columnWidth - 6 * theme::kSpacing;
+    engine::TextLabel& caption =
+        label(panel, std::string(sheet.name) + "Title", sheet.caption, {x, y}, {width, 28},
+              theme::kBodySize, theme::kTextSecondary);
+    caption.align = engine::TextAlign::Left;
+    localize(caption, sheet.captionKey);
     SceneObject& object = panel.createChild(sheet.name);
-    rect(object, {0, y - 10}, {400, 36});
+    rect(object, {x, y - 36}, {width, 36});
     auto& slider = object.addComponent<engine::Slider>();
     slider.minValue = sheet.min;
     slider.maxValue = sheet.max;
+    slider.trackColor = theme::kTrack;
+    slider.fillColor = theme::kPrimary;
+    slider.knobColor = theme::kText;
     slider.setValueWithoutNotify(sheet.start);
     sliders[i] = &slider;
   }
@@ -87,13 +98,12 @@ TuningSliders addTuningSliders(SceneObject& panel) {
 }
 
 VehicleModification& addGarageTuningPanel(SceneObject& parent,
-                                          const std::vector<engine::Ref<SceneObject>>& models) {
-  SceneObject& panel = content::panel(parent, "TuningPanel", {380, 0}, {480, 500},
-                                      {0.08f, 0.1f, 0.12f, 0.85f}, false);
-  localize(label(panel, "Title", "TUNING", {0, 215}, {400, 50}, 36), "tuning.title");
+                                          const std::vector<engine::Ref<SceneObject>>& models,
+                                          engine::Vec2 position, engine::Vec2 size) {
+  SceneObject& panel = content::panel(parent, "TuningPanel", position, size, false);
   auto& tuning = panel.addComponent<VehicleModification>();
   tuning.vehicle = models;
-  bindSliders(tuning, addTuningSliders(panel));
+  bindSliders(tuning, addTuningSliders(panel, size, 2));
   return tuning;
 }
 
@@ -102,14 +112,17 @@ VehicleModification1& addLevelTuningPanel(engine::Scene& scene, SceneObject& can
                                           const PauseDialog& pause) {
   SceneObject* camera = nullptr;
   std::vector<engine::Ref<SceneObject>> models = addStage(scene, vehicles, camera);
-  SceneObject& panel = content::panel(canvas, "TuningPanel", {380, 0}, {480, 560},
-                                      {0.08f, 0.1f, 0.12f, 0.85f}, false);
-  localize(label(panel, "Title", "TUNING", {0, 240}, {400, 50}, 36), "tuning.title");
+  const engine::Vec2 size{480, 560};
+  SceneObject& panel = content::panel(canvas, "TuningPanel", {376, 0}, size, false);
+  showTransition(panel);
+  localize(label(panel, "Title", "TUNING", {0, 232}, {400, 56}, theme::kHeadingSize),
+           "tuning.title");
   auto& tuning = panel.addComponent<VehicleModification1>();
   tuning.vehicle = std::move(models);
-  bindSliders(tuning, addTuningSliders(panel));
-  engine::Button& close =
-      localize(button(panel, "TuningCloseBtn", "DONE", {0, -230}, {220, 70}), "tuning.done");
+  bindSliders(tuning, addTuningSliders(panel, {size.x, 400}, 1));
+  engine::Button& close = localize(button(panel, "TuningCloseBtn", "DONE", {0, -224},
+                                          {224, theme::kButtonHeight}, theme::Tone::Confirm),
+                                   "tuning.done");
   const std::array<engine::Ref<SceneObject>, 3> parts{panel, camera, pause.dialog};
   auto showStage = [parts](bool shown) {
     for (std::size_t i = 0; i < parts.size(); ++i)

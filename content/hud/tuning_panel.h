@@ -18,13 +18,14 @@ using TuningSliders = std::array<engine::Slider*, 4>;
 
 // Centre height, tyre width, tyre radius and suspension width, over the rig's authoring
 // ranges; each starts where a never-tuned vehicle's stored 0.0 lands, so loading it changes
-// nothing.
-TuningSliders addTuningSliders(engine::SceneObject& panel);
+// nothing. They fill `columns` columns from the top of a panel of `size`, each under its caption.
+TuningSliders addTuningSliders(engine::SceneObject& panel, engine::Vec2 size, int columns);
 
 // The garage panel under `parent`, hidden until shown, tuning the menu's own models (garage
 // order); it loads the stored values of the vehicle on show when it is first shown.
 VehicleModification& addGarageTuningPanel(
-    engine::SceneObject& parent, const std::vector<engine::Ref<engine::SceneObject>>& models);
+    engine::SceneObject& parent, const std::vector<engine::Ref<engine::SceneObject>>& models,
+    engine::Vec2 position, engine::Vec2 size);
 
 // The level panel on the HUD canvas, opened from the pause dialog in its place: its models are
 // copies of the level's vehicle templates on a stage far above the course, kept from driving,

@@ -2,23 +2,24 @@
 
 #include <array>
 
+#include "content/art/textures/recipes.h"
+
 namespace content {
 
 namespace {
 
 struct LayerLook {
-  const char* name;
-  engine::Color color;  // as seen, sRGB
-  float roughness;
+  art::TextureRecipe recipe;
+  float metres;  // the ground one repeat of the recipe covers
 };
 
 const LayerLook& lookOf(GroundLayer layer) {
   static const std::array<LayerLook, 5> looks{{
-      {"Grass", {0.369f, 0.498f, 0.227f, 1}, 0.95f},  // #5E7F3A
-      {"Dirt", {0.612f, 0.478f, 0.329f, 1}, 0.9f},    // #9C7A54
-      {"Gravel", {0.549f, 0.522f, 0.478f, 1}, 0.9f},  // #8C857A
-      {"Mud", {0.306f, 0.231f, 0.165f, 1}, 0.45f},    // #4E3B2A
-      {"Rock", {0.490f, 0.478f, 0.455f, 1}, 0.85f},   // #7D7A74
+      {art::TextureRecipe::Grass, 6.0f},
+      {art::TextureRecipe::Dirt, 4.0f},
+      {art::TextureRecipe::Gravel, 3.0f},
+      {art::TextureRecipe::Mud, 5.0f},
+      {art::TextureRecipe::Rock, 8.0f},
   }};
   return looks.at(static_cast<std::size_t>(layer));
 }
@@ -38,8 +39,7 @@ std::shared_ptr<engine::Material> groundLayer(GroundLayer layer) {
     std::array<std::shared_ptr<engine::Material>, 5> out;
     for (std::size_t i = 0; i < out.size(); ++i) {
       const LayerLook& look = lookOf(static_cast<GroundLayer>(i));
-      out[i] = engine::Material::create(look.name, look.color);
-      out[i]->roughness = look.roughness;
+      out[i] = art::recipeMaterial(look.recipe, look.metres);
     }
     return out;
   }();

@@ -3,12 +3,10 @@
 #include <string>
 
 #include "content/audio/engine_sound.h"
+#include "content/vehicles/driver_figure.h"
 #include "content/vehicles/vehicle_rig.h"
-#include "content/visuals.h"
-#include "engine/animator.h"
 #include "engine/particles.h"
 #include "engine/physics.h"
-#include "gameplay/driver.h"
 #include "gameplay/excuast.h"
 #include "gameplay/vehicle/car_audio.h"
 #include "gameplay/vehicle/offroad_car_controller.h"
@@ -62,27 +60,6 @@ void buildEffects(SceneObject& root, const VehicleSpec& s) {
   smoke.endColor = {0.5f, 0.5f, 0.5f, 0};
   smoke.gravity = {0, 0.5f, 0};
   exhaust.addComponent<excuast>();
-}
-
-void buildDriver(SceneObject& root, SuspensionOffroadCar& rig) {
-  SceneObject& seat = root.findChild("CenterMiddle")->createChild("Driver");
-  const Vec3 wheel = rig.otherElements.SteeringWheelDefPos;
-  seat.transform().setLocalPosition({wheel.x, wheel.y - 0.3f, wheel.z - 0.45f});
-  visual(seat, "Torso", Primitive::Capsule, {0, 0.3f, 0}, {0.4f, 0.35f, 0.3f},
-         {0.2f, 0.4f, 0.7f, 1});
-  visual(seat, "Head", Primitive::Sphere, {0, 0.8f, 0}, {0.25f, 0.25f, 0.25f},
-         {0.9f, 0.75f, 0.6f, 1});
-  auto& animator = seat.addComponent<engine::Animator>();
-  SceneObject& left = visual(seat, "LeftHand", Primitive::Sphere, {-0.2f, 0.4f, 0.3f}, Vec3(0.1f),
-                             {0.9f, 0.75f, 0.6f, 1});
-  SceneObject& right = visual(seat, "RightHand", Primitive::Sphere, {0.2f, 0.4f, 0.3f}, Vec3(0.1f),
-                              {0.9f, 0.75f, 0.6f, 1});
-  animator.goalBones[static_cast<std::size_t>(engine::IkGoal::LeftHand)] = left;
-  animator.goalBones[static_cast<std::size_t>(engine::IkGoal::RightHand)] = right;
-  auto& driver = seat.addComponent<Driver>();
-  SceneObject& steeringWheel = *rig.otherElements.SteeringWheel;
-  driver.leftHandIKPostion = steeringWheel.findChild("LeftHandTarget");
-  driver.rightHandIKPostion = steeringWheel.findChild("RightHandTarget");
 }
 
 void buildCameraPoints(SceneObject& root, const VehicleSpec& s) {
@@ -169,7 +146,7 @@ engine::Template vehicleTemplate(const VehicleSpec& sheet) {
     buildController(root, sheet, rig);
     if (sheet.withSound) buildSound(root);
     buildEffects(root, sheet);
-    buildDriver(root, rig);
+    buildDriver(sheet, rig);
     buildCameraPoints(root, sheet);
   };
   return recipe;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/vehicles/vehicle_look.h"
 #include "content/vehicles/vehicle_rig.h"
 #include "content/visuals.h"
 
@@ -57,11 +58,13 @@ void buildSteering(RigBuild& b) {
   SceneObject& lowerColumn = steering.createChild("SteeringShaft2");
   lowerColumn.transform().setLocalPosition({0, 0.1f, 0});
   SceneObject& upperColumn = b.centerMiddle->createChild("SteeringShaft1");
-  upperColumn.transform().setLocalPosition({-0.35f, 0.55f, axleZ(s, 0) - 1.0f});
+  // The wheel sits where the body's cab puts the driver; the column rises to it from ahead.
+  const Vec3 wheelAt = bodyLayoutOf(s).steeringWheel - e.CenterDefPos;
+  upperColumn.transform().setLocalPosition(wheelAt + Vec3(0, -0.2f, 0.25f));
   visual(upperColumn, "Column", Primitive::Cylinder, {0, 0, 0.1f}, {0.05f, 0.1f, 0.05f}, kRigDark,
          kAlongZ);
   SceneObject& wheel = b.centerMiddle->createChild("SteeringWheel");
-  e.SteeringWheelDefPos = {-0.35f, 0.75f, axleZ(s, 0) - 1.25f};
+  e.SteeringWheelDefPos = wheelAt;
   wheel.transform().setLocalPosition(e.SteeringWheelDefPos);
   visual(wheel, "Ring", Primitive::Cylinder, {0, 0, 0}, {0.38f, 0.02f, 0.38f}, kRigDark, kAlongZ);
   wheel.createChild("LeftHandTarget").transform().setLocalPosition({-0.17f, 0, 0});

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/paint_slots.h"
+#include "content/vehicles/vehicle_look.h"
 #include "content/visuals.h"
 #include "engine/mesh.h"
 #include "engine/wheel_collider.h"
@@ -21,7 +21,6 @@ using engine::SceneObject;
 using engine::Vec3;
 
 namespace {
-const engine::Color kTyre{0.05f, 0.05f, 0.05f, 1};
 const engine::Color kSpring{0.95f, 0.75f, 0.1f, 1};
 const char* const kAxleNames[3] = {"Front", "Rear", "RearRear"};
 // By wheel slot.
@@ -87,10 +86,6 @@ void buildArms(RigBuild& b, OffroadWheel& w, SceneObject& hub, const std::string
   w.Arm2 = arm2;
 }
 
-void paintWith(SceneObject& part, const std::shared_ptr<engine::Material>& paint) {
-  part.component<engine::MeshRenderer>()->material = paint;
-}
-
 void buildRunningGear(RigBuild& b, OffroadWheel& w, SceneObject& carrier, const std::string& name,
                       float side) {
   // Joints turn about their own z, which lies along the axle (+x of the body).
@@ -101,12 +96,8 @@ void buildRunningGear(RigBuild& b, OffroadWheel& w, SceneObject& carrier, const 
   SceneObject& joint = carrier.createChild(name + "WheelJoint");
   joint.transform().setLocalRotation(angleAxis(90, kUp));
   SceneObject& wheel = joint.createChild(name + "Wheel");
-  visual(wheel, "Tyre", Primitive::Cylinder, {0, 0, 0}, {0.8f, 0.15f, 0.8f}, kTyre, kAlongZ);
-  if (!b.rims) b.rims = engine::Material::create(kRimPaintSlot, b.sheet.rimColor);
-  paintWith(visual(wheel, "Rim", Primitive::Cylinder, {0, 0, 0}, {0.5f, 0.16f, 0.5f},
-                   b.sheet.rimColor, kAlongZ),
-            b.rims);
-  visual(wheel, "Spoke", Primitive::Box, {0, 0, 0}, {0.7f, 0.08f, 0.33f}, kRigMetal);
+  if (!b.rims) b.rims = rimPaint(b.sheet);
+  dressWheel(wheel, b.sheet, b.rims, side < 0);
   w.SteeringJoint1 = disc;
   w.SteeringJoint2 = joint;
   w.Wheel = wheel;
@@ -205,18 +196,11 @@ void buildCenter(RigBuild& b) {
   visual(left, "Rail", Primitive::Box, {-0.35f, 0, 0}, {0.08f, 0.12f, railLength}, kRigDark);
   SceneObject& right = middle.createChild("CenterRight");
   visual(right, "Rail", Primitive::Box, {0.35f, 0, 0}, {0.08f, 0.12f, railLength}, kRigDark);
-  SceneObject& shell = middle.createChild("BodyShell");
-  const auto paint = engine::Material::create(kBodyPaintSlot, s.bodyColor);
-  paintWith(visual(shell, "Hull", Primitive::Box, {0, s.shellSize.y / 2 + 0.1f, 0}, s.shellSize,
-                   s.bodyColor),
-            paint);
-  paintWith(visual(shell, "Cabin", Primitive::Box, {0, s.shellSize.y + 0.35f, -0.3f},
-                   {s.shellSize.x * 0.9f, 0.5f, s.shellSize.z * 0.4f}, s.bodyColor),
-            paint);
+  if (!b.rims) b.rims = rimPaint(s);
   e.CenterMiddle = middle;
   e.CenterLeft = left;
   e.CenterRight = right;
-  b.rig.CarBody = shell;
+  b.rig.CarBody = buildBodyShell(middle, s, e.CenterDefPos, b.rims);
   b.centerMiddle = &middle;
 }
 

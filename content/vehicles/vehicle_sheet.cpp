@@ -5,6 +5,7 @@
 #include <map>
 
 #include "content/paint_slots.h"
+#include "content/vehicles/body_sheet.h"
 #include "core/data_files.h"
 
 namespace content {
@@ -102,6 +103,7 @@ void readLooks(const Sheet& sheet, VehicleSpec& v) {
   const SheetSection& body = sheet.handOver("body");
   v.shellSize = body.vector("shell", Vec3(0.2f), Vec3(12));
   v.body = body;
+  v.bodyShape = readBodyShape(v.body);
 }
 
 }  // namespace

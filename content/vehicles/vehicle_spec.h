@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/art/vehicles/body_shape.h"
 #include "content/sheet_file.h"
 #include "engine/color.h"
 #include "engine/math.h"
@@ -75,6 +76,7 @@ struct VehicleSpec {
   CameraMount rearCamera{{0, 2.5f, -7}, {0, -0.2f, 1}};
   // Shape parameters of the body, read by the body's builder; empty for test vehicles.
   SheetSection body;
+  art::BodyShape bodyShape;
   bool withSound = true;
 
   float wheelRadius() const { return wheelsRadius * kWheelRadiusPerScale; }  // m, untuned

@@ -12,7 +12,8 @@ FrameRenderer::FrameRenderer(engine::Runtime& runtime)
       cache_(std::make_unique<GpuCache>()),
       scene_(std::make_unique<SceneRenderer>(*cache_)),
       ui_(std::make_unique<UiRenderer>(*cache_)),
-      overlay_(std::make_unique<GuiOverlay>()) {
+      overlay_(std::make_unique<GuiOverlay>()),
+      still_(std::make_unique<PausedStill>()) {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const std::string renderer = name ? name : "";
   for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
@@ -24,7 +25,9 @@ FrameRenderer::~FrameRenderer() = default;
 void FrameRenderer::render(engine::Vec2 pixels, const engine::SceneObject* hovered) {
   runtime_.prepareDrawing();
   const SceneFrame frame = collectScene(&history_);
-  scene_->draw(frame, pixels, renderQuality(runtime_.device().qualityLevel, software_));
+  const RenderQuality quality = renderQuality(runtime_.device().qualityLevel, software_);
+  if (!still_->drawInstead(frame, pixels, quality, *scene_, runtime_.activeScene()))
+    scene_->draw(frame, pixels, quality);
   const auto viewport = engine::UiViewport::fit(pixels);
   ui_->draw(viewport, hovered);
   overlay_->draw(engine::Gui::recorded(), viewport, engine::Time::unscaledFrameDuration());

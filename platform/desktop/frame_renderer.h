@@ -5,6 +5,7 @@
 #include "engine/scene_object.h"
 #include "platform/desktop/gpu_cache.h"
 #include "platform/desktop/gui_overlay.h"
+#include "platform/desktop/paused_still.h"
 #include "platform/desktop/pose_history.h"
 #include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/ui_renderer.h"
@@ -31,6 +32,7 @@ class FrameRenderer {
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<GuiOverlay> overlay_;
+  std::unique_ptr<PausedStill> still_;
   long long frames_ = 0;
   bool software_ = false;  // Mesa's software renderer: see renderQuality
 };

@@ -29,7 +29,7 @@ void loadFont(ImGuiIO& io) {
 }
 }  // namespace
 
-GuiOverlay::GuiOverlay() : program_(shaders::kSpriteVertex, shaders::kSpriteFragment, "gui") {
+GuiOverlay::GuiOverlay() : program_(shaders::kWidgetVertex, shaders::kImageFragment, "gui") {
   context_ = ImGui::CreateContext();
   ImGui::SetCurrentContext(context_);
   ImGuiIO& io = ImGui::GetIO();
@@ -145,7 +145,6 @@ void GuiOverlay::render(const ImDrawData& data, engine::Vec2 window) {
   program_.use();
   program_.set("uViewport", window);
   program_.set("uTexture", 0);
-  program_.set("uMode", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);

@@ -128,10 +128,14 @@ void SdlInput::onKey(const SDL_KeyboardEvent& key, bool down) {
   if (key.repeat) return;
   if (const int code = engineKeyCode(sym)) setKey(code, down);
   const Uint8* held = SDL_GetKeyboardState(nullptr);
-  horizontal_.setKeys(held[SDL_SCANCODE_LEFT] || held[SDL_SCANCODE_A],
-                      held[SDL_SCANCODE_RIGHT] || held[SDL_SCANCODE_D]);
-  vertical_.setKeys(held[SDL_SCANCODE_DOWN] || held[SDL_SCANCODE_S],
-                    held[SDL_SCANCODE_UP] || held[SDL_SCANCODE_W]);
+  const bool left = held[SDL_SCANCODE_LEFT] || held[SDL_SCANCODE_A];
+  const bool right = held[SDL_SCANCODE_RIGHT] || held[SDL_SCANCODE_D];
+  const bool back = held[SDL_SCANCODE_DOWN] || held[SDL_SCANCODE_S];
+  const bool ahead = held[SDL_SCANCODE_UP] || held[SDL_SCANCODE_W];
+  if (down && (left || right || back || ahead || sym == SDLK_SPACE))
+    engine::Input::noteDevice(engine::InputDevice::Keyboard);
+  horizontal_.setKeys(left, right);
+  vertical_.setKeys(back, ahead);
 }
 
 void SdlInput::onMouseButton(const SDL_MouseButtonEvent& button, bool down) {
@@ -171,6 +175,7 @@ void SdlInput::onFinger(const SDL_TouchFingerEvent& finger) {
 }
 
 void SdlInput::onPadButton(const SDL_ControllerButtonEvent& button, bool down) {
+  if (down) engine::Input::noteDevice(engine::InputDevice::Gamepad);
   switch (button.button) {
     case SDL_CONTROLLER_BUTTON_A:
     case SDL_CONTROLLER_BUTTON_X:
@@ -213,6 +218,9 @@ void SdlInput::writeAxes(float frameSeconds) {
   const float steer = dominant(horizontal_.value(), padAxis(SDL_CONTROLLER_AXIS_LEFTX));
   const float pedals =
       padAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) - padAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+  const float stick = dominant(padAxis(SDL_CONTROLLER_AXIS_LEFTX),
+                               dominant(pedals, -padAxis(SDL_CONTROLLER_AXIS_LEFTY)));
+  if (stick != 0) engine::Input::noteDevice(engine::InputDevice::Gamepad);
   const float drive =
       dominant(vertical_.value(), dominant(pedals, -padAxis(SDL_CONTROLLER_AXIS_LEFTY)));
   if (horizontalWriter_.shouldWrite(horizontal_.active() || steer != 0))

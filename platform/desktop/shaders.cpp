@@ -78,7 +78,7 @@ void main() {
 
 // The gradient, the sun's disc (half a degree across its radius) and, with CLOUDS, two layers
 // of drifting noise on a high flat deck: thick parts grey, thin edges and the side towards the
-// sun lit.
+// sun lit. Two texture reads a pixel: the software renderer pays for each.
 const char* const kSkyFragmentBody = R"(
 in vec3 vRay;
 uniform sampler2D uClouds;
@@ -92,9 +92,9 @@ void main() {
   colour = mix(colour, vec3(1.0, 0.98, 0.9), smoothstep(0.99995, 0.99997, s));
 #ifdef CLOUDS
   vec2 deck = d.xz / (max(d.y, 0.0) + 0.1) * 0.16 + uTime * vec2(0.003, 0.001);
+  // Both layers in one read: the broad one in red, a finer one baked into green.
   vec4 near = texture(uClouds, deck);
-  vec4 far = texture(uClouds, deck * 2.7 + vec2(0.31, 0.77));
-  float density = near.r * 0.7 + far.g * 0.3;
+  float density = near.r * 0.7 + near.g * 0.3;
   float cover = smoothstep(1.0 - uCoverage, 1.0 - uCoverage + 0.22, density);
   cover *= smoothstep(0.0, 0.12, d.y);
   float sunward = texture(uClouds, deck + uSunDirection.xz * 0.025).r;

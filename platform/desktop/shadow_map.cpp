@@ -79,7 +79,12 @@ void ShadowMap::render(const SceneFrame& frame, const CameraView& view, GpuCache
   }
   const Vec3 eye = Vec3(view.pose[3]);
   for (const DrawItem& item : frame.items) {
-    if (!item.castShadows || (item.material && item.material->transparent)) continue;
+    // Ground never casts: gentle hills shading themselves is not worth drawing the whole
+    // ground a second time from the sun.
+    if (!item.castShadows ||
+        (item.material &&
+         (item.material->transparent || item.material->kind == engine::MaterialKind::Terrain)))
+      continue;
     const GpuMesh* mesh = cache.mesh(*item.mesh);
     if (!mesh) continue;
     GlProgram& p = item.instances ? instanced_ : program_;

@@ -35,7 +35,7 @@ void fillClouds(engine::Texture& texture) {
     for (int x = 0; x < size; ++x) {
       const glm::vec2 p = glm::vec2(x, y) / static_cast<float>(size);
       const float a = tilingNoise(p * 4.0f, 4.0f, 6);
-      const float b = tilingNoise(p * 8.0f + 17.0f, 8.0f, 5);
+      const float b = tilingNoise(p * 16.0f + 17.0f, 16.0f, 4);
       const std::size_t at = (static_cast<std::size_t>(y) * size + x) * 4;
       pixels[at] = static_cast<std::uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255);
       pixels[at + 1] = static_cast<std::uint8_t>(std::clamp(b, 0.0f, 1.0f) * 255);
@@ -48,7 +48,7 @@ void fillClouds(engine::Texture& texture) {
 }  // namespace
 
 std::shared_ptr<engine::Texture> cloudTexture() {
-  return engine::Texture::procedural("sky-clouds-2", 256, 256, fillClouds);
+  return engine::Texture::procedural("sky-clouds-3", 256, 256, fillClouds);
 }
 
 SkyLook skyLook(const engine::Camera& camera, const Vec3& lightDirection, const Vec3& sunColour) {
@@ -66,7 +66,7 @@ SkyRenderer::SkyRenderer()
       clouds_(cloudTexture()) {
   glGenVertexArrays(1, &emptyArray_);
   glGenSamplers(1, &sampler_);
-  glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);

@@ -1,192 +1,287 @@
 #include "platform/desktop/ui_renderer.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/pointer.h"
+#include "engine/time.h"
 #include "platform/desktop/text_layout.h"
-#include "platform/desktop/ui_shaders.h"
-#include "platform/desktop/vertex_layout.h"
 
 namespace desktop {
 
 using engine::Color;
 using engine::UiElement;
-using engine::UiViewport;
 using engine::Vec2;
 using engine::Vec4;
 
 namespace {
 
-Color times(Color c, float r, float a) {
-  return {c.r * r, c.g * r, c.b * r, c.a * a};
+constexpr float kEdgeSoftness = 0.75f;  // window pixels of anti-aliasing on a shape's edge
+
+Color withAlpha(Color c, float alpha) {
+  return {c.r, c.g, c.b, c.a * alpha};
 }
 
-// How a button shows its state on its own image.
-Color buttonTint(const engine::SceneObject& object, const engine::SceneObject* hovered) {
+Color lighten(Color c, float amount) {
+  return {c.r + (1 - c.r) * amount, c.g + (1 - c.g) * amount, c.b + (1 - c.b) * amount, c.a};
+}
+
+Color darken(Color c, float amount) {
+  return {c.r * (1 - amount), c.g * (1 - amount), c.b * (1 - amount), c.a};
+}
+
+// How a button shows its state on its own image: dimmed and half transparent when it cannot
+// be pressed, darker while held, lighter under the mouse.
+Color buttonTint(const engine::SceneObject& object, const engine::SceneObject* hovered, Color c) {
   auto* button = object.component<engine::Button>();
-  if (!button) return Color::white();
+  if (!button) return c;
   if (!button->interactable || !engine::Ui::interactableInHierarchy(object))
-    return {0.78f, 0.78f, 0.78f, 0.5f};
-  if (engine::Pointer::holds(object)) return {0.78f, 0.78f, 0.78f, 1};
-  if (hovered == &object) return {0.96f, 0.96f, 0.96f, 1};
-  return Color::white();
+    return withAlpha(darken(c, 0.3f), 0.5f);
+  if (engine::Pointer::holds(object)) return darken(c, 0.15f);
+  if (hovered == &object) return lighten(c, 0.12f);
+  return c;
+}
+
+bool isStyled(const engine::ImageStyle& style) {
+  return style.cornerRadius > 0 || style.outlineWidth > 0 || style.gradient > 0;
+}
+
+bool covers(const Vec4& outer, const Vec4& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.z >= inner.x + inner.z &&
+         outer.y + outer.w >= inner.y + inner.w;
+}
+
+// Nothing under an opaque full-screen widget shows, so drawing starts at the topmost one.
+std::size_t firstShown(const std::vector<UiElement>& elements) {
+  const Vec4 screen = engine::Ui::screenRect();
+  for (std::size_t i = elements.size(); i-- > 0;) {
+    const UiElement& e = elements[i];
+    auto* image = e.object->component<engine::Image>();
+    if (!image || !image->enabled() || image->sprite || isStyled(image->style)) continue;
+    if (image->color.a * e.alpha < 1 || image->fillAmount < 1) continue;
+    Vec2 c[4];
+    e.corners(c);
+    const Vec2 low = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+    const Vec2 high = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
+    const bool square = c[0].y == c[1].y && c[0].x == c[3].x;
+    if (square && covers({low.x, low.y, high.x - low.x, high.y - low.y}, screen)) return i;
+  }
+  return 0;
 }
 
 }  // namespace
 
-UiRenderer::UiRenderer(GpuCache& cache)
-    : cache_(cache),
-      program_(shaders::kSpriteVertex, shaders::kSpriteFragment, "sprite"),
-      font_(FontAtlas::loadSystemFont()) {
+UiRenderer::UiRenderer(GpuCache& cache) : cache_(cache), font_(FontAtlas::loadSystemFont()) {
   if (!font_)
     engine::Log::warning("No font found (install fonts-dejavu-core); labels are not drawn");
-  glGenVertexArrays(1, &vertexArray_);
-  glGenBuffers(1, &vertexBuffer_);
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  describeFloatAttributes({2, 2, 4});
-  glBindVertexArray(0);
-  glGenSamplers(1, &sampler_);
-  glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 UiRenderer::~UiRenderer() {
-  glDeleteSamplers(1, &sampler_);
-  glDeleteBuffers(1, &vertexBuffer_);
-  glDeleteVertexArrays(1, &vertexArray_);
   glDeleteTextures(1, &fontTexture_);
 }
 
-void UiRenderer::draw(const UiViewport& viewport, const engine::SceneObject* hovered) {
+void UiRenderer::draw(const engine::UiViewport& viewport, const engine::SceneObject* hovered) {
+  viewport_ = viewport;
+  engine::Ui::setScreenSize(viewport.window);
   if (font_) font_->trimIfFull();
-  const auto elements = engine::layoutCanvases();
+  auto elements = engine::layoutCanvases();
+  feedback_.apply(elements, engine::Time::unscaledFrameDuration());
   glViewport(0, 0, static_cast<GLsizei>(viewport.window.x),
              static_cast<GLsizei>(viewport.window.y));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_.use();
-  program_.set("uViewport", viewport.window);
-  program_.set("uTexture", 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindSampler(0, sampler_);
-  glBindVertexArray(vertexArray_);
-  for (const UiElement& element : elements) drawElement(element, viewport, hovered);
-  flush();
-  glBindVertexArray(0);
-  glBindSampler(0, 0);
+  batch_.begin(viewport.window.x, viewport.window.y);
+  for (std::size_t i = firstShown(elements); i < elements.size(); ++i)
+    drawElement(elements[i], hovered);
+  drawCover(engine::Runtime::current().service<SceneFade>().cover());
+  batch_.end();
   glDisable(GL_BLEND);
 }
 
-void UiRenderer::drawElement(const UiElement& element, const UiViewport& viewport,
-                             const engine::SceneObject* hovered) {
+void UiRenderer::drawElement(const UiElement& element, const engine::SceneObject* hovered) {
   const engine::SceneObject& object = *element.object;
   if (auto* image = object.component<engine::Image>(); image && image->enabled())
-    drawImage(element, *image, buttonTint(object, hovered), viewport);
+    drawImage(element, *image, buttonTint(object, hovered, image->color));
   if (auto* raw = object.component<engine::RawImage>(); raw && raw->enabled())
-    drawRawImage(element, *raw, viewport);
+    drawRawImage(element, *raw);
   if (auto* slider = object.component<engine::Slider>(); slider && object.childCount() == 0)
-    drawSlider(element, *slider, viewport);
+    drawSlider(element, *slider);
   if (auto* label = object.component<engine::TextLabel>(); label && label->enabled())
-    drawLabel(element, *label, viewport);
+    drawLabel(element, *label);
 }
 
-void UiRenderer::drawImage(const UiElement& element, const engine::Image& image, Color tint,
-                           const UiViewport& viewport) {
+void UiRenderer::drawCover(float opacity) {
+  if (opacity <= 0) return;
+  std::array<UiVertex, 4> v{};
+  const Vec2 w = viewport_.window;
+  const Vec2 points[4] = {{0, w.y}, {w.x, w.y}, {w.x, 0}, {0, 0}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    v[i].x = points[i].x;
+    v[i].y = points[i].y;
+    v[i].a = opacity;
+  }
+  batch_.add(UiProgram::Flat, 0, v);
+}
+
+void UiRenderer::drawImage(const UiElement& element, const engine::Image& image, Color color) {
   const float fill = engine::clamp01(image.fillAmount);
   if (fill <= 0) return;
-  Vec4 area = element.area;
-  area.z *= fill;
-  Color color{image.color.r * tint.r, image.color.g * tint.g, image.color.b * tint.b,
-              image.color.a * tint.a * element.alpha};
-  GLuint texture = cache_.white();
-  Vec2 uv0{0, 1}, uv1{fill, 0};
+  Quad quad{element.area};
+  quad.area.z *= fill;
+  color = withAlpha(color, element.alpha);
+  if (image.style.shadowBlur > 0) drawShadow(element, quad.area, image.style, color.a);
   if (image.sprite && image.sprite->texture) {
     const auto& sprite = *image.sprite;
-    texture = cache_.texture(sprite.texture, false);
     const Vec2 size{static_cast<float>(sprite.texture->width()),
                     static_cast<float>(sprite.texture->height())};
     Vec4 r = sprite.rect;
     if (r.z <= 0 || r.w <= 0) r = {0, 0, size.x, size.y};
     // Sprite rectangles count rows from the top, the way the pixels are stored.
-    uv0 = {r.x / size.x, (r.y + r.w) / size.y};
-    uv1 = {(r.x + r.z * fill) / size.x, r.y / size.y};
+    quad.uv0 = {r.x / size.x, (r.y + r.w) / size.y};
+    quad.uv1 = {(r.x + r.z * fill) / size.x, r.y / size.y};
+    quad.bottom = quad.top = color;
+    if (color.a <= 0) return;
+    batch_.add(UiProgram::Image, cache_.texture(sprite.texture, true), corners(element, quad),
+               true);
+    return;
   }
-  quad(element, area, uv0, uv1, color, texture, 0, viewport);
+  if (!isStyled(image.style)) {
+    quad.bottom = quad.top = color;
+    flat(element, quad);
+    return;
+  }
+  quad.top = lighten(color, image.style.gradient);
+  quad.bottom = darken(color, image.style.gradient);
+  shape(element, quad, image.style.cornerRadius, kEdgeSoftness, image.style);
 }
 
-void UiRenderer::drawRawImage(const UiElement& element, const engine::RawImage& raw,
-                              const UiViewport& viewport) {
-  const Color color = times(raw.color, 1, element.alpha);
-  const GLuint texture = raw.texture ? cache_.texture(raw.texture, false) : cache_.white();
+void UiRenderer::drawShadow(const UiElement& element, const Vec4& area,
+                            const engine::ImageStyle& style, float alpha) {
+  Quad quad{{area.x + style.shadowOffset.x, area.y + style.shadowOffset.y, area.z, area.w}};
+  quad.bottom = quad.top = {0, 0, 0, style.shadowOpacity * alpha * alpha};
+  shape(element, quad, style.cornerRadius + style.shadowBlur * 0.5f,
+        style.shadowBlur * 0.5f * pixelScale(element), engine::ImageStyle{});
+}
+
+void UiRenderer::drawRawImage(const UiElement& element, const engine::RawImage& raw) {
   // The uv rectangle's origin is the image's bottom-left; stored rows start at the top.
   const Vec4& r = raw.uvRect;
-  quad(element, element.area, {r.x, 1 - r.y}, {r.x + r.z, 1 - (r.y + r.w)}, color, texture, 0,
-       viewport);
+  Quad quad{element.area, {r.x, 1 - r.y}, {r.x + r.z, 1 - (r.y + r.w)}};
+  quad.bottom = quad.top = withAlpha(raw.color, element.alpha);
+  const GLuint texture = raw.texture ? cache_.texture(raw.texture, false) : cache_.white();
+  textured(element, quad, texture, UiProgram::Image);
 }
 
-void UiRenderer::drawSlider(const UiElement& element, const engine::Slider& slider,
-                            const UiViewport& viewport) {
+void UiRenderer::drawSlider(const UiElement& element, const engine::Slider& slider) {
   const float span = slider.maxValue - slider.minValue;
   const float t = span != 0 ? engine::clamp01((slider.value() - slider.minValue) / span) : 0;
   const Vec4& a = element.area;
   const float alpha = element.alpha * (slider.interactable ? 1.0f : 0.5f);
-  const Vec4 track{a.x, a.y + a.w * 0.35f, a.z, a.w * 0.3f};
-  quad(element, track, {0, 1}, {1, 0}, {0.2f, 0.2f, 0.22f, 0.9f * alpha}, cache_.white(), 0,
-       viewport);
-  quad(element, {track.x, track.y, track.z * t, track.w}, {0, 1}, {1, 0},
-       {0.95f, 0.6f, 0.1f, alpha}, cache_.white(), 0, viewport);
-  const float knob = a.w;
-  quad(element, {a.x + a.z * t - knob * 0.5f, a.y, knob, knob}, {0, 1}, {1, 0}, {1, 1, 1, alpha},
-       cache_.white(), 0, viewport);
+  const float thickness = a.w * 0.3f;
+  const Vec4 track{a.x, a.y + (a.w - thickness) / 2, a.z, thickness};
+  const engine::ImageStyle plain;
+  Quad quad{track};
+  quad.bottom = quad.top = withAlpha(slider.trackColor, alpha);
+  shape(element, quad, thickness / 2, kEdgeSoftness, plain);
+  quad.area.z = std::max(track.z * t, thickness);
+  quad.bottom = quad.top = withAlpha(slider.fillColor, alpha);
+  shape(element, quad, thickness / 2, kEdgeSoftness, plain);
+  const float knob = a.w * 0.8f;
+  const Vec4 knobArea{a.x + a.z * t - knob / 2, a.y + (a.w - knob) / 2, knob, knob};
+  engine::ImageStyle lifted;
+  lifted.cornerRadius = knob / 2;
+  lifted.shadowBlur = knob * 0.3f;
+  lifted.shadowOffset = {0, -knob * 0.08f};
+  drawShadow(element, knobArea, lifted, alpha);
+  quad.area = knobArea;
+  quad.bottom = quad.top = withAlpha(slider.knobColor, alpha);
+  shape(element, quad, knob / 2, kEdgeSoftness, plain);
 }
 
-void UiRenderer::drawLabel(const UiElement& element, const engine::TextLabel& label,
-                           const UiViewport& viewport) {
+void UiRenderer::drawLabel(const UiElement& element, const engine::TextLabel& label) {
   if (!font_ || label.text.empty()) return;
   const auto glyphs = layoutText(*font_, label.text, label.fontSize, element.area, label.align);
   const GLuint texture = fontTexture();
   const Vec2 atlas{static_cast<float>(font_->width()), static_cast<float>(font_->height())};
-  const Color color = times(label.color, 1, element.alpha);
-  for (const PlacedGlyph& g : glyphs)
-    quad(element, {g.min.x, g.min.y, g.max.x - g.min.x, g.max.y - g.min.y},
-         {g.atlasMin.x / atlas.x, g.atlasMax.y / atlas.y},
-         {g.atlasMax.x / atlas.x, g.atlasMin.y / atlas.y}, color, texture, 1, viewport);
+  const Color color = withAlpha(label.color, element.alpha);
+  for (const PlacedGlyph& g : glyphs) {
+    Quad quad{{g.min.x, g.min.y, g.max.x - g.min.x, g.max.y - g.min.y},
+              {g.atlasMin.x / atlas.x, g.atlasMax.y / atlas.y},
+              {g.atlasMax.x / atlas.x, g.atlasMin.y / atlas.y},
+              color,
+              color};
+    textured(element, quad, texture, UiProgram::Text);
+  }
 }
 
-void UiRenderer::quad(const UiElement& element, const Vec4& area, Vec2 uv0, Vec2 uv1, Color color,
-                      GLuint texture, int mode, const UiViewport& viewport) {
-  if (color.a <= 0) return;
-  if (texture != batchTexture_ || mode != batchMode_) {
-    flush();
-    batchTexture_ = texture;
-    batchMode_ = mode;
-  }
+std::array<UiVertex, 4> UiRenderer::corners(const UiElement& element, const Quad& quad) const {
   UiElement placed = element;
-  placed.area = area;
-  Vec2 corners[4];
-  placed.corners(corners);
-  const Vec2 uvs[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
-  Vertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    const Vec2 p = viewport.toWindow(corners[i]);
-    v[i] = {p.x, p.y, uvs[i].x, uvs[i].y, color.r, color.g, color.b, color.a};
+  placed.area = quad.area;
+  Vec2 points[4];
+  placed.corners(points);
+  const Vec2 uvs[4] = {quad.uv0, {quad.uv1.x, quad.uv0.y}, quad.uv1, {quad.uv0.x, quad.uv1.y}};
+  std::array<UiVertex, 4> v{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Vec2 p = viewport_.toWindow(points[i]);
+    const Color& c = i < 2 ? quad.bottom : quad.top;
+    v[i].x = p.x;
+    v[i].y = p.y;
+    v[i].u = uvs[i].x;
+    v[i].v = uvs[i].y;
+    v[i].r = c.r;
+    v[i].g = c.g;
+    v[i].b = c.b;
+    v[i].a = c.a;
   }
-  vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+  return v;
 }
 
-void UiRenderer::flush() {
-  if (vertices_.empty()) return;
-  glBindTexture(GL_TEXTURE_2D, batchTexture_);
-  program_.set("uMode", batchMode_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-               vertices_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-  vertices_.clear();
+float UiRenderer::pixelScale(const UiElement& element) const {
+  const glm::mat3& m = element.toScreen.m;
+  return viewport_.scale * std::sqrt(std::abs(glm::determinant(glm::mat2(m))));
+}
+
+void UiRenderer::flat(const UiElement& element, const Quad& quad) {
+  if (quad.bottom.a <= 0 && quad.top.a <= 0) return;
+  batch_.add(UiProgram::Flat, 0, corners(element, quad));
+}
+
+void UiRenderer::textured(const UiElement& element, const Quad& quad, GLuint texture,
+                          UiProgram program) {
+  if (quad.bottom.a <= 0 && quad.top.a <= 0) return;
+  batch_.add(program, texture, corners(element, quad));
+}
+
+void UiRenderer::shape(const UiElement& element, const Quad& quad, float radius, float softness,
+                       const engine::ImageStyle& style) {
+  const float outlineAlpha = style.outlineWidth > 0 ? style.outlineColor.a * element.alpha : 0;
+  if (quad.bottom.a <= 0 && quad.top.a <= 0 && outlineAlpha <= 0) return;
+  const float scale = pixelScale(element);
+  const Vec2 half{quad.area.z / 2, quad.area.w / 2};
+  // The quad reaches past the shape by its soft edge, so the edge is not cut off.
+  const float reach = softness / std::max(scale, 1e-3f) + 1;
+  Quad grown = quad;
+  grown.area = {quad.area.x - reach, quad.area.y - reach, quad.area.z + 2 * reach,
+                quad.area.w + 2 * reach};
+  auto v = corners(element, grown);
+  const Vec2 signs[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  const float r = std::min({radius, half.x, half.y}) * scale;
+  for (std::size_t i = 0; i < 4; ++i) {
+    v[i].localX = signs[i].x * (half.x + reach) * scale;
+    v[i].localY = signs[i].y * (half.y + reach) * scale;
+    v[i].halfWidth = half.x * scale;
+    v[i].halfHeight = half.y * scale;
+    v[i].radius = r;
+    v[i].softness = softness;
+    v[i].outlineWidth = style.outlineWidth * scale;
+    v[i].outlineR = style.outlineColor.r;
+    v[i].outlineG = style.outlineColor.g;
+    v[i].outlineB = style.outlineColor.b;
+    v[i].outlineA = outlineAlpha;
+  }
+  batch_.add(UiProgram::Shape, 0, v);
 }
 
 GLuint UiRenderer::fontTexture() {
@@ -200,7 +295,7 @@ GLuint UiRenderer::fontTexture() {
   }
   if (fontRevision_ != font_->revision()) {
     // Glyphs rasterised for this label must be in the texture before its quads are drawn.
-    flush();
+    batch_.flush();
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (fontHeight_ == font_->height())

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "platform/desktop/font_atlas.h"
-#include "platform/desktop/gl_program.h"
 #include "platform/desktop/gpu_cache.h"
+#include "platform/desktop/press_feedback.h"
+#include "platform/desktop/scene_fade.h"
+#include "platform/desktop/ui_batch.h"
 #include "platform/ui/ui_layout.h"
 
 namespace desktop {
@@ -26,35 +28,37 @@ class UiRenderer {
   bool hasFont() const { return font_ != nullptr; }
 
  private:
-  struct Vertex {
-    float x, y, u, v, r, g, b, a;
+  // A quad of an element's own space (reference pixels before its transform).
+  struct Quad {
+    engine::Vec4 area;
+    engine::Vec2 uv0{0, 1};  // bottom-left
+    engine::Vec2 uv1{1, 0};  // top-right
+    engine::Color bottom = engine::Color::white();
+    engine::Color top = engine::Color::white();
   };
-  void drawElement(const engine::UiElement& element, const engine::UiViewport& viewport,
-                   const engine::SceneObject* hovered);
-  void drawImage(const engine::UiElement& element, const engine::Image& image, engine::Color tint,
-                 const engine::UiViewport& viewport);
-  void drawRawImage(const engine::UiElement& element, const engine::RawImage& raw,
-                    const engine::UiViewport& viewport);
-  void drawSlider(const engine::UiElement& element, const engine::Slider& slider,
-                  const engine::UiViewport& viewport);
-  void drawLabel(const engine::UiElement& element, const engine::TextLabel& label,
-                 const engine::UiViewport& viewport);
-  // A quad of the element's own space (reference pixels before its transform), uv corners
-  // bottom-left then top-right.
-  void quad(const engine::UiElement& element, const engine::Vec4& area, engine::Vec2 uv0,
-            engine::Vec2 uv1, engine::Color color, GLuint texture, int mode,
-            const engine::UiViewport& viewport);
-  void flush();
+  void drawElement(const engine::UiElement& element, const engine::SceneObject* hovered);
+  void drawCover(float opacity);
+  void drawImage(const engine::UiElement& element, const engine::Image& image, engine::Color color);
+  void drawShadow(const engine::UiElement& element, const engine::Vec4& area,
+                  const engine::ImageStyle& style, float alpha);
+  void drawRawImage(const engine::UiElement& element, const engine::RawImage& raw);
+  void drawSlider(const engine::UiElement& element, const engine::Slider& slider);
+  void drawLabel(const engine::UiElement& element, const engine::TextLabel& label);
+  void flat(const engine::UiElement& element, const Quad& quad);
+  void textured(const engine::UiElement& element, const Quad& quad, GLuint texture,
+                UiProgram program);
+  // A rounded rectangle; a softness of a few pixels or more makes it a shadow.
+  void shape(const engine::UiElement& element, const Quad& quad, float radius, float softness,
+             const engine::ImageStyle& style);
+  std::array<UiVertex, 4> corners(const engine::UiElement& element, const Quad& quad) const;
+  // Window pixels per reference pixel of the element, as its transforms scale it.
+  float pixelScale(const engine::UiElement& element) const;
   GLuint fontTexture();
 
   GpuCache& cache_;
-  GlProgram program_;
-  GLuint vertexArray_ = 0;
-  GLuint vertexBuffer_ = 0;
-  GLuint sampler_ = 0;
-  std::vector<Vertex> vertices_;
-  GLuint batchTexture_ = 0;
-  int batchMode_ = 0;
+  UiBatch batch_;
+  PressFeedback feedback_;
+  engine::UiViewport viewport_;
   std::unique_ptr<FontAtlas> font_;
   GLuint fontTexture_ = 0;
   std::uint64_t fontRevision_ = 0;

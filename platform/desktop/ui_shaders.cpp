@@ -2,39 +2,86 @@
 
 namespace desktop::shaders {
 
-// Screen-space quads in window pixels (origin top-left). Mode 0: texture times colour;
-// mode 1: a signed-distance glyph atlas.
-const char* const kSpriteVertex = R"(#version 330 core
+// aLocal is the pixel's place relative to the shape's centre and aHalfSize its half extent, both
+// in the shape's own pixels; aShape holds the corner radius, the edge's softness and the outline
+// width.
+const char* const kWidgetVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec2 aHalfSize;
+layout(location = 5) in vec3 aShape;
+layout(location = 6) in vec4 aOutline;
 uniform vec2 uViewport;
 out vec2 vUv;
 out vec4 vColor;
+out vec2 vLocal;
+flat out vec2 vHalfSize;
+flat out vec3 vShape;
+flat out vec4 vOutline;
 void main() {
   vUv = aUv;
   vColor = aColor;
+  vLocal = aLocal;
+  vHalfSize = aHalfSize;
+  vShape = aShape;
+  vOutline = aOutline;
   gl_Position = vec4(aPosition.x / uViewport.x * 2.0 - 1.0, 1.0 - aPosition.y / uViewport.y * 2.0,
                      0.0, 1.0);
 }
 )";
 
-const char* const kSpriteFragment = R"(#version 330 core
+const char* const kFlatFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor;
+}
+)";
+
+const char* const kImageFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uMode;
 out vec4 fragColor;
 void main() {
-  vec4 texel = texture(uTexture, vUv);
-  if (uMode == 1) {
-    float distance = texel.r;
-    float width = max(fwidth(distance) * 0.75, 0.01);
-    float alpha = smoothstep(0.5 - width, 0.5 + width, distance);
-    fragColor = vec4(vColor.rgb, vColor.a * alpha);
-  } else {
-    fragColor = texel * vColor;
-  }
+  fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+const char* const kTextFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  float distance = texture(uTexture, vUv).r;
+  float width = max(fwidth(distance) * 0.75, 0.01);
+  float alpha = smoothstep(0.5 - width, 0.5 + width, distance);
+  fragColor = vec4(vColor.rgb, vColor.a * alpha);
+}
+)";
+
+// A shadow is the same rounded rectangle with a wide soft edge and no outline.
+const char* const kShapeFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vLocal;
+flat in vec2 vHalfSize;
+flat in vec3 vShape;
+flat in vec4 vOutline;
+out vec4 fragColor;
+void main() {
+  float radius = vShape.x;
+  vec2 q = abs(vLocal) - vHalfSize + radius;
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+  float soft = vShape.y;
+  float coverage = 1.0 - smoothstep(-soft, soft, d);
+  // The outline blends into the fill by premultiplied colour, so a clear fill leaves a ring.
+  float inside = vShape.z > 0.0 ? smoothstep(vShape.z - 0.5, vShape.z + 0.5, -d) : 1.0;
+  vec4 mixed = mix(vec4(vOutline.rgb * vOutline.a, vOutline.a), vec4(vColor.rgb * vColor.a, vColor.a),
+                   inside);
+  fragColor = vec4(mixed.rgb / max(mixed.a, 1e-4), mixed.a * coverage);
 }
 )";
 

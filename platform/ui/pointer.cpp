@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/input.h"
 #include "engine/ui.h"
 #include "platform/runtime.h"
 #include "platform/ui/ui_layout.h"
@@ -105,6 +106,7 @@ std::optional<Vec2> pressPoint(const SceneObject& object) {
 }
 
 void down(int id, Vec2 point) {
+  Input::noteDevice(InputDevice::Pointer);
   SceneObject* target = hit(point);
   Capture capture = target ? resolve(*target) : Capture{};
   state().captures[id] = capture;

@@ -50,6 +50,17 @@ Affine2 localMap(const SceneObject& object, const Vec4& area, Vec2 pivot) {
   return {m};
 }
 
+// A widget being shown fades in and rises into place.
+Affine2 showing(const SceneObject& object, const Affine2& map, float& alpha) {
+  auto* transition = object.component<ShowTransition>();
+  if (!transition || !transition->enabled()) return map;
+  const float progress = transition->progress();
+  alpha *= progress;
+  glm::mat3 rise(1.0f);
+  rise[2].y = -transition->slide * (1 - progress);
+  return {map.m * rise};
+}
+
 struct Walk {
   std::vector<UiElement>& out;
   void visit(SceneObject& object, const Affine2& parentMap, float alpha, bool pressable) {
@@ -58,13 +69,13 @@ struct Walk {
       alpha *= group->alpha;
       pressable = pressable && group->blocksPresses;
     }
-    Affine2 map = parentMap;
+    Affine2 map = showing(object, parentMap, alpha);
     if (auto* rect = object.component<UiRect>()) {
       UiElement element;
       element.object = &object;
       element.rect = rect;
       element.area = rect->screenRect();
-      map.m = parentMap.m * localMap(object, element.area, rect->pivot).m;
+      map.m = map.m * localMap(object, element.area, rect->pivot).m;
       element.toScreen = map;
       element.alpha = alpha;
       element.pressable = pressable;
@@ -84,6 +95,20 @@ void collectCanvases(SceneObject& object, std::vector<Canvas*>& out) {
   for (std::size_t i = 0; i < object.childCount(); ++i) collectCanvases(object.child(i), out);
 }
 
+bool isShade(const UiElement& element) {
+  auto* shade = element.object->component<ModalShade>();
+  return shade && shade->enabled();
+}
+
+// Dialogs stacked on dialogs: only the topmost dims the screen, and what lies between the lowest
+// shade and it waits unseen.
+void keepTopmostShade(std::vector<UiElement>& elements) {
+  const auto lowest = std::find_if(elements.begin(), elements.end(), isShade);
+  if (lowest == elements.end()) return;
+  const auto topmost = std::find_if(elements.rbegin(), elements.rend(), isShade).base() - 1;
+  elements.erase(lowest, topmost);
+}
+
 }  // namespace
 
 std::vector<UiElement> layoutCanvases() {
@@ -94,6 +119,7 @@ std::vector<UiElement> layoutCanvases() {
   std::vector<UiElement> elements;
   Walk walk{elements};
   for (Canvas* canvas : canvases) walk.visit(canvas->object(), Affine2{}, 1.0f, true);
+  keepTopmostShade(elements);
   return elements;
 }
 

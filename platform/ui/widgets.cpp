@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "engine/localization.h"
+#include "engine/time.h"
+#include "engine/tween.h"
 #include "engine/ui.h"
 #include "platform/runtime.h"
 
@@ -13,12 +15,18 @@ Color lerp(const Color& a, const Color& b, float t) {
 }
 
 namespace {
-constexpr Vec4 kReferenceScreen{0, 0, 1280, 720};
+constexpr Vec2 kReference{1280, 720};
 Ref<SceneObject> g_selected;
+
+// The screen of the running game; every runtime starts with the reference screen.
+struct UiScreen : Service {
+  explicit UiScreen(Runtime&) {}
+  Vec2 pixels = kReference;
+};
 }  // namespace
 
 Vec4 UiRect::screenRect() const {
-  Vec4 parentRect = kReferenceScreen;
+  Vec4 parentRect = Ui::screenRect();
   for (SceneObject* p = object().parent(); p; p = p->parent()) {
     if (auto* rect = p->component<UiRect>()) {
       parentRect = rect->screenRect();
@@ -69,7 +77,30 @@ void Slider::setValueWithoutNotify(float value) {
   value_ = clampValue(value);
 }
 
+void ShowTransition::onEnabled() {
+  shownAt_ = Time::unscaledSinceStart();
+}
+
+float ShowTransition::progress() const {
+  if (duration <= 0) return 1;
+  const auto t = static_cast<float>((Time::unscaledSinceStart() - shownAt_) / duration);
+  return Easing::apply(Easing::kOutQuad, clamp01(t));
+}
+
 namespace Ui {
+Vec4 screenRect() {
+  const Vec2 pixels =
+      Runtime::exists() ? Runtime::current().service<UiScreen>().pixels : kReference;
+  const float scale = std::min(pixels.x / kReference.x, pixels.y / kReference.y);
+  const Vec2 size = pixels / scale;
+  const Vec2 corner = (kReference - size) * 0.5f;
+  return {corner.x, corner.y, size.x, size.y};
+}
+
+void setScreenSize(Vec2 pixels) {
+  Runtime::current().service<UiScreen>().pixels = glm::max(pixels, Vec2{1, 1});
+}
+
 SceneObject* selected() {
   return g_selected.get();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "content/menu_sprites.h"
+
 #include <cmath>
 
 #include "content/vehicles/vehicle_catalog.h"
@@ -46,8 +48,10 @@ TEST(GarageShowroom, ShowsTheRealVehiclesStillAndTunable) {
         menu.InfoPanel[i]->findChild("Details")->component<engine::TextLabel>()->text;
     EXPECT_EQ(details.rfind("Wheels " + std::to_string(std::lround(wheelCm)) + " cm", 0), 0u)
         << details;
-    EXPECT_EQ(menu.InfoPanel[i]->findChild("Currency")->component<engine::TextLabel>()->text,
-              sheets[i].currency == content::Currency::Diamonds ? "GEMS" : "COINS");
+    EXPECT_EQ(menu.InfoPanel[i]->findChild("Currency")->component<engine::Image>()->sprite,
+              content::iconSprite(sheets[i].currency == content::Currency::Diamonds
+                                      ? content::Icon::Gem
+                                      : content::Icon::Coin));
     EXPECT_EQ(rig->Wheels.size(), static_cast<std::size_t>(2 * sheets[i].axles)) << i;
     EXPECT_FLOAT_EQ(menu.StoreObject[i]->findChild("WheelFL")->transform().localPosition().z,
                     sheets[i].wheelBase / 2)

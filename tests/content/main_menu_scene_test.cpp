@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/menu_data.h"
+#include "content/menu_sprites.h"
 #include "core/data_files.h"
 #include "engine/localization.h"
 #include "engine/preferences.h"
@@ -61,8 +62,10 @@ TEST_F(RealMenu, EveryReferenceOfTheControllerIsAuthored) {
     EXPECT_EQ(m.InfoPanel[i]->name(), "GunObj" + std::to_string(i + 1));
     const auto* price = m.InfoPanel[i]->child(1).component<engine::TextLabel>();
     ASSERT_TRUE(price);
-    EXPECT_EQ(m.InfoPanel[i]->child(2).component<engine::TextLabel>()->text,
-              i == 6 || i == 7 ? "GEMS" : "COINS");
+    const auto* currency = m.InfoPanel[i]->child(2).component<engine::Image>();
+    ASSERT_TRUE(currency);
+    EXPECT_EQ(currency->sprite,
+              content::iconSprite(i == 6 || i == 7 ? content::Icon::Gem : content::Icon::Coin));
   }
 }
 

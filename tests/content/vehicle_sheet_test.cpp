@@ -77,6 +77,10 @@ TEST(VehicleSheet, ABadValueIsNamedWithItsFileLineAndColumn) {
       {"slot = 0", "slot = 0\nslot = 1", "slot = 1", "'slot' is given twice in [garage]"},
       {"price = 0", "price 0", "price 0", "expected \"key = value\""},
       {"top_speed = 86.4", "top_speed =", "top_speed", "'top_speed' has no value"},
+      {"class = open_top", "class = limousine", "limousine", "'limousine' is not one of"},
+      {"spokes = 5", "spokes = 3", "3", "body.spokes: 3 is out of range 5..8"},
+      {"rim = 0.6", "rim = 0.6\nrims = 1", "rims = 1", "unknown name 'rims' in [body]"},
+      {"cab = 0.45", "cab = 0.7", "0.7", "body.cab: and the hood are longer than the body"},
   };
   const std::string valid = scoutText();
   ASSERT_EQ(errorOf(valid), "no error");

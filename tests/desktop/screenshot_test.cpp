@@ -91,7 +91,8 @@ TEST(Screenshots, GarageLevelAndResultDialog) {
   EXPECT_GT(underneath.distance(body), 40) << underneath.text();
 
   const Picture result = Picture::load(shot("result.png"));
-  EXPECT_GT(result.share(440, 25, 400, 50, {255, 210, 50}, 70), 0.15f) << "LEVEL CLEAR";
+  EXPECT_GT(result.share(440, rowFromCentre(232) - 25, 400, 50, {255, 200, 58}, 70), 0.15f)
+      << "LEVEL CLEAR";
   EXPECT_GT(result.share(800, 555, 240, 90, {64, 166, 77}, 50), 0.5f) << "the NEXT button";
 }
 

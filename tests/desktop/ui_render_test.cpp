@@ -73,12 +73,17 @@ TEST_F(UiRenderFixture, SpritesCountRowsFromTheTopAndRawImagesTheirUvFromTheBott
   EXPECT_LT(picture.at(960, 360).distance({0, 0, 255}), 10) << "the bottom left texel";
 }
 
-TEST_F(UiRenderFixture, ReferenceLayoutScalesToTheWindowWithBarsAtTheSides) {
-  image("Full", {640, 360}, {1280, 720}, {0, 0, 1, 1});
+TEST_F(UiRenderFixture, AWiderWindowExtendsTheScreenPastTheReferenceSides) {
+  auto* backdrop =
+      image("Backdrop", {0, 0}, {0, 0}, {0, 1, 0, 1}).object().component<engine::UiRect>();
+  backdrop->anchorMax = {1, 1};
+  auto* middle =
+      image("Middle", {0, 0}, {1280, 720}, {0, 0, 1, 1}).object().component<engine::UiRect>();
+  middle->anchorMin = middle->anchorMax = {0.5f, 0.5f};
   const Picture picture = render(800, 300);  // 300/720 of the reference, centred
-  EXPECT_GT(picture.share(300, 0, 200, 300, {0, 0, 255}, 2), 0.99f);
-  EXPECT_GT(picture.share(0, 0, 130, 300, {0, 0, 0}, 1), 0.99f);
-  EXPECT_GT(picture.share(670, 0, 130, 300, {0, 0, 0}, 1), 0.99f);
+  EXPECT_GT(picture.share(140, 0, 520, 300, {0, 0, 255}, 2), 0.99f);
+  EXPECT_GT(picture.share(0, 0, 130, 300, {0, 255, 0}, 1), 0.99f) << "stretched to the edge";
+  EXPECT_GT(picture.share(670, 0, 130, 300, {0, 255, 0}, 1), 0.99f);
 }
 
 TEST_F(UiRenderFixture, TurnedWidgetsAreDrawnTurned) {

@@ -30,7 +30,7 @@ struct GarageTuning : ::testing::Test {
         model.component<engine::RigidBody>()->setKinematic(true);
         list.emplace_back(model);
       }
-      content::addGarageTuningPanel(content::canvas(scene, "Canvas"), list)
+      content::addGarageTuningPanel(content::canvas(scene, "Canvas"), list, {0, 0}, {1000, 176})
           .object()
           .setActive(true);
     });

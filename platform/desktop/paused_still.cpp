@@ -1,0 +1,76 @@
+#include "platform/desktop/paused_still.h"
+
+#include "platform/desktop/shaders.h"
+
+namespace desktop {
+
+PausedStill::PausedStill() : program_(shaders::kScaleVertex, shaders::kScaleFragment, "still") {
+  glGenVertexArrays(1, &emptyArray_);
+}
+
+PausedStill::~PausedStill() {
+  glDeleteVertexArrays(1, &emptyArray_);
+}
+
+void PausedStill::remember(const SceneFrame& frame, const engine::Scene* activeScene) {
+  cameras_.clear();
+  for (const CameraView& view : frame.cameras)
+    cameras_.emplace_back(const_cast<engine::Camera*>(view.camera), view.pose);
+  scene_ = activeScene;
+}
+
+bool PausedStill::anyCameraBackOn() const {
+  for (const auto& [camera, pose] : cameras_)
+    if (camera && camera->isActiveAndEnabled()) return true;
+  return false;
+}
+
+bool PausedStill::capture(const SceneFrame& frame, engine::Vec2 window,
+                          const RenderQuality& quality, SceneRenderer& scene) {
+  SceneFrame still = frame;
+  for (const auto& [camera, pose] : cameras_)
+    if (camera) still.cameras.push_back({camera.get(), pose});
+  if (still.cameras.empty()) return false;
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  picture_ =
+      std::make_unique<RenderTarget>(static_cast<int>(window.x), static_cast<int>(window.y), true);
+  picture_->bind();
+  scene.draw(still, window, quality);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  return true;
+}
+
+bool PausedStill::drawInstead(const SceneFrame& frame, engine::Vec2 window,
+                              const RenderQuality& quality, SceneRenderer& scene,
+                              const engine::Scene* activeScene) {
+  if (activeScene != scene_) {
+    picture_.reset();
+    cameras_.clear();
+    scene_ = activeScene;
+  }
+  if (!frame.cameras.empty()) {
+    if (picture_ && anyCameraBackOn()) picture_.reset();
+    if (!picture_) remember(frame, activeScene);
+    return false;
+  }
+  const bool sized = picture_ && picture_->width() == static_cast<int>(window.x) &&
+                     picture_->height() == static_cast<int>(window.y);
+  if (!sized && !capture(frame, window, quality, scene)) return false;
+  // A textured triangle: Mesa's software framebuffer blit is far slower than drawing.
+  glViewport(0, 0, static_cast<GLsizei>(window.x), static_cast<GLsizei>(window.y));
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  program_.use();
+  program_.set("uPicture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, 0);
+  glBindTexture(GL_TEXTURE_2D, picture_->colourTexture());
+  glBindVertexArray(emptyArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  return true;
+}
+
+}  // namespace desktop

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/ref.h"
+#include "engine/scene.h"
+#include "platform/desktop/gl_program.h"
+#include "platform/desktop/render_quality.h"
+#include "platform/desktop/render_target.h"
+#include "platform/desktop/scene_renderer.h"
+
+namespace desktop {
+
+// A paused level switches its camera off; instead of going black the screen keeps the last
+// view as a still picture under the pause dialog. The picture is drawn once, from the cameras
+// of the last frame that had any, the first time a frame comes without them, and kept while
+// those cameras stay off (another camera coming on meanwhile, as the tuning stage's does, leaves
+// it be). A new scene or one of its cameras coming back on drops it.
+class PausedStill {
+ public:
+  PausedStill();
+  ~PausedStill();
+  PausedStill(const PausedStill&) = delete;
+  PausedStill& operator=(const PausedStill&) = delete;
+
+  // True when the still stood in for the 3D view of `frame` in the bound framebuffer.
+  bool drawInstead(const SceneFrame& frame, engine::Vec2 window, const RenderQuality& quality,
+                   SceneRenderer& scene, const engine::Scene* activeScene);
+
+ private:
+  void remember(const SceneFrame& frame, const engine::Scene* activeScene);
+  bool anyCameraBackOn() const;
+  bool capture(const SceneFrame& frame, engine::Vec2 window, const RenderQuality& quality,
+               SceneRenderer& scene);
+
+  std::vector<std::pair<engine::Ref<engine::Camera>, engine::Mat4>> cameras_;
+  const engine::Scene* scene_ = nullptr;
+  std::unique_ptr<RenderTarget> picture_;
+  GlProgram program_;
+  GLuint emptyArray_ = 0;
+};
+
+}  // namespace desktop
