@@ -12,10 +12,12 @@ struct Ticker : engine::Component {
   void onFrame() override { ++ticks; }
 };
 
-void BM_FrameOf10000Components(benchmark::State& state) {
+// One frame of a flat scene: groups of a hundred objects, each with one ticking component.
+void BM_FrameOfComponents(benchmark::State& state) {
+  const auto groups = static_cast<int>(state.range(0) / 100);
   TestWorld world;
-  world.addScene("Big", [](engine::Scene& scene) {
-    for (int i = 0; i < 100; ++i) {
+  world.addScene("Big", [groups](engine::Scene& scene) {
+    for (int i = 0; i < groups; ++i) {
       engine::SceneObject& group = scene.createObject("Group");
       for (int j = 0; j < 100; ++j) group.createChild("Item").addComponent<Ticker>();
     }
@@ -24,7 +26,7 @@ void BM_FrameOf10000Components(benchmark::State& state) {
   world.runFrames(1);
   for (auto _ : state) world.runtime().frame();
 }
-BENCHMARK(BM_FrameOf10000Components)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfComponents)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 void BM_StageAndActivate1000Objects(benchmark::State& state) {
   TestWorld world;

@@ -4,7 +4,8 @@
 // rest is far cheaper than one that drives, and comparing with one would flatter us.
 //
 // Timed: our physics core (the rigid body and its wheel colliders alone), the whole vehicle
-// step headless (drive controller, rig, effects, driver, audio mix), the same with every step
+// step headless (drive controller, rig, effects, driver, audio mix), the same heard through a
+// listening device (the tyre, landing and wind sounds at work), the same with every step
 // drawn (the rig posed, the driver's hands placed), Bullet's vehicle, and a scripted 60-second
 // drive.
 #include <benchmark/benchmark.h>
@@ -26,6 +27,8 @@
 #include "engine/template.h"
 #include "engine/wheel_collider.h"
 #include "gameplay/vehicle/suspension_offroad_car.h"
+#include "platform/audio/audio_backend.h"
+#include "platform/audio/mixing_backend.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -126,6 +129,19 @@ struct OurVehicle : OurWorld {
   }
   void step() { world.runFrames(1); }
 };
+
+// Sets a listening device before the world that hears through it is made.
+struct Listening {
+  Listening() { engine::setAudioBackendFactory(&makeMixer); }
+  ~Listening() { engine::setAudioBackendFactory(nullptr); }
+  static std::unique_ptr<engine::AudioBackend> makeMixer() {
+    return std::make_unique<engine::MixingAudioBackend>();
+  }
+};
+
+// The same, heard: with a listener the tyres, landings and wind are tracked every step too
+// (the device's own mixing is not timed, it runs on the sound card's thread).
+struct OurHeardVehicle : Listening, OurVehicle {};
 
 // The same, with every step drawn: what a window at the physics rate adds for the rig's
 // posing and the driver's hands.
@@ -271,6 +287,11 @@ void VehicleStep(benchmark::State& state) {
   timeDriving(state, v);
 }
 
+void VehicleStepHeard(benchmark::State& state) {
+  OurHeardVehicle v;
+  timeDriving(state, v);
+}
+
 void VehicleStepDrawnEveryStep(benchmark::State& state) {
   OurDrawnVehicle v;
   timeDriving(state, v);
@@ -303,6 +324,10 @@ BENCHMARK(PhysicsCoreStep)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(VehicleStep)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(VehicleStepHeard)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(VehicleStepDrawnEveryStep)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)

@@ -19,7 +19,8 @@ engine::SceneObject& addMainCamera(engine::Scene& scene) {
   engine::SceneObject& camera = scene.createObject("MainCamera");
   camera.setTag("MainCamera");
   camera.transform().setPosition({0, 6, -12});
-  camera.addComponent<engine::Camera>();
+  // Far enough to see the mountains beyond a course's land, which the fog all but hides.
+  camera.addComponent<engine::Camera>().farClip = 2500.0f;
   camera.addComponent<engine::AudioListener>();
   // Follow mode, trailing the vehicle close enough to read the ground ahead.
   auto& chase = camera.addComponent<OffroadCameraController>();

@@ -1,5 +1,6 @@
 #include "content/main_menu_parts.h"
 #include "content/menu_sounds.h"
+#include "content/ui_cues.h"
 #include "content/ui_kit.h"
 #include "engine/audio.h"
 #include "engine/tween.h"
@@ -36,7 +37,7 @@ engine::AudioSource& source(SceneObject& object, std::shared_ptr<engine::AudioCl
 
 void addSounds(Build& build) {
   SceneObject& manager = build.menu.object();
-  source(manager, clickClip(), false);
+  build.cues = &addUiCues(manager, &source(manager, clickClip(), false));
   build.menu.MenuMusic = &source(build.scene.createObject("MenuMusic"), menuMusicClip(), true);
   engine::AudioSource& ocean = source(build.scene.createObject("Ocean"), oceanClip(), true);
   ocean.volume = 0.35f;

@@ -9,6 +9,8 @@
 #include "engine/ui.h"
 #include "menu/menu_manager.h"
 
+class UiCues;
+
 // The pieces the "MainMenu" scene is built from; each adds its objects and fills the fields of
 // the menu controller it names.
 namespace content::main_menu {
@@ -21,6 +23,7 @@ struct Build {
   engine::SceneObject* showroom = nullptr;
   engine::SceneObject* garageCamera = nullptr;
   engine::SceneObject* mainCamera = nullptr;
+  UiCues* cues = nullptr;
 };
 
 using theme::Tone;
@@ -38,7 +41,7 @@ std::function<void()> show(engine::SceneObject& object, bool visible);
 void bindButton(engine::SceneObject& parent, const std::string& name, std::function<void()> action);
 
 // A button whose label shows the localized text of `key`; every press plays the click sound
-// first, then runs `actions` in order.
+// (the back cue for a back, no or close button) first, then runs `actions` in order.
 engine::Button& menuButton(Build& build, engine::SceneObject& parent, const std::string& name,
                            const std::string& key, engine::Vec2 position, engine::Vec2 size,
                            std::vector<std::function<void()>> actions, Tone tone = Tone::Primary);

@@ -6,6 +6,7 @@
 #include "content/main_menu_parts.h"
 #include "content/menu_data.h"
 #include "content/promo_widgets.h"
+#include "content/ui_cues.h"
 #include "content/ui_kit.h"
 #include "core/scene_names.h"
 
@@ -36,6 +37,15 @@ engine::TextLabel& localizedLabel(engine::SceneObject& parent, const std::string
   return text;
 }
 
+namespace {
+// Going back or closing a panel sounds unlike going on.
+std::function<void()> pressCue(Build& build, const std::string& name, const std::string& key) {
+  const bool back = key == "common.back" || key == "common.no" || name == "CloseButton";
+  if (back && build.cues) return call(*build.cues, &UiCues::Back);
+  return call(build.menu, &Menu_Manager::ClickSound);
+}
+}  // namespace
+
 engine::Button& menuButton(Build& build, engine::SceneObject& parent, const std::string& name,
                            const std::string& key, engine::Vec2 position, engine::Vec2 size,
                            std::vector<std::function<void()>> actions, Tone tone) {
@@ -43,7 +53,7 @@ engine::Button& menuButton(Build& build, engine::SceneObject& parent, const std:
   if (!key.empty())
     localizedLabel(b.object(), "Text", key, {0, 0}, {size.x - 2 * theme::kSpacing, size.y},
                    theme::buttonTextSize(size.y));
-  b.addListener(call(build.menu, &Menu_Manager::ClickSound));
+  b.addListener(pressCue(build, name, key));
   for (auto& action : actions) b.addListener(std::move(action));
   return b;
 }

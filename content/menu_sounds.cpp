@@ -3,26 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "content/audio/sound_cache.h"
+#include "content/audio/synth.h"
 
 namespace content {
 
 namespace {
-constexpr int kRate = 22050;
-constexpr float kTwoPi = 6.28318530718f;
-
-// Our own noise source: the game's seeded random service must not be drawn from here, or the
-// sounds would shift every later random choice.
-class Noise {
- public:
-  float next() {
-    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-    return static_cast<float>(state_ >> 40) / static_cast<float>(1ull << 23) - 1.0f;
-  }
-
- private:
-  std::uint64_t state_ = 0x0ff5eedull;
-};
+using synth::kRate;
+using synth::kTwoPi;
+using synth::Noise;
 
 float noteHz(int midi) {
   return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
@@ -45,14 +37,7 @@ void addNote(std::vector<float>& out, float start, float length, float gain, flo
   }
 }
 
-void normalise(std::vector<float>& samples, float peak) {
-  float loudest = 0;
-  for (float s : samples) loudest = std::max(loudest, std::abs(s));
-  if (loudest > 0)
-    for (float& s : samples) s *= peak / loudest;
-}
-
-std::shared_ptr<engine::AudioClip> makeMusic() {
+std::vector<float> makeMusic() {
   constexpr float kBeat = 0.5f;
   const int roots[] = {45, 41, 48, 43};  // A minor, F, C, G
   const int chords[][3] = {{57, 60, 64}, {53, 57, 60}, {60, 64, 67}, {55, 59, 62}};
@@ -82,21 +67,21 @@ std::shared_ptr<engine::AudioClip> makeMusic() {
       }
     }
   }
-  normalise(out, 0.8f);
-  return engine::AudioClip::create("MenuMusic", std::move(out), kRate);
+  synth::normalise(out, 0.8f);
+  return out;
 }
 
-std::shared_ptr<engine::AudioClip> makeClick() {
+std::vector<float> makeClick() {
   std::vector<float> out(at(0.06f), 0.0f);
   Noise noise;
   addNote(out, 0, 0.06f, 1.0f, 90.0f, [&noise](float t) {
     return 0.8f * std::sin(kTwoPi * 1800.0f * t) + 0.2f * noise.next();
   });
-  normalise(out, 0.7f);
-  return engine::AudioClip::create("Click", std::move(out), kRate);
+  synth::normalise(out, 0.7f);
+  return out;
 }
 
-std::shared_ptr<engine::AudioClip> makeOcean() {
+std::vector<float> makeOcean() {
   constexpr float kLength = 8.0f;
   std::vector<float> out(at(kLength), 0.0f);
   Noise noise;
@@ -107,31 +92,86 @@ std::shared_ptr<engine::AudioClip> makeOcean() {
     const float swell = 0.2f + 0.8f * 0.5f * (1.0f - std::cos(kTwoPi * t / 4.0f));
     out[i] = low * swell;
   }
-  // Blend the tail into the head so the loop has no seam.
-  const std::size_t fade = at(0.25f);
-  for (std::size_t i = 0; i < fade; ++i) {
-    const float w = static_cast<float>(i) / static_cast<float>(fade);
-    out[i] = out[i] * w + out[out.size() - fade + i] * (1 - w);
+  synth::closeLoop(out, at(0.25f));
+  synth::normalise(out, 0.5f);
+  return out;
+}
+
+// A struck bar: its first overtone sits 2.76 times above the note and fades faster.
+float bell(float hz, float t) {
+  return std::sin(kTwoPi * hz * t) + 0.35f * std::exp(-t * 20) * std::sin(kTwoPi * 2.76f * hz * t);
+}
+
+// Two soft notes stepping down a fourth: going back.
+std::vector<float> makeBack() {
+  std::vector<float> out(at(0.16f), 0.0f);
+  addNote(out, 0, 0.07f, 0.8f, 45, [](float t) { return std::sin(kTwoPi * noteHz(88) * t); });
+  addNote(out, 0.06f, 0.1f, 0.8f, 35, [](float t) { return std::sin(kTwoPi * noteHz(83) * t); });
+  synth::normalise(out, 0.6f);
+  return out;
+}
+
+// The till: the drawer's knock and two bright rings.
+std::vector<float> makePurchase() {
+  std::vector<float> out(at(0.6f), 0.0f);
+  Noise noise(7);
+  addNote(out, 0, 0.03f, 0.6f, 150, [&noise](float) { return noise.next(); });
+  addNote(out, 0.03f, 0.57f, 0.7f, 7, [](float t) { return bell(noteHz(96), t); });
+  addNote(out, 0.11f, 0.49f, 0.8f, 6, [](float t) { return bell(noteHz(100), t); });
+  synth::normalise(out, 0.7f);
+  return out;
+}
+
+// Four notes rising through a major chord, the last one left to ring: something won.
+std::vector<float> makeReward() {
+  std::vector<float> out(at(0.9f), 0.0f);
+  const int notes[] = {84, 88, 91, 96};
+  for (int n = 0; n < 4; ++n) {
+    const float start = 0.07f * static_cast<float>(n);
+    const float hz = noteHz(notes[n]);
+    addNote(out, start, 0.9f - start, 0.6f, n == 3 ? 4.0f : 14.0f,
+            [hz](float t) { return bell(hz, t); });
   }
-  out.resize(out.size() - fade);
-  normalise(out, 0.5f);
-  return engine::AudioClip::create("Ocean", std::move(out), kRate);
+  synth::normalise(out, 0.7f);
+  return out;
+}
+
+// Cues only a listener needs are not made for a run nobody hears; once made, they are kept.
+std::shared_ptr<engine::AudioClip> cue(std::shared_ptr<engine::AudioClip>& made, const char* name,
+                                       std::vector<float> (*make)()) {
+  if (!made && engine::Audio::audible()) made = cachedClip(name, std::string(name) + " 1", make);
+  return made;
 }
 }  // namespace
 
 std::shared_ptr<engine::AudioClip> menuMusicClip() {
-  static const auto clip = makeMusic();
+  static const auto clip = cachedClip("MenuMusic", "menu music 1", makeMusic);
   return clip;
 }
 
 std::shared_ptr<engine::AudioClip> clickClip() {
-  static const auto clip = makeClick();
+  static const auto clip = cachedClip("Click", "click 1", makeClick);
   return clip;
 }
 
 std::shared_ptr<engine::AudioClip> oceanClip() {
-  static const auto clip = makeOcean();
+  static const auto clip = cachedClip("Ocean", "ocean 1", makeOcean);
   return clip;
+}
+
+std::shared_ptr<engine::AudioClip> backClip() {
+  static std::shared_ptr<engine::AudioClip> made;
+  return cue(made, "Back", makeBack);
+}
+
+std::shared_ptr<engine::AudioClip> purchaseClip() {
+  static std::shared_ptr<engine::AudioClip> made;
+  return cue(made, "Purchase", makePurchase);
+}
+
+std::shared_ptr<engine::AudioClip> rewardClip() {
+  static std::shared_ptr<engine::AudioClip> made;
+  return cue(made, "Reward", makeReward);
 }
 
 }  // namespace content

@@ -4,8 +4,8 @@
 
 #include "engine/audio.h"
 
-// The menu's sounds, made by our own code (no recordings ship with the game). Each clip is
-// made once per run and shared.
+// The interface's sounds, made by our own code (no recordings ship with the game), kept in the
+// data folder and shared.
 namespace content {
 
 // A 16 s loop at 120 beats per minute: bass, arpeggio, kick and hi-hat over four chords.
@@ -14,5 +14,10 @@ std::shared_ptr<engine::AudioClip> menuMusicClip();
 std::shared_ptr<engine::AudioClip> clickClip();
 // An 8 s loop of waves rolling onto a shore.
 std::shared_ptr<engine::AudioClip> oceanClip();
+// Two soft falling notes for going back; the till's ring of a purchase; a rising chime for a
+// reward. A run nobody hears gets none of these.
+std::shared_ptr<engine::AudioClip> backClip();
+std::shared_ptr<engine::AudioClip> purchaseClip();
+std::shared_ptr<engine::AudioClip> rewardClip();
 
 }  // namespace content

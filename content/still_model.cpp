@@ -4,6 +4,7 @@
 #include "engine/physics.h"
 #include "gameplay/t_player_controller.h"
 #include "gameplay/vehicle/car_audio.h"
+#include "gameplay/vehicle/car_audio_effects.h"
 #include "gameplay/vehicle/offroad_car_controller.h"
 #include "gameplay/wheel_hit_collider.h"
 
@@ -21,6 +22,7 @@ void keepStill(engine::SceneObject& model) {
   for (auto* c : model.componentsInChildren<OffroadCarController>(true)) c->setEnabled(false);
   for (auto* c : model.componentsInChildren<T_PlayerController>(true)) c->setEnabled(false);
   for (auto* c : model.componentsInChildren<CarAudio>(true)) c->setEnabled(false);
+  for (auto* c : model.componentsInChildren<CarAudioEffects>(true)) c->setEnabled(false);
   for (auto* c : model.componentsInChildren<WheelHitCollider>(true)) c->setEnabled(false);
   for (auto* c : model.componentsInChildren<engine::AudioSource>(true)) c->setEnabled(false);
   for (auto* body : model.componentsInChildren<engine::RigidBody>(true)) body->setKinematic(true);

@@ -70,6 +70,9 @@ namespace Audio {
 // Overall loudness, 0..1, of everything heard.
 float masterVolume();
 void setMasterVolume(float volume);
+// Whether anyone can hear this run; headless runs cannot, and skip making sounds only a
+// listener would notice.
+bool audible();
 
 }  // namespace Audio
 }  // namespace engine

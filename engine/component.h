@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <new>
 #include <string>
+#include <type_traits>
 
 #include "engine/ref.h"
 #include "engine/scene_object.h"
@@ -17,6 +20,12 @@ class Component : public Tracked {
  public:
   Component() = default;
   ~Component() override;
+
+  // Components come from a pool of their own, so a frame's walk over them stays in few pages.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t alignment);
+  static void operator delete(void* memory, std::size_t size);
+  static void operator delete(void* memory, std::size_t size, std::align_val_t alignment);
 
   SceneObject& object() const { return *object_; }
   Transform& transform() const { return object_->transform(); }
@@ -59,6 +68,18 @@ class Component : public Tracked {
   virtual void onApplicationQuit() {}
   virtual void onDestroyed() {}
 
+  // The per-frame callbacks a class defines, found when a component of it is added, so the
+  // runtime walks only the components that have something to do in each pass.
+  enum FrameCallback : std::uint8_t {
+    kPhysicsStep = 1 << 0,
+    kFrame = 1 << 1,
+    kAfterFrame = 1 << 2,
+    kGuiPass = 1 << 3,
+    kBeforeDraw = 1 << 4,
+  };
+  template <class T>
+  static constexpr std::uint8_t frameCallbacksOf();
+
  private:
   friend class SceneObject;
   friend class Runtime;
@@ -68,8 +89,33 @@ class Component : public Tracked {
   bool started_ = false;
   bool live_ = false;  // created and enabled callbacks delivered while active
   bool destroyed_ = false;
-  std::size_t registryIndex_ = 0;
+  std::uint8_t frameCallbacks_ = 0;
+  std::uint32_t registryIndex_ = 0;
 };
+
+namespace detail {
+// Sees the callbacks of T even where it overrides them as protected. A callback's member
+// pointer names the class that last defined it: Component's own when nothing overrides it.
+template <class T>
+struct CallbackProbe : T {
+  using T::onAfterFrame;
+  using T::onBeforeDraw;
+  using T::onFrame;
+  using T::onGuiPass;
+  using T::onPhysicsStep;
+};
+}  // namespace detail
+
+template <class T>
+constexpr std::uint8_t Component::frameCallbacksOf() {
+  using Probe = detail::CallbackProbe<T>;
+  using Empty = void (Component::*)();
+  return (std::is_same_v<decltype(&Probe::onPhysicsStep), Empty> ? 0 : kPhysicsStep) |
+         (std::is_same_v<decltype(&Probe::onFrame), Empty> ? 0 : kFrame) |
+         (std::is_same_v<decltype(&Probe::onAfterFrame), Empty> ? 0 : kAfterFrame) |
+         (std::is_same_v<decltype(&Probe::onGuiPass), Empty> ? 0 : kGuiPass) |
+         (std::is_same_v<decltype(&Probe::onBeforeDraw), Empty> ? 0 : kBeforeDraw);
+}
 
 // Destroys an object (with its children) or a component at the end of the frame.
 void destroy(SceneObject& object);

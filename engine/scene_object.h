@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,7 +54,7 @@ class SceneObject : public Tracked {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    attach(std::move(owned));
+    attach(std::move(owned), T::template frameCallbacksOf<T>());
     return ref;
   }
   template <class T>
@@ -99,7 +100,7 @@ class SceneObject : public Tracked {
       if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
     for (auto& c : children_) c->collect<T>(out, includeInactive);
   }
-  void attach(std::unique_ptr<Component> component);
+  void attach(std::unique_ptr<Component> component, std::uint8_t frameCallbacks);
   void refreshActiveInHierarchy(bool parentActive);
   std::unique_ptr<SceneObject> release(SceneObject& child);
   void adopt(std::unique_ptr<SceneObject> child);

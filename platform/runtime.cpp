@@ -1,6 +1,7 @@
 #include "platform/runtime.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 #include "engine/log.h"
@@ -108,11 +109,11 @@ void Runtime::frame(float realDuration) {
   runPendingStarts();
   runPhysics();
   runPendingStarts();
-  forEachLive(&Component::onFrame, "frame callback");
+  forEachLive(Component::kFrame, &Component::onFrame, "frame callback");
   runTasks();
   runDelayedCalls();
-  forEachLive(&Component::onAfterFrame, "after-frame callback");
-  forEachLive(&Component::onGuiPass, "GUI pass");
+  forEachLive(Component::kAfterFrame, &Component::onAfterFrame, "after-frame callback");
+  forEachLive(Component::kGuiPass, &Component::onGuiPass, "GUI pass");
   processLoads();
   processDestroys();
   for (auto& s : services_) s->endOfFrame();
@@ -133,7 +134,7 @@ void Runtime::runSeconds(double seconds) {
 }
 
 void Runtime::prepareDrawing() {
-  forEachLive(&Component::onBeforeDraw, "before-draw callback");
+  forEachLive(Component::kBeforeDraw, &Component::onBeforeDraw, "before-draw callback");
 }
 
 void Runtime::quitApplication() {
@@ -171,17 +172,31 @@ void Runtime::runPhysics() {
       break;
     }
     clock_.inPhysicsStep = true;
-    forEachLive(&Component::onPhysicsStep, "physics step");
+    forEachLive(Component::kPhysicsStep, &Component::onPhysicsStep, "physics step");
     for (std::size_t i = 0; i < services_.size(); ++i)
       services_[i]->physicsStep(config_.physicsStep);
     clock_.inPhysicsStep = false;
   }
 }
 
-void Runtime::forEachLive(void (Component::*callback)(), const char* what) {
-  const std::size_t count = registry_.size();
+void Runtime::registerCreated(Component& component) {
+  const auto slot = static_cast<std::uint32_t>(registry_.size());
+  component.registryIndex_ = slot;
+  registry_.push_back(&component);
+  for (std::size_t list = 0; list < callbackSlots_.size(); ++list)
+    if (component.frameCallbacks_ & (1u << list)) callbackSlots_[list].push_back(slot);
+}
+
+void Runtime::forEachLive(Component::FrameCallback which, void (Component::*callback)(),
+                          const char* what) {
+  const std::vector<std::uint32_t>& slots = callbackSlots_[std::countr_zero(unsigned(which))];
+  // Components lie far apart in memory; fetching a few ahead keeps a big scene from waiting
+  // on each one in turn.
+  constexpr std::size_t kAhead = 96;
+  const std::size_t count = slots.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = registry_[i];
+    if (i + kAhead < count) __builtin_prefetch(registry_[slots[i + kAhead]]);
+    Component* c = registry_[slots[i]];
     if (c && c->live_ && c->started_) guarded(*c, what, [c, callback] { (c->*callback)(); });
   }
 }
@@ -205,13 +220,21 @@ void Runtime::endInputFrame() {
 }
 
 void Runtime::compactRegistry() {
-  std::size_t next = 0;
-  for (Component* c : registry_) {
+  constexpr auto kGone = static_cast<std::uint32_t>(-1);
+  std::vector<std::uint32_t> moved(registry_.size(), kGone);
+  std::uint32_t next = 0;
+  for (std::size_t i = 0; i < registry_.size(); ++i) {
+    Component* c = registry_[i];
     if (!c) continue;
     c->registryIndex_ = next;
+    moved[i] = next;
     registry_[next++] = c;
   }
   registry_.resize(next);
+  for (auto& slots : callbackSlots_) {
+    std::erase_if(slots, [&](std::uint32_t slot) { return moved[slot] == kGone; });
+    for (std::uint32_t& slot : slots) slot = moved[slot];
+  }
   registryHasGaps_ = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -197,7 +198,8 @@ class Runtime {
   void runTasks();
   void resumeTask(TaskState& state);
   void runDelayedCalls();
-  void forEachLive(void (Component::*callback)(), const char* what);
+  void forEachLive(Component::FrameCallback which, void (Component::*callback)(), const char* what);
+  void registerCreated(Component& component);
   void processLoads();
   void processDestroys();
   void endInputFrame();
@@ -225,6 +227,9 @@ class Runtime {
   std::vector<std::shared_ptr<BackgroundLoad>> loads_;
   std::vector<Component*> registry_;  // every created component, in creation order
   bool registryHasGaps_ = false;
+  // For each per-frame callback, the registry slots of the components whose class defines it,
+  // in creation order.
+  std::array<std::vector<std::uint32_t>, 5> callbackSlots_;
   std::vector<Component*> pendingStarts_;
   std::vector<std::shared_ptr<TaskState>> tasks_;
   std::vector<DelayedCall> calls_;

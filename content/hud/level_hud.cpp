@@ -2,6 +2,7 @@
 
 #include "content/hud/hud_sounds.h"
 #include "content/menu_sounds.h"
+#include "content/ui_cues.h"
 
 namespace content {
 
@@ -11,6 +12,7 @@ HudSounds addHudSounds(engine::SceneObject& parent) {
   s.click = &sounds.createChild("ClickSound").addComponent<engine::AudioSource>();
   s.click->clip = clickClip();
   s.click->spatialBlend = 0;
+  addUiCues(sounds, s.click);
   s.music = &sounds.createChild("MenuMusic").addComponent<engine::AudioSource>();
   s.music->clip = levelMusicClip();
   s.music->loop = true;

@@ -78,6 +78,7 @@ void CourseBuilder::piece(const Piece& p) {
 CoursePlan CourseBuilder::finish() {
   finishArea();
   settleRoadBeds();
+  addFlags();
   plan_.land.seed = spec_.number;
   ground();
   return std::move(plan_);

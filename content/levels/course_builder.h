@@ -50,6 +50,9 @@ class CourseBuilder {
   void addFences(const std::vector<RibbonSample>& samples, float width, float side);
   void addGuardRails(const std::vector<RibbonSample>& samples, float width);
   void addRoute(const std::vector<RibbonSample>& samples, float speedLimit, float holdRise = 0);
+  // Markers (course_marking.cpp): chevrons on a bend's outside; pennants along the way.
+  void addChevrons(const std::vector<RibbonSample>& samples, bool turningRight);
+  void addFlags();
   void extendCentreline(const RibbonSample& sample, float width);
   // Pieces the land does not meet (bridges, platforms) end a stretch of land-shaping road.
   void breakLand();

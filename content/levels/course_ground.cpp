@@ -1,5 +1,8 @@
 #include "content/levels/course_ground.h"
 
+#include "content/art/scenery/scenery_kit.h"
+#include "content/levels/scenery_placing.h"
+
 #include <cmath>
 #include <memory>
 
@@ -100,6 +103,19 @@ void placeWater(engine::SceneObject& root, const std::shared_ptr<const ShapedLan
   }
 }
 
+// Far mountains all round, beyond the land's ridge, where the fog takes them.
+void placeMountains(engine::SceneObject& root, const LandGrid& grid) {
+  const engine::Vec2 middle = grid.corner + grid.size() * 0.5f;
+  const float radius = glm::length(grid.size()) * 0.5f + 120.0f;
+  engine::SceneObject& far = root.createChild("Mountains");
+  far.transform().setLocalPosition({middle.x, 0, middle.y});
+  auto& renderer = far.addComponent<engine::MeshRenderer>();
+  renderer.mesh = art::lazyMesh(
+      "Mountains", [radius] { return art::mountainRing(radius, static_cast<int>(radius)); });
+  renderer.material = paintedMaterial(false);
+  renderer.castShadows = false;
+}
+
 }  // namespace
 
 void placeLand(engine::SceneObject& root, const LandPlan& plan) {
@@ -114,6 +130,8 @@ void placeLand(engine::SceneObject& root, const LandPlan& plan) {
   ground.addComponent<engine::HeightfieldCollider>().setHeights(grid.heights, grid.columns,
                                                                 grid.rows, grid.cell);
   placeWater(root, land->shape, plan);
+  placeScenery(root, *land->shape, plan);
+  placeMountains(root, grid);
 }
 
 }  // namespace content

@@ -10,6 +10,8 @@ namespace {
 
 // Cornering grip the suggested curve speeds leave to the driver, m/s^2.
 constexpr float kCornerAcceleration = 4.5f;
+// Bends this sharp or sharper carry chevron signs.
+constexpr float kSignedBend = 45.0f;
 
 float ease(float u) {
   u = std::clamp(u, 0.0f, 1.0f);
@@ -41,9 +43,11 @@ void CourseBuilder::straight(float length) {
 void CourseBuilder::curve(float degrees, float radius) {
   beginPiece(degrees > 0 ? "RightCurve" : "LeftCurve");
   const float arc = radius * std::abs(degrees) * engine::kDegToRad;
-  road(Surface::Road,
-       {.length = arc, .step = std::min(2.0f, radius * 0.1f), .yawRate = degrees / arc},
-       std::sqrt(kCornerAcceleration * radius));
+  const auto samples =
+      road(Surface::Road,
+           {.length = arc, .step = std::min(2.0f, radius * 0.1f), .yawRate = degrees / arc},
+           std::sqrt(kCornerAcceleration * radius));
+  if (std::abs(degrees) >= kSignedBend) addChevrons(samples, degrees > 0);
 }
 
 void CourseBuilder::ramp(float rise, float length) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/levels/course_land.h"
+#include "content/levels/course_markers.h"
 #include "content/levels/course_spec.h"
 #include "content/levels/level_catalog.h"
 #include "content/levels/ribbon.h"
@@ -23,6 +24,7 @@ struct CoursePlan {
   float length = 0;
   // The land around the road; shaped when the level is placed.
   LandPlan land;
+  CourseMarkers markers;
 };
 
 CoursePlan planCourse(const CourseSpec& sheet);

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/art/scenery/scenery_kit.h"
 #include "content/levels/course_builder.h"
+#include "content/levels/ground_looks.h"
 #include "content/levels/lift_switch.h"
 #include "content/levels/platform_pieces.h"
 #include "content/levels/shaking_switch.h"
@@ -27,6 +29,17 @@ constexpr float kPoolWater = 0.6f;
 
 engine::Quat headingRotation(float yaw) {
   return engine::angleAxis(yaw, engine::kUp);
+}
+
+// What a machine looks like, on a child of its own (the machine's solid parts are unseen boxes).
+void look(engine::SceneObject& parent, const engine::Vec3& at, std::shared_ptr<engine::Mesh> mesh,
+          const engine::Quat& turn = engine::kIdentity) {
+  engine::SceneObject& seen = parent.createChild("Machinery");
+  seen.transform().setLocalPosition(at);
+  seen.transform().setLocalRotation(turn);
+  auto& renderer = seen.addComponent<engine::MeshRenderer>();
+  renderer.mesh = std::move(mesh);
+  renderer.material = paintedMaterial(true);
 }
 
 void platformRails(engine::SceneObject& platform, float length, float width) {
@@ -70,11 +83,21 @@ void buildLift(engine::SceneObject& parent, const engine::Vec3& middle, float ya
   liftSwitch.lift = &lift;
   liftSwitch.platformLength = kLiftLength;
   liftSwitch.platformWidth = width;
+  look(platform, {0, 0, 0},
+       art::lazyMesh("LiftDeck", [width] { return art::platformDeck(width, kLiftLength, 0, 0); }));
+  // The ram's rod rides up with the platform out of its barrel in the pit.
+  const float stroke = height + 0.6f;
+  look(platform, {0, -kPlatformThickness, 0},
+       art::lazyMesh("RamRod", [stroke] { return art::ramRod(stroke); }));
+  const float pitFloor = middle.y - kPlatformThickness - 0.3f;
+  look(parent, {middle.x, pitFloor, middle.z},
+       art::lazyMesh("RamBarrel", [] { return art::ramBarrel(0.25f); }));
   const engine::Vec3 side = rightOf(yaw) * (width * 0.5f + 0.4f);
   const float tower = height + 3.0f;
+  auto towerMesh =
+      art::lazyMesh("LiftTower", [tower] { return art::liftTower(tower, kLiftLength); });
   for (float s : {-1.0f, 1.0f})
-    boxPiece(parent, Surface::Pillar, middle + side * s + engine::Vec3{0, tower * 0.5f - 2.0f, 0},
-             {0.6f, tower, kLiftLength}, headingRotation(yaw), false);
+    look(parent, middle + side * s + engine::Vec3{0, -2.0f, 0}, towerMesh, headingRotation(yaw));
 }
 
 void CourseBuilder::lift(float height) {
@@ -129,6 +152,10 @@ void CourseBuilder::shaking(int count, float height) {
                     entry.yaw});
   addRoute(legs, std::clamp(2.0f / height, 3.0f, 8.0f));
   auto deck = bevelledDeck(kShakerLength, width, height);
+  auto deckLook = art::lazyMesh("ShakerDeck", [width, height] {
+    return art::platformDeck(width, kShakerLength, kShakerChamfer, height);
+  });
+  auto rod = art::lazyMesh("RamRod", [] { return art::ramRod(kPoolDepth); });
   const float roadWidth = spec_.width;
   const float span = pitch * static_cast<float>(count);
   Pit pool;
@@ -151,7 +178,10 @@ void CourseBuilder::shaking(int count, float height) {
       engine::SceneObject& platform = group.createChild("Shaker");
       platform.transform().setLocalPosition(legs[i].centre - engine::Vec3{0, height * 0.5f, 0});
       platform.transform().setLocalRotation(headingRotation(entry.yaw));
-      meshPiece(platform, Surface::Platform, deck);
+      deckPiece(platform, Surface::Platform, deck, deckLook)
+          .component<engine::MeshRenderer>()
+          ->material = paintedMaterial(true);
+      look(platform, {0, -kPlatformThickness, 0}, rod);
       platformRails(platform, kShakerLength, width);
       auto& shaker = platform.addComponent<ShakingPlatform>();
       shaker.ShakingHeight = height;

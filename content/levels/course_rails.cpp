@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/art/scenery/scenery_kit.h"
 #include "content/levels/course_builder.h"
+#include "content/levels/ground_looks.h"
 
 // Fences along the outside of bends, in runs with gaps a vehicle that left the road drives back
 // through, and steel guard rails along bridges, where there is nothing to come back from.
@@ -14,23 +16,7 @@ constexpr float kFenceGap = 8.0f;
 constexpr float kFenceHeight = 1.0f;
 constexpr float kRailHeight = 0.8f;
 constexpr float kRailThickness = 0.25f;
-
-std::vector<float> arcLengths(const std::vector<RibbonSample>& samples) {
-  std::vector<float> along{0};
-  for (std::size_t i = 1; i < samples.size(); ++i)
-    along.push_back(along.back() + glm::length(samples[i].centre - samples[i - 1].centre));
-  return along;
-}
-
-RibbonSample sampleAt(const std::vector<RibbonSample>& samples, const std::vector<float>& along,
-                      float s) {
-  const auto it = std::upper_bound(along.begin(), along.end(), s);
-  const std::size_t i = std::clamp<std::size_t>(it - along.begin(), 1, samples.size() - 1);
-  const float span = std::max(along[i] - along[i - 1], 1e-6f);
-  const float t = std::clamp((s - along[i - 1]) / span, 0.0f, 1.0f);
-  return {glm::mix(samples[i - 1].centre, samples[i].centre, t),
-          glm::mix(samples[i - 1].yaw, samples[i].yaw, t)};
-}
+constexpr float kPostSpacing = 2.5f;
 
 // The part of a centreline between two distances along it, ends included.
 std::vector<RibbonSample> slice(const std::vector<RibbonSample>& samples,
@@ -40,6 +26,20 @@ std::vector<RibbonSample> slice(const std::vector<RibbonSample>& samples,
     if (along[i] > from + 0.05f && along[i] < to - 0.05f) out.push_back(samples[i]);
   out.push_back(sampleAt(samples, along, to));
   return out;
+}
+
+// Points along a line `offset` to the side of the samples, every `spacing` metres or so.
+std::vector<engine::Vec3> postsAlong(const std::vector<RibbonSample>& samples, float offset,
+                                     float spacing) {
+  const auto along = arcLengths(samples);
+  const int gaps = std::max(1, static_cast<int>(std::round(along.back() / spacing)));
+  std::vector<engine::Vec3> posts;
+  for (int k = 0; k <= gaps; ++k) {
+    const RibbonSample s =
+        sampleAt(samples, along, along.back() * static_cast<float>(k) / static_cast<float>(gaps));
+    posts.push_back(s.centre + rightOf(s.yaw) * offset);
+  }
+  return posts;
 }
 
 RibbonShape railShape(float width, float side, float height) {
@@ -63,15 +63,34 @@ void CourseBuilder::addFences(const std::vector<RibbonSample>& samples, float wi
     const float from = std::max(run, start) - start;
     const float to = std::min(run + kFenceRun, plan_.length) - start;
     if (to - from < 3.0f) continue;
-    auto mesh = ribbonMesh(slice(samples, along, from, to), railShape(width, side, kFenceHeight));
-    addPart([mesh](engine::SceneObject& group) { meshPiece(group, Surface::Rail, mesh); });
+    const auto stretch = slice(samples, along, from, to);
+    auto solid = ribbonMesh(stretch, railShape(width, side, kFenceHeight));
+    const auto posts =
+        postsAlong(stretch, side * (width * 0.5f + kRailThickness * 0.5f), kPostSpacing);
+    auto seen = art::lazyMesh("Fence", [posts] { return art::woodFence(posts); });
+    addPart([=](engine::SceneObject& group) {
+      deckPiece(group, Surface::Rail, solid, seen).component<engine::MeshRenderer>()->material =
+          paintedMaterial(false);
+    });
   }
 }
 
 void CourseBuilder::addGuardRails(const std::vector<RibbonSample>& samples, float width) {
   for (float side : {-1.0f, 1.0f}) {
-    auto mesh = ribbonMesh(samples, railShape(width, side, kRailHeight));
-    addPart([mesh](engine::SceneObject& group) { meshPiece(group, Surface::Rail, mesh); });
+    auto solid = ribbonMesh(samples, railShape(width, side, kRailHeight));
+    const auto posts = postsAlong(samples, side * (width * 0.5f + kRailThickness * 0.5f), 2.0f);
+    std::vector<engine::Vec3> towards;
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+      const engine::Vec3 ahead =
+          posts[std::min(i + 1, posts.size() - 1)] - posts[i > 0 ? i - 1 : 0];
+      towards.push_back(glm::cross(ahead, engine::kUp) * side);
+    }
+    auto seen =
+        art::lazyMesh("GuardRail", [posts, towards] { return art::guardRail(posts, towards); });
+    addPart([=](engine::SceneObject& group) {
+      deckPiece(group, Surface::Rail, solid, seen).component<engine::MeshRenderer>()->material =
+          paintedMaterial(true);
+    });
   }
 }
 

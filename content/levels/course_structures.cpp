@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/art/scenery/scenery_kit.h"
+#include "content/levels/bridge_look.h"
 #include "content/levels/course_builder.h"
 #include "content/levels/course_ground.h"
+#include "content/levels/ground_looks.h"
 #include "engine/physics.h"
 
 // The start, the finish, the land around the course and the arched bridges.
@@ -17,6 +20,8 @@ constexpr float kCreekWater = 0.35f;
 // How far above the road the start marker sits, so a placed vehicle settles onto its wheels.
 constexpr float kStartClearance = 0.6f;
 constexpr float kStartLength = 24.0f;
+// The start gate stands over the pad ahead of the waiting vehicle.
+constexpr float kStartGate = 14.0f;
 constexpr float kDeckThickness = 0.4f;
 
 float ease(float u) {
@@ -26,6 +31,21 @@ float ease(float u) {
 
 engine::Quat headingRotation(float yaw) {
   return engine::angleAxis(yaw, engine::kUp);
+}
+
+// A chequered gate over the road `width` wide at `line`, its posts solid.
+void gate(engine::SceneObject& group, const RibbonSample& line, float width) {
+  const engine::Quat turn = headingRotation(line.yaw);
+  const engine::Vec3 side = rightOf(line.yaw) * (width * 0.5f + 0.52f);
+  for (float s : {-1.0f, 1.0f})
+    boxPiece(group, Surface::Pillar, line.centre + side * s + engine::Vec3{0, 2.6f, 0},
+             {0.45f, 5.2f, 0.45f}, turn);
+  engine::SceneObject& arch = group.createChild("Arch");
+  arch.transform().setLocalPosition(line.centre);
+  arch.transform().setLocalRotation(turn);
+  auto& renderer = arch.addComponent<engine::MeshRenderer>();
+  renderer.mesh = art::lazyMesh("Arch", [width] { return art::arch(width); });
+  renderer.material = paintedMaterial(true);
 }
 
 }  // namespace
@@ -42,6 +62,10 @@ void CourseBuilder::startArea() {
     marker.transform().setLocalPosition(at);
     marker.transform().setLocalRotation(headingRotation(yaw));
   });
+  const RibbonSample gateLine{start.centre + forwardOf(start.yaw) * kStartGate, start.yaw};
+  addPart([gateLine, width = spec_.width * 2](engine::SceneObject& group) {
+    gate(group, gateLine, width);
+  });
 }
 
 void CourseBuilder::finishArea() {
@@ -56,17 +80,16 @@ void CourseBuilder::finishArea() {
         boxPiece(group, Surface::Finish, line.centre + up * 2.0f, {width, 4, 1.5f}, turn, false);
     trigger.setTag("LevelClear");
     trigger.addComponent<engine::BoxCollider>().setTrigger(true);
-    const engine::Vec3 side = rightOf(line.yaw) * (width * 0.5f + 0.6f);
-    for (float s : {-1.0f, 1.0f})
-      boxPiece(group, Surface::Pillar, line.centre + side * s + up * 2.5f, {0.5f, 5, 0.5f}, turn);
-    boxPiece(group, Surface::Banner, line.centre + up * 4.8f, {width + 1.7f, 0.8f, 0.2f}, turn,
-             false);
+    gate(group, line, width);
   });
   road(Surface::Plain, {.length = 30, .step = 6, .width = spec_.width * 2}, 0);
 }
 
 void CourseBuilder::ground() {
-  plan_.parts.push_back([land = plan_.land](engine::SceneObject& root) { placeLand(root, land); });
+  plan_.parts.push_back([land = plan_.land, markers = plan_.markers](engine::SceneObject& root) {
+    placeLand(root, land);
+    placeMarkers(root, markers);
+  });
 }
 
 void CourseBuilder::bridge(float length, float rise, float width) {
@@ -88,8 +111,14 @@ void CourseBuilder::bridge(float length, float rise, float width) {
   RibbonShape deck;
   deck.width = width;
   deck.thickness = kDeckThickness;
-  auto mesh = ribbonMesh(samples, deck);
-  addPart([mesh](engine::SceneObject& group) { meshPiece(group, Surface::Bridge, mesh); });
+  auto solid = ribbonMesh(samples, deck);
+  const float foot = approach - kCreekDepth - 0.5f;
+  auto seen =
+      art::lazyMesh("Bridge", [samples, width, foot] { return bridgeLook(samples, width, foot); });
+  addPart([=](engine::SceneObject& group) {
+    deckPiece(group, Surface::Bridge, solid, seen).component<engine::MeshRenderer>()->material =
+        paintedMaterial(false);
+  });
   addGuardRails(samples, width);
   addRoute(samples, crestSpeed(crest));
   const RibbonSample middle = samples[samples.size() / 2];
@@ -101,21 +130,11 @@ void CourseBuilder::bridge(float length, float rise, float width) {
   creek.bed = approach - kCreekDepth;
   creek.water = kCreekWater;
   plan_.land.creeks.push_back(creek);
-  addPart([middle, creek, samples, width](engine::SceneObject& group) {
+  addPart([middle, creek](engine::SceneObject& group) {
     const engine::Quat turn = headingRotation(middle.yaw);
     const engine::Vec3 bed{middle.centre.x, creek.bed, middle.centre.z};
     boxPiece(group, Surface::Water, bed - engine::Vec3{0, 0.03f, 0},
              {2 * creek.halfLength, 0.1f, 2 * creek.halfWidth}, turn);
-    for (std::size_t i = 3; i + 3 < samples.size(); i += 6) {
-      const RibbonSample& at = samples[i];
-      const float foot = creek.bed - 0.5f;
-      const float height = at.centre.y - kDeckThickness - foot;
-      for (float side : {-1.0f, 1.0f}) {
-        const engine::Vec3 base = at.centre + rightOf(at.yaw) * (side * (width * 0.5f - 0.4f));
-        boxPiece(group, Surface::Pillar, {base.x, foot + height * 0.5f, base.z},
-                 {0.5f, height, 0.5f}, headingRotation(at.yaw), false);
-      }
-    }
   });
 }
 

@@ -1,5 +1,6 @@
 #include "content/levels/ribbon.h"
 
+#include <algorithm>
 #include <array>
 
 namespace content {
@@ -15,6 +16,23 @@ Vec3 forwardOf(float yaw) {
 Vec3 rightOf(float yaw) {
   const float r = yaw * engine::kDegToRad;
   return {std::cos(r), 0, -std::sin(r)};
+}
+
+std::vector<float> arcLengths(const std::vector<RibbonSample>& samples) {
+  std::vector<float> along{0};
+  for (std::size_t i = 1; i < samples.size(); ++i)
+    along.push_back(along.back() + glm::length(samples[i].centre - samples[i - 1].centre));
+  return along;
+}
+
+RibbonSample sampleAt(const std::vector<RibbonSample>& samples, const std::vector<float>& along,
+                      float s) {
+  const auto it = std::upper_bound(along.begin(), along.end(), s);
+  const std::size_t i = std::clamp<std::size_t>(it - along.begin(), 1, samples.size() - 1);
+  const float span = std::max(along[i] - along[i - 1], 1e-6f);
+  const float t = std::clamp((s - along[i - 1]) / span, 0.0f, 1.0f);
+  return {glm::mix(samples[i - 1].centre, samples[i].centre, t),
+          glm::mix(samples[i - 1].yaw, samples[i].yaw, t)};
 }
 
 namespace {

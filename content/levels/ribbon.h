@@ -32,6 +32,12 @@ struct RibbonShape {
 engine::Vec3 forwardOf(float yaw);
 engine::Vec3 rightOf(float yaw);
 
+// Distance along the samples to each of them, from 0 at the first.
+std::vector<float> arcLengths(const std::vector<RibbonSample>& samples);
+// The cross-section `s` metres along the samples (`along` their arc lengths), in between them.
+RibbonSample sampleAt(const std::vector<RibbonSample>& samples, const std::vector<float>& along,
+                      float s);
+
 // A closed solid: top, both sides, bottom and end caps, outward-facing.
 std::shared_ptr<engine::Mesh> ribbonMesh(const std::vector<RibbonSample>& samples,
                                          const RibbonShape& shape);

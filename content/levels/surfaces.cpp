@@ -107,8 +107,12 @@ engine::SceneObject& boxPiece(engine::SceneObject& parent, Surface surface,
   piece.transform().setLocalPosition(centre);
   piece.transform().setLocalRotation(rotation);
   piece.transform().setLocalScale(size);
-  // Stream and pool beds lie under the land's water, the finish line is felt, not seen.
-  if (surface != Surface::Water && surface != Surface::Finish) {
+  // Stream and pool beds lie under the land's water, the finish line is felt, not seen, and
+  // machines and rails wear a look of their own over their plain solid boxes.
+  const bool seen = surface != Surface::Water && surface != Surface::Finish &&
+                    surface != Surface::Platform && surface != Surface::Rail &&
+                    surface != Surface::Pillar;
+  if (seen) {
     auto& renderer = piece.addComponent<engine::MeshRenderer>();
     renderer.mesh = sharedBoxMesh();
     renderer.material = surfaceMaterial(surface);

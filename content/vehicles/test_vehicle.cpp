@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "content/audio/engine_sound.h"
+#include "content/audio/effect_sounds.h"
+#include "content/audio/engine_voice.h"
 #include "content/vehicles/driver_figure.h"
+#include "content/vehicles/vehicle_effects.h"
 #include "content/vehicles/vehicle_rig.h"
-#include "engine/particles.h"
 #include "engine/physics.h"
-#include "gameplay/excuast.h"
 #include "gameplay/vehicle/car_audio.h"
+#include "gameplay/vehicle/car_audio_effects.h"
 #include "gameplay/vehicle/offroad_car_controller.h"
-#include "gameplay/wheel_hit_collider.h"
 
 namespace content {
 
@@ -18,50 +18,6 @@ using engine::SceneObject;
 using engine::Vec3;
 
 namespace {
-engine::ParticleSystem& effect(SceneObject& parent, const std::string& name, const Vec3& at,
-                               engine::Color color, float lifetime) {
-  SceneObject& object = parent.createChild(name);
-  object.transform().setLocalPosition(at);
-  object.transform().setLocalRotation(engine::lookRotation({0, 0.7f, -1}));
-  auto& system = object.addComponent<engine::ParticleSystem>();
-  system.playOnStart = false;
-  system.emissionRate = 0;
-  system.startColor = color;
-  system.endColor = {color.r, color.g, color.b, 0};
-  system.startLifetime = lifetime;
-  system.startSpeed = 3;
-  system.gravity = {0, -6, 0};
-  return system;
-}
-
-void buildEffects(SceneObject& root, const VehicleSpec& s) {
-  SceneObject& effects = root.createChild("WheelEffects");
-  auto& hits = effects.addComponent<WheelHitCollider>();
-  hits.WheelBL = root.findChild("WheelRL")->component<engine::WheelCollider>();
-  const float ground = restWheelY(s) - s.wheelRadius();
-  const float rear = axleZ(s, s.axles - 1) - 0.4f;
-  const engine::Color mud{0.35f, 0.24f, 0.12f, 1};
-  const engine::Color water{0.7f, 0.85f, 1.0f, 0.8f};
-  hits.Mud.emplace_back(&effect(effects, "MudLeft", {-s.track / 2, ground, rear}, mud, 0.8f));
-  hits.Mud.emplace_back(&effect(effects, "MudRight", {s.track / 2, ground, rear}, mud, 0.8f));
-  for (int axle = 0; axle < 2; ++axle)
-    for (float side : {-1.0f, 1.0f})
-      hits.Water.emplace_back(&effect(effects, "Splash" + std::to_string(hits.Water.size()),
-                                      {side * s.track / 2, ground, axleZ(s, axle)}, water, 0.6f));
-  SceneObject& exhaust = root.createChild("Exhaust");
-  exhaust.transform().setLocalPosition({0.4f, s.mountHeight, -s.chassisSize.z / 2});
-  exhaust.transform().setLocalRotation(engine::lookRotation({0, 0.3f, -1}));
-  auto& smoke = exhaust.addComponent<engine::ParticleSystem>();
-  smoke.emissionRate = 12;
-  smoke.startSpeed = 1;
-  smoke.startSize = 0.1f;
-  smoke.endSize = 0.6f;
-  smoke.startColor = {0.3f, 0.3f, 0.3f, 0.6f};
-  smoke.endColor = {0.5f, 0.5f, 0.5f, 0};
-  smoke.gravity = {0, 0.5f, 0};
-  exhaust.addComponent<excuast>();
-}
-
 void buildCameraPoints(SceneObject& root, const VehicleSpec& s) {
   struct Point {
     const char* name;
@@ -127,13 +83,9 @@ void buildController(SceneObject& root, const VehicleSpec& s, SuspensionOffroadC
   controller.CenterOfMass = root.findChild("CenterOfMass");
 }
 
-void buildSound(SceneObject& root) {
-  auto& audio = root.addComponent<CarAudio>();
-  const EngineClips& clips = engineClips();
-  audio.lowAccelClip = clips.lowAccel;
-  audio.lowDecelClip = clips.lowDecel;
-  audio.highAccelClip = clips.highAccel;
-  audio.highDecelClip = clips.highDecel;
+void buildSound(SceneObject& root, const VehicleSpec& s) {
+  voiceEngine(root.addComponent<CarAudio>(), s.name, s.engineVoice);
+  voiceEffects(root.addComponent<CarAudioEffects>());
 }
 }  // namespace
 
@@ -144,8 +96,8 @@ engine::Template vehicleTemplate(const VehicleSpec& sheet) {
     buildBody(root, sheet);
     SuspensionOffroadCar& rig = buildRig(root, sheet);
     buildController(root, sheet, rig);
-    if (sheet.withSound) buildSound(root);
-    buildEffects(root, sheet);
+    if (sheet.withSound) buildSound(root, sheet);
+    buildEffects(root, sheet, rig);
     buildDriver(sheet, rig);
     buildCameraPoints(root, sheet);
   };

@@ -9,6 +9,7 @@
 #include "content/vehicles/vehicle_finishes.h"
 #include "content/vehicles/vehicle_rig.h"
 #include "gameplay/vehicle/wheel_scale.h"
+#include "gameplay/wheel_blur.h"
 
 namespace content {
 
@@ -39,10 +40,10 @@ VehicleMeshes make(const VehicleSpec& s) {
   auto body = std::make_shared<std::optional<art::VehicleModel>>();
   for (std::size_t i = 0; i < art::kFinishCount; ++i)
     out.body[i] = engine::Mesh::deferred(s.name + kFinishNames[i],
-                                           [body, layout, shape, i](engine::Mesh& mesh) {
-                                             if (!*body) *body = art::buildBody(layout, shape);
-                                             (**body).parts[i].moveInto(mesh);
-                                           });
+                                         [body, layout, shape, i](engine::Mesh& mesh) {
+                                           if (!*body) *body = art::buildBody(layout, shape);
+                                           (**body).parts[i].moveInto(mesh);
+                                         });
   out.exhausts = art::exhaustsOf(layout, shape);
   const art::TyreShape tyre = art::tyreShapeOf(shape);
   const art::RimShape rim = art::rimShapeOf(shape);
@@ -118,15 +119,21 @@ void dressWheel(engine::SceneObject& wheel, const VehicleSpec& sheet,
   const VehicleMeshes& meshes = vehicleMeshes(sheet);
   const engine::Quat outwards = left ? engine::angleAxis(180, engine::kUp) : engine::kIdentity;
   const auto part = [&](const char* name, const std::shared_ptr<engine::Mesh>& mesh,
-                        std::shared_ptr<engine::Material> material, bool visible) {
+                        std::shared_ptr<engine::Material> material,
+                        bool visible) -> engine::MeshRenderer& {
     engine::SceneObject& object = wheel.createChild(name);
     object.transform().setLocalRotation(outwards);
-    drawn(object, mesh, std::move(material)).visible = visible;
+    engine::MeshRenderer& renderer = drawn(object, mesh, std::move(material));
+    renderer.visible = visible;
+    return renderer;
   };
-  part("Tyre", meshes.tyre, finishMaterial(Finish::Dark), true);
-  part("Rim", meshes.rim, rims, true);
-  part("SpinningTyre", meshes.spinningTyre, finishMaterial(Finish::Dark), false);
-  part("SpinningRim", meshes.spinningRim, rims, false);
+  auto& blur = wheel.addComponent<WheelBlur>();
+  blur.spokes = art::rimShapeOf(bodyShapeOf(sheet)).spokes;
+  blur.tyre = part("Tyre", meshes.tyre, finishMaterial(Finish::Dark), true);
+  blur.rim = part("Rim", meshes.rim, rims, true);
+  blur.spinningTyre =
+      part("SpinningTyre", meshes.spinningTyre, finishMaterial(Finish::Dark), false);
+  blur.spinningRim = part("SpinningRim", meshes.spinningRim, rims, false);
 }
 
 }  // namespace content

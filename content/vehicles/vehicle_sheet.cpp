@@ -43,10 +43,8 @@ void readEngine(const SheetSection& s, VehicleSpec& v) {
   // Below that the voice would barely change its pitch from idle to full revs.
   if (e.revLimit < 2 * e.idleRpm) s.fail("rev_limit", "must be at least twice idle_rpm");
   e.cylinders = s.integer("cylinders", 1, 16);
-  e.lowHz = s.integer("low_clip_hz", 10, 400);
-  e.highHz = s.integer("high_clip_hz", 10, 800);
   e.harshness = s.number("harshness", 0, 1);
-  e.pitch = s.number("pitch", 0.25f, 4);
+  e.rumble = s.number("rumble", 0, 1);
 }
 
 void readSteeringAndBrakes(const Sheet& sheet, VehicleSpec& v) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/vehicles/body_shape.h"
+#include "content/audio/engine_voice.h"
 #include "content/sheet_file.h"
 #include "engine/color.h"
 #include "engine/math.h"
@@ -11,18 +12,6 @@
 namespace content {
 
 enum class Currency { Coins, Diamonds };
-
-// What the engine voice is made from: the firing rate follows rpm and cylinders, the clips'
-// own tones and harshness give each vehicle its character.
-struct EngineVoice {
-  int cylinders = 6;
-  float idleRpm = 800;
-  float revLimit = 5500;
-  int lowHz = 40;
-  int highHz = 90;
-  float harshness = 0.6f;
-  float pitch = 1.0f;
-};
 
 // A camera mount in the body's space: where it sits and where it looks.
 struct CameraMount {

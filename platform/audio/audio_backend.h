@@ -33,6 +33,8 @@ class AudioBackend {
   virtual void stop(Voice voice) = 0;
   virtual void setListener(const Vec3& position, const Quat& rotation) = 0;
   virtual void setMasterVolume(float volume) = 0;
+  // False for a device nobody hears (headless), so sounds need not be made for it.
+  virtual bool audible() const { return true; }
 };
 
 // Accepts everything and plays nothing.

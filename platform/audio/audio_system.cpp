@@ -181,5 +181,9 @@ void setMasterVolume(float volume) {
   AudioSystem::get().setMasterVolume(std::clamp(volume, 0.0f, 1.0f));
 }
 
+bool audible() {
+  return Runtime::exists() && AudioSystem::get().backend().audible();
+}
+
 }  // namespace Audio
 }  // namespace engine

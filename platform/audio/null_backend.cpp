@@ -18,6 +18,7 @@ class NullAudioBackend : public AudioBackend {
   void stop(Voice) override {}
   void setListener(const Vec3&, const Quat&) override {}
   void setMasterVolume(float) override {}
+  bool audible() const override { return false; }
 
  private:
   Voice next_ = 0;

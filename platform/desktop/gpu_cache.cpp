@@ -188,6 +188,7 @@ GLuint GpuCache::texture(const std::shared_ptr<engine::Texture>& texture, bool w
 }
 
 void GpuCache::collect() {
+  packed_.collect();
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (!it->first.expired()) {
       ++it;

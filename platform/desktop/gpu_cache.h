@@ -7,6 +7,7 @@
 
 #include "engine/mesh.h"
 #include "engine/texture.h"
+#include "platform/desktop/packed_layers.h"
 #include "platform/desktop/terrain_chunks.h"
 
 namespace desktop {
@@ -62,6 +63,8 @@ class GpuCache {
   GLuint white() const { return white_; }
   // A 1x1 flat normal map (and full roughness).
   GLuint flatNormal() const { return flatNormal_; }
+  // Terrains' layers packed into one texture each, for the software renderer.
+  PackedLayers& packedLayers() { return packed_; }
   // Frees what the game no longer holds; cheap enough to run every few frames.
   void collect();
 
@@ -72,6 +75,7 @@ class GpuCache {
   std::map<TextureKey, GpuTexture, std::owner_less<TextureKey>> textures_;
   GLuint white_ = 0;
   GLuint flatNormal_ = 0;
+  PackedLayers packed_;
 };
 
 }  // namespace desktop

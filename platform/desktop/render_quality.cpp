@@ -39,6 +39,7 @@ RenderQuality renderQuality(int level, bool softwareRenderer) {
   q.fog = read.flag("fog", true);
   q.clouds = read.flag("clouds", clamped > 0);
   q.trilinear = read.flag("trilinear", !slow);
+  q.packedTerrain = read.flag("packedTerrain", slow);
   q.pixelBudget = read.number("pixelBudget", softwareRenderer && clamped == 0 ? 0.25f : 1.0f);
   q.vertexLighting = read.flag("vertexLighting", clamped == 0 || slow);
   return q;

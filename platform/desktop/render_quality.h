@@ -18,6 +18,8 @@ struct RenderQuality {
   // Blends between a texture's two nearest mip levels; without, takes the nearer one (half
   // the texel reads, for the software renderer).
   bool trilinear = true;
+  // A terrain's layers read from one packed texture instead of one each (see PackedLayers).
+  bool packedTerrain = false;
   // Pixels of the 3D view as a share of 1280 by 720, whatever the window's size; the view is
   // scaled up to the window (widgets are always drawn at the window's own resolution).
   float pixelBudget = 1;

@@ -20,9 +20,10 @@ enum SurfaceFeature {
   kWater = 1024,
   kReflect = 2048,
   kInstanced = 4096,
-  kSingleLayer = 8192,  // a terrain of one layer
+  kSingleLayer = 8192,    // a terrain of one layer
+  kPackedLayers = 16384,  // a terrain's layers packed into one texture
 };
-inline constexpr int kSurfaceFeatureCount = 14;
+inline constexpr int kSurfaceFeatureCount = 15;
 
 // The surface program's vertex or fragment source with the given features.
 std::string surfaceSource(int features, bool vertex);

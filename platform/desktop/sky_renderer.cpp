@@ -1,6 +1,6 @@
 #include "platform/desktop/sky_renderer.h"
 
-#include <glm/gtc/noise.hpp>
+#include "platform/desktop/tiling_noise.h"
 
 #include "platform/desktop/shaders.h"
 
@@ -12,20 +12,6 @@ namespace {
 
 Vec3 rgb(const engine::Color& c) {
   return {c.r, c.g, c.b};
-}
-
-// Fractal noise that wraps around every `period` cells.
-float tilingNoise(glm::vec2 p, float period, int octaves) {
-  float sum = 0, amplitude = 0.5f, norm = 0;
-  for (int o = 0; o < octaves; ++o) {
-    sum += amplitude * glm::perlin(p, glm::vec2(period));
-    norm += amplitude;
-    p *= 2.0f;
-    period *= 2.0f;
-    amplitude *= 0.5f;
-  }
-  // Fractal sums bunch up around the middle: stretched, so coverage reads as a share of sky.
-  return std::clamp(sum / norm * 1.4f + 0.5f, 0.0f, 1.0f);
 }
 
 void fillClouds(engine::Texture& texture) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/desktop/shaders.h"
+#include "platform/desktop/tiling_noise.h"
 
 namespace desktop {
 
@@ -31,8 +32,11 @@ void bindUnit(int unit, const std::shared_ptr<engine::Texture>& texture, GLuint 
 int kindFeatures(const Material& material, const RenderQuality& quality) {
   switch (material.kind) {
     case MaterialKind::Terrain:
-      return feature::kTerrain | (quality.normalMaps ? feature::kNormalTexture : 0) |
-             (material.layers.size() <= 1 ? feature::kSingleLayer : 0);
+      if (material.layers.size() <= 1)
+        return feature::kTerrain | feature::kSingleLayer |
+               (quality.normalMaps ? feature::kNormalTexture : 0);
+      if (quality.packedTerrain) return feature::kTerrain | feature::kPackedLayers;
+      return feature::kTerrain | (quality.normalMaps ? feature::kNormalTexture : 0);
     case MaterialKind::Water:
       return feature::kWater | feature::kReflect;
     case MaterialKind::Glass:
@@ -43,7 +47,29 @@ int kindFeatures(const Material& material, const RenderQuality& quality) {
   return 0;
 }
 
+void bindPackedLayers(const Material& material, GlProgram& program, GpuCache& cache) {
+  static const char* const kColours[4] = {"uLayerColor[0]", "uLayerColor[1]", "uLayerColor[2]",
+                                          "uLayerColor[3]"};
+  const PackedLayers::Packed& packed = cache.packedLayers().of(material);
+  bindUnit(kLayerMainUnit, packed.texture, cache.white(), cache);
+  Vec4 roughness(0.9f);
+  for (int i = 0; i < 4; ++i) {
+    const Material* layer =
+        i < static_cast<int>(material.layers.size()) ? material.layers[i].get() : nullptr;
+    program.set(kColours[i],
+                packed.averages[i] * (layer ? seen(layer->color) : engine::Vec3(0.7f)));
+    if (layer) roughness[i] = layer->roughness;
+  }
+  const Material* first = material.layers.empty() ? nullptr : material.layers[0].get();
+  program.set("uLayerScale", Vec4(first ? first->textureScale("main").x : 0.25f));
+  program.set("uLayerRoughness", roughness);
+}
+
 void bindLayers(const Material& material, int features, GlProgram& program, GpuCache& cache) {
+  if (features & feature::kPackedLayers) {
+    bindPackedLayers(material, program, cache);
+    return;
+  }
   static const char* const kMains[4] = {"uLayerColor[0]", "uLayerColor[1]", "uLayerColor[2]",
                                         "uLayerColor[3]"};
   Vec4 scale(0.25f), roughness(0.9f);
@@ -54,7 +80,7 @@ void bindLayers(const Material& material, int features, GlProgram& program, GpuC
     if (features & feature::kNormalTexture)
       bindUnit(kLayerNormalUnit + i, layer ? layer->texture("normal") : nullptr, cache.flatNormal(),
                cache);
-    program.set(kMains[i], layer ? linear(layer->color) : engine::Vec3(0.5f));
+    program.set(kMains[i], layer ? seen(layer->color) : engine::Vec3(0.7f));
     if (layer) {
       scale[i] = layer->textureScale("main").x;
       roughness[i] = layer->roughness;
@@ -65,6 +91,10 @@ void bindLayers(const Material& material, int features, GlProgram& program, GpuC
 }
 
 }  // namespace
+
+engine::Vec3 seen(const engine::Color& c) {
+  return {c.r, c.g, c.b};
+}
 
 engine::Vec3 linear(const engine::Color& c) {
   return {c.r * c.r, c.g * c.g, c.b * c.b};
@@ -109,7 +139,9 @@ void bindMaterial(const Material& material, int features, GlProgram& program, Gp
     program.set("uMainTransform", slotTransform(material, "main"));
   }
   if ((features & feature::kNormalTexture) || (features & feature::kWater)) {
-    bindUnit(kNormalUnit, material.texture("normal"), cache.flatNormal(), cache);
+    const auto own = material.texture("normal");
+    bindUnit(kNormalUnit, own || !(features & feature::kWater) ? own : rippleTexture(),
+             cache.flatNormal(), cache);
     program.set("uNormalTransform", slotTransform(material, "normal"));
   }
   if (features & feature::kEmissionTexture) {
@@ -121,10 +153,9 @@ void bindMaterial(const Material& material, int features, GlProgram& program, Gp
     program.set("uDetailTransform", slotTransform(material, "detail"));
   }
   if (features & feature::kTerrain) bindLayers(material, features, program, cache);
-  const engine::Vec3 colour = linear(material.color);
-  program.set("uColor", Vec4(colour, material.color.a));
-  program.set("uDeepColor", linear(material.deepColor));
-  program.set("uEmission", linear(material.emission));
+  program.set("uColor", Vec4(seen(material.color), material.color.a));
+  program.set("uDeepColor", seen(material.deepColor));
+  program.set("uEmission", seen(material.emission));
   program.set("uRoughness", material.roughness);
 }
 

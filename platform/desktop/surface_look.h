@@ -29,5 +29,7 @@ void bindMaterial(const engine::Material& material, int features, GlProgram& pro
 void setSurfaceUnits(GlProgram& program);
 // An sRGB colour in the linear terms light is added up in (see the surface program).
 engine::Vec3 linear(const engine::Color& colour);
+// The colour as seen (the terms materials are given to the surface program in).
+engine::Vec3 seen(const engine::Color& colour);
 
 }  // namespace desktop

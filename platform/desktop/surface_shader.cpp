@@ -11,6 +11,26 @@ namespace desktop::shaders {
 // Light is added up in linear terms (colours squared, a close and cheap stand-in for the sRGB
 // curve), passed through a filmic tone curve and square-rooted back for the screen; fog mixes
 // in last, in screen terms, so far ground meets the sky's horizon colour exactly.
+// Where nothing changes the light within a triangle (light per vertex, no normal map, no
+// shadow map, nothing mirrored), the light is worked out per vertex already in screen terms
+// and a pixel only multiplies it with its colour as seen: SEEN_TERMS. Elsewhere colours are
+// squared into linear terms per pixel (LINEAR).
+const char* const kSurfacePrelude = R"(
+#if defined(VERTEX_LIGHTING) && !defined(NORMAL_TEXTURE) && !defined(WATER) && \
+    !defined(REFLECT) && !defined(SHADOWS)
+#define SEEN_TERMS
+#define LINEAR(c) (c)
+#else
+#define LINEAR(c) ((c) * (c))
+#endif
+// A linear stretch that keeps authored colours as they are up to 0.7, then a soft shoulder
+// (no steeper than the stretch): highlights roll off instead of clipping.
+vec3 filmic(vec3 x) {
+  vec3 over = max(x - 0.7, 0.0);
+  return min(x, 0.7) + 0.3 * over / (over + 0.3);
+}
+)";
+
 const char* const kSurfaceVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -31,6 +51,7 @@ uniform vec2 uFog;  // start, density
 uniform float uRoughness;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+uniform vec3 uLightColor;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec3 vTangent;
@@ -41,6 +62,8 @@ out vec4 vColor;
 out vec4 vWeights;
 out vec3 vAmbient;
 out vec3 vLight;  // diffuse, highlight, fog: per vertex when asked
+out vec3 vSeenLight;
+out vec3 vSeenSpecular;
 
 float fogAt(vec3 world) {
   float d = max(length(uCameraPosition - world) - uFog.x, 0.0) * uFog.y;
@@ -62,7 +85,7 @@ void main() {
   vBitangent = cross(vNormal, vTangent) * aTangent.w;
   vUv = aUv;
   vShadow = uLightMatrix * world;
-  vColor = vec4(aColor.rgb * aColor.rgb, aColor.a);
+  vColor = vec4(LINEAR(aColor.rgb), aColor.a);
   vWeights = aWeights;
   vAmbient = mix(uGroundAmbient, uSkyAmbient, vNormal.y * 0.5 + 0.5);
   vLight = vec3(max(dot(vNormal, -uLightDirection), 0.0), 0.0, fogAt(vWorld));
@@ -70,6 +93,11 @@ void main() {
   vec3 h = normalize(-uLightDirection + normalize(uCameraPosition - vWorld));
   float shininess = exp2(1.0 + 10.0 * (1.0 - uRoughness));
   vLight.y = pow(max(dot(vNormal, h), 0.0), shininess) * min(vLight.x * 16.0, 1.0);
+#endif
+#ifdef SEEN_TERMS
+  vSeenLight = sqrt(filmic(vAmbient + uLightColor * vLight.x));
+  float gloss = (1.0 - uRoughness) * (1.0 - uRoughness) * 0.8;
+  vSeenSpecular = filmic(uLightColor * vLight.y * gloss);
 #endif
   gl_Position = uViewProjection * world;
 }
@@ -86,7 +114,9 @@ in vec4 vColor;
 in vec4 vWeights;
 in vec3 vAmbient;
 in vec3 vLight;
-uniform vec4 uColor;  // linear
+in vec3 vSeenLight;
+in vec3 vSeenSpecular;
+uniform vec4 uColor;  // as seen
 uniform vec3 uEmission;
 uniform float uRoughness;
 uniform sampler2D uMainTexture;
@@ -142,13 +172,6 @@ float lit() {
 #endif
 }
 
-// A linear stretch that keeps authored colours as they are up to 0.7, then a soft shoulder
-// (no steeper than the stretch): highlights roll off instead of clipping.
-vec3 filmic(vec3 x) {
-  vec3 over = max(x - 0.7, 0.0);
-  return min(x, 0.7) + 0.3 * over / (over + 0.3);
-}
-
 vec3 tangentNormal(vec3 mapped, vec3 n) {
   vec3 t = normalize(vTangent - n * dot(n, vTangent));
   vec3 b = cross(n, t) * sign(dot(cross(vNormal, vTangent), vBitangent) + 1e-6);
@@ -177,7 +200,7 @@ vec4 layerBlend(vec4 heights) {
 void terrainSurface(inout Surface s) {
   vec2 ground = vWorld.xz * uLayerScale.x;
   vec4 t0 = texture(uLayerMain[0], ground);
-  s.albedo *= t0.rgb * t0.rgb * uLayerColor[0];
+  s.albedo *= LINEAR(t0.rgb * uLayerColor[0]);
   s.roughness = uLayerRoughness.x;
 #ifdef NORMAL_TEXTURE
   vec3 m = texture(uLayerNormal[0], ground).xyz * 2.0 - 1.0;
@@ -185,6 +208,15 @@ void terrainSurface(inout Surface s) {
   vec3 t = normalize(vec3(1.0, 0.0, 0.0) - n * n.x);
   s.normal = normalize(t * m.x + cross(t, n) * m.y + n * m.z);
 #endif
+}
+#elif defined(PACKED_LAYERS)
+void terrainSurface(inout Surface s) {
+  // All four layers in one read: each channel a layer's brightness over its average, halved.
+  vec4 d = texture(uLayerMain[0], vWorld.xz * uLayerScale.x) * 2.0;
+  vec4 b = layerBlend(d * 0.5);
+  s.albedo *= LINEAR(uLayerColor[0] * d.x) * b.x + LINEAR(uLayerColor[1] * d.y) * b.y +
+              LINEAR(uLayerColor[2] * d.z) * b.z + LINEAR(uLayerColor[3] * d.w) * b.w;
+  s.roughness = dot(b, uLayerRoughness);
 }
 #else
 void terrainSurface(inout Surface s) {
@@ -194,8 +226,8 @@ void terrainSurface(inout Surface s) {
   vec4 t2 = texture(uLayerMain[2], ground * uLayerScale.z);
   vec4 t3 = texture(uLayerMain[3], ground * uLayerScale.w);
   vec4 b = layerBlend(vec4(t0.a, t1.a, t2.a, t3.a));
-  s.albedo *= t0.rgb * t0.rgb * uLayerColor[0] * b.x + t1.rgb * t1.rgb * uLayerColor[1] * b.y +
-              t2.rgb * t2.rgb * uLayerColor[2] * b.z + t3.rgb * t3.rgb * uLayerColor[3] * b.w;
+  s.albedo *= LINEAR(t0.rgb * uLayerColor[0]) * b.x + LINEAR(t1.rgb * uLayerColor[1]) * b.y +
+              LINEAR(t2.rgb * uLayerColor[2]) * b.z + LINEAR(t3.rgb * uLayerColor[3]) * b.w;
   s.roughness = dot(b, uLayerRoughness);
 #ifdef NORMAL_TEXTURE
   vec3 m = (texture(uLayerNormal[0], ground * uLayerScale.x).xyz * b.x +
@@ -218,8 +250,8 @@ void waterSurface(inout Surface s) {
   vec2 ground = vWorld.xz * 0.08;
   vec3 ripples = texture(uNormalTexture, ground + vec2(0.021, 0.013) * uTime).xyz +
                  texture(uNormalTexture, ground * 1.7 - vec2(0.017, 0.026) * uTime).xyz - 1.0;
-  s.normal = normalize(vec3(ripples.x, 0.0, ripples.y) * 0.6 + s.normal * ripples.z);
-  s.albedo = mix(uColor.rgb, uDeepColor, smoothstep(0.0, 1.0, depth));
+  s.normal = normalize(vec3(ripples.x, 0.0, ripples.y) * 0.25 + s.normal * ripples.z);
+  s.albedo = mix(LINEAR(uColor.rgb), LINEAR(uDeepColor), smoothstep(0.0, 1.0, depth));
   s.alpha = mix(uColor.a, 0.92, smoothstep(0.0, 0.6, depth));
   // Foam where the water thins out over the shore, broken up by the ripples.
   float foam = smoothstep(0.22, 0.02, depth + (ripples.x + ripples.y) * 0.06);
@@ -231,7 +263,7 @@ void waterSurface(inout Surface s) {
 
 Surface surface() {
   Surface s;
-  s.albedo = uColor.rgb * vColor.rgb;
+  s.albedo = LINEAR(uColor.rgb) * vColor.rgb;
   s.alpha = uColor.a * vColor.a;
   s.normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
   s.roughness = uRoughness;
@@ -242,7 +274,7 @@ Surface surface() {
 #else
 #ifdef MAIN_TEXTURE
   vec4 main = sampleSlot(uMainTexture, uMainTransform);
-  s.albedo *= main.rgb * main.rgb;
+  s.albedo *= LINEAR(main.rgb);
   s.alpha *= main.a;
 #endif
 #ifdef NORMAL_TEXTURE
@@ -253,12 +285,27 @@ Surface surface() {
 #endif
 #ifdef DETAIL_TEXTURE
   vec3 detail = sampleSlot(uDetailTexture, uDetailTransform).rgb;
-  s.albedo *= detail * detail * 4.0;
+  s.albedo *= LINEAR(detail * 2.0);
 #endif
   return s;
 }
 )"
                                          R"(
+#ifdef SEEN_TERMS
+void main() {
+  Surface s = surface();
+  vec3 colour = s.albedo * vSeenLight + vSeenSpecular;
+#ifdef EMISSION_TEXTURE
+  colour += uEmission * sampleSlot(uEmissionTexture, uEmissionTransform).rgb;
+#else
+  colour += uEmission;
+#endif
+#ifdef FOG
+  colour = mix(uFogColor, colour, vLight.z);
+#endif
+  fragColor = vec4(colour, s.alpha);
+}
+#else
 void main() {
   Surface s = surface();
   float shadow = lit();
@@ -295,10 +342,10 @@ void main() {
   colour = mix(colour, sky * sky, fresnel * (1.0 - s.roughness * 0.7));
   s.alpha = mix(s.alpha, 1.0, fresnel);
 #endif
-  vec3 emission = uEmission;
+  vec3 emission = LINEAR(uEmission);
 #ifdef EMISSION_TEXTURE
   vec3 glow = sampleSlot(uEmissionTexture, uEmissionTransform).rgb;
-  emission *= glow * glow;
+  emission *= LINEAR(glow);
 #endif
   colour = sqrt(filmic(colour + emission));
 #ifdef FOG
@@ -312,17 +359,19 @@ void main() {
 #endif
   fragColor = vec4(colour, s.alpha);
 }
+#endif
 )";
 
 std::string surfaceSource(int features, bool vertex) {
   static const char* const kNames[] = {
       "MAIN_TEXTURE", "EMISSION_TEXTURE", "DETAIL_TEXTURE",  "SHADOWS",        "SPECULAR",
       "FOG",          "SOFT_SHADOWS",     "VERTEX_LIGHTING", "NORMAL_TEXTURE", "TERRAIN",
-      "WATER",        "REFLECT",          "INSTANCED",       "SINGLE_LAYER"};
+      "WATER",        "REFLECT",          "INSTANCED",       "SINGLE_LAYER",   "PACKED_LAYERS"};
   static_assert(sizeof(kNames) / sizeof(kNames[0]) == kSurfaceFeatureCount);
   std::string source = "#version 330 core\n";
   for (int bit = 0; bit < kSurfaceFeatureCount; ++bit)
     if (features & (1 << bit)) source += std::string("#define ") + kNames[bit] + "\n";
+  source += kSurfacePrelude;
   if (vertex) return source + kSurfaceVertexBody;
   return source + kSkyColourSource + kSurfaceFragmentBody;
 }

@@ -1,10 +1,28 @@
 #include "engine/component.h"
 
 #include "platform/runtime.h"
+#include "platform/scene/component_pool.h"
 
 namespace engine {
 
 Component::~Component() = default;
+
+void* Component::operator new(std::size_t size) {
+  return allocateComponent(size);
+}
+
+// Over-aligned components are rare; they take the general heap.
+void* Component::operator new(std::size_t size, std::align_val_t alignment) {
+  return ::operator new(size, alignment);
+}
+
+void Component::operator delete(void* memory, std::size_t size) {
+  releaseComponent(memory, size);
+}
+
+void Component::operator delete(void* memory, std::size_t size, std::align_val_t alignment) {
+  ::operator delete(memory, size, alignment);
+}
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;

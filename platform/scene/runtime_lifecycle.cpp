@@ -50,8 +50,7 @@ void Runtime::createAndEnable(Component& c) {
   if (c.destroyed_) return;
   if (!c.created_) {
     c.created_ = true;
-    c.registryIndex_ = registry_.size();
-    registry_.push_back(&c);
+    registerCreated(c);
     guarded(c, "created callback", [&c] { c.onCreated(); });
   }
   if (c.destroyed_ || c.live_ || !c.enabled_ || !c.object().activeInHierarchy()) return;

@@ -65,8 +65,9 @@ SceneObject& SceneObject::createChild(std::string name) {
   return *children_.back();
 }
 
-void SceneObject::attach(std::unique_ptr<Component> component) {
+void SceneObject::attach(std::unique_ptr<Component> component, std::uint8_t frameCallbacks) {
   component->object_ = this;
+  component->frameCallbacks_ = frameCallbacks;
   components_.push_back(std::move(component));
   if (scene_->isLive() && Runtime::exists())
     Runtime::current().lifecycle().componentAttached(*components_.back());
@@ -105,6 +106,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     parent_ = nullptr;
     scene_->roots_.push_back(std::move(self));
   }
+  transform_.changed();
   if (keepWorldPose) transform_.setPositionAndRotation(position, rotation);
   const bool before = activeInHierarchy_;
   refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);

@@ -11,29 +11,32 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? p->transformPoint(localPosition_) : localPosition_;
+void Transform::markSubtreeStale() {
+  stale_ = true;
+  for (std::size_t i = 0; i < owner_.childCount(); ++i) owner_.child(i).transform().changed();
 }
 
-Quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
-}
-
-Vec3 Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? p->lossyScale() * localScale_ : localScale_;
+void Transform::refreshWorld() const {
+  const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                     glm::scale(Mat4(1.0f), localScale_);
+  if (const Transform* p = parent()) {
+    const WorldPose& above = p->world();
+    world_ = {above.localToWorld * local, glm::normalize(above.rotation * localRotation_),
+              above.lossyScale * localScale_};
+  } else {
+    world_ = {local, localRotation_, localScale_};
+  }
+  stale_ = false;
 }
 
 void Transform::setPosition(const Vec3& world) {
   const Transform* p = parent();
-  localPosition_ = p ? p->inverseTransformPoint(world) : world;
+  assign(localPosition_, p ? p->inverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(const Quat& world) {
   const Transform* p = parent();
-  localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+  assign(localRotation_, glm::normalize(p ? glm::inverse(p->rotation()) * world : world));
 }
 
 void Transform::setPositionAndRotation(const Vec3& world, const Quat& rotation) {
@@ -41,21 +44,8 @@ void Transform::setPositionAndRotation(const Vec3& world, const Quat& rotation) 
   setRotation(rotation);
 }
 
-Mat4 Transform::localToWorld() const {
-  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1.0f), localScale_);
-  const Transform* p = parent();
-  return p ? p->localToWorld() * local : local;
-}
-
 Mat4 Transform::worldToLocal() const {
   return glm::inverse(localToWorld());
-}
-
-Vec3 Transform::transformPoint(const Vec3& local) const {
-  Vec3 point = localPosition_ + localRotation_ * (localScale_ * local);
-  const Transform* p = parent();
-  return p ? p->transformPoint(point) : point;
 }
 
 Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
@@ -80,7 +70,7 @@ void Transform::rotate(const Vec3& eulerDegrees, bool inWorldSpace) {
   if (inWorldSpace) {
     setRotation(by * rotation());
   } else {
-    localRotation_ = glm::normalize(localRotation_ * by);
+    assign(localRotation_, glm::normalize(localRotation_ * by));
   }
 }
 

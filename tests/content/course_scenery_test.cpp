@@ -4,7 +4,11 @@
 #include <stdexcept>
 
 #include "content/levels/course_scenery.h"
+#include "content/levels/scenery_placing.h"
+#include "engine/mesh.h"
+#include "engine/physics.h"
 #include "tests/content/land_fixture.h"
+#include "tests/support/test_world.h"
 
 using namespace content;
 using engine::Vec2;
@@ -63,4 +67,24 @@ TEST(SceneryLayout, KeepsOffTheRoadAndTheWaterAndThinsOutByDensity) {
   EXPECT_NEAR(static_cast<float>(full[1].size()), band * 0.025f, band * 0.025f * 0.2f);
   EXPECT_EQ(layScenery(land, plan, rules, 1.0f, 7)[0].front().position, full[0].front().position);
   EXPECT_NE(layScenery(land, plan, rules, 1.0f, 8)[0].front().position, full[0].front().position);
+}
+
+TEST(SceneryPlacing, EveryShippedKindIsDrawnAndTheSolidOnesAreFelt) {
+  const LandPlan plan = fixture::risingRoad();
+  const ShapedLand land = shapeLand(plan);
+  TestWorld world;
+  engine::SceneObject& root = world.startWithObject();
+  placeScenery(root, land, plan);
+  engine::SceneObject* group = root.findChild("Scenery");
+  ASSERT_NE(group, nullptr);
+  std::set<std::string> drawn;
+  for (auto* many : group->componentsInChildren<engine::InstancedMeshRenderer>()) {
+    drawn.insert(many->object().name());
+    EXPECT_FALSE(many->mesh->made()) << "models are made only when drawn";
+    for (const engine::Mat4& pose : many->instances)
+      EXPECT_GT(land.roadClearance.heightAt({pose[3].x, pose[3].z}), 3.9f);
+  }
+  for (const SceneryRule& rule : sceneryRules()) EXPECT_TRUE(drawn.count(rule.kind)) << rule.kind;
+  auto* solid = group->component<engine::MeshCollider>();
+  ASSERT_NE(solid, nullptr);
 }

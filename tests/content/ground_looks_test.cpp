@@ -50,7 +50,7 @@ TEST(TrailLooks, DirtInTheMiddleRutsAtTheWheelsGrassAtTheEdges) {
   }
 }
 
-TEST(LandLooks, DirtBesideTheRoadGrassBeyondRockOnSheerSidesMudUnderWater) {
+TEST(LandLooks, GrassBesideTheRoadRockOnSheerSidesMudUnderWater) {
   LandPlan plan = fixture::risingRoad();
   plan.pits.push_back({.centre = {40, 100},
                        .along = {0, 1},
@@ -73,8 +73,7 @@ TEST(LandLooks, DirtBesideTheRoadGrassBeyondRockOnSheerSidesMudUnderWater) {
     const auto r = static_cast<int>((p.y - land.heights.corner.y) / land.heights.cell + 0.5f);
     return mesh.layerWeights[static_cast<std::size_t>(r * land.heights.columns + c)];
   };
-  EXPECT_GT(weightAt({4, 50}).y, 0.5f) << "dirt at the edge";
-  EXPECT_GT(weightAt({-25, 50}).x, 0.95f) << "grass further out";
+  EXPECT_GT(weightAt({4, 50}).x, 0.95f) << "grass at the edge, where the trail's grass meets it";
   EXPECT_GT(weightAt({40, 100}).w, 0.95f) << "mud under the pool";
   EXPECT_GT(weightAt({-36, 100}).z, 0.5f) << "rock on the sheer side of a pit";
 

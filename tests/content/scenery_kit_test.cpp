@@ -30,12 +30,18 @@ float signedVolume(const MeshData& mesh, const Vec3& middle) {
   return volume;
 }
 
-// Summed facing along +z of the light-coloured vertices (yellow, white).
-float lightFacesAlongZ(const MeshData& mesh, float sign) {
-  float towards = 0;
-  for (std::size_t i = 0; i < mesh.normals.size(); ++i)
-    if (mesh.colors[i].r + mesh.colors[i].g > 1.5f && mesh.normals[i].z * sign > 0.5f) towards += 1;
-  return towards;
+// How many light-coloured (yellow, white) faces turn their fronts along +z (sign 1) or -z.
+int lightFacesAlongZ(const MeshData& mesh, float sign) {
+  int facing = 0;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+    const engine::Vec4& colour = mesh.colors[a];
+    if (colour.r + colour.g <= 1.5f) continue;
+    const Vec3 n =
+        glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+    if (n.z * sign > 0.5f * glm::length(n)) ++facing;
+  }
+  return facing;
 }
 
 const Model kModels[] = {

@@ -119,15 +119,34 @@ class WayBack {
     return false;
   }
 
-  // Heads for the nearest stretch of road it can see a clear way to; the seconds it took to
-  // be back on the road, or a negative number when it never got there.
+  // Stops, then heads for the nearest stretch of road it can see a clear way to, backing off
+  // whatever it runs into; the seconds it took to be back on the road, or a negative number
+  // when it never got there.
   float comeBack() {
     // A driver looks about for the way now and then, not every moment.
     constexpr int kLookEvery = 30;
+    constexpr int kStuckFrames = 90;
+    constexpr int kBackingFrames = 70;
     Vec3 target;
+    int stuck = 0;
+    int backing = 0;
+    bool stopped = false;
     for (int frame = 0; frame * kDt < kReturnLimit; ++frame) {
+      const float speed = glm::length(body().velocity());
+      stopped = stopped || speed < 1.0f;
       if (frame % kLookEvery == 0) target = returnTarget();
-      steerTowards(car_->transform(), target);
+      if (!stopped) {
+        engine::Input::setAxis("Horizontal", 0);
+        engine::Input::setAxis("Vertical", -1);
+      } else if (backing > 0) {
+        --backing;
+        engine::Input::setAxis("Horizontal", 1);
+        engine::Input::setAxis("Vertical", -0.8f);
+      } else {
+        steerTowards(car_->transform(), target);
+        stuck = speed < 0.3f ? stuck + 1 : 0;
+        if (stuck > kStuckFrames) backing = kBackingFrames, stuck = 0;
+      }
       world_.runFrames(1);
       if (onRoad(plan_, position())) return static_cast<float>(frame) * kDt;
     }

@@ -40,7 +40,7 @@ TEST_F(LookFixture, BodiesThatFallCastASoftShadowBelowThemAtEveryQuality) {
   car.addComponent<engine::BoxCollider>();
   // Just beside its long sides, where the soft edge of its shadow shows from above.
   const auto beside = [](const Picture& p) {
-    return (p.mean(174, 80, 3, 20).r + p.mean(143, 80, 3, 20).r) / 2;
+    return (p.mean(175, 80, 3, 20).r + p.mean(142, 80, 3, 20).r) / 2;
   };
   for (const int quality : {0, 1, 2}) {
     engine::Device::setQualityLevel(quality);

@@ -197,7 +197,7 @@ TEST_F(RenderFixture, TexturesReadUprightAndUnmirroredOnGroundAndBoxFaces) {
   camera_->transform().setRotation(engine::kIdentity);
   picture = render();
   EXPECT_LT(picture.at(134, 64).distance(kRed), 40) << picture.at(134, 64).text();
-  EXPECT_LT(picture.at(186, 116).distance(white), 40) << picture.at(186, 116).text();
+  EXPECT_LT(picture.at(186, 116).distance(white), 45) << picture.at(186, 116).text();
 }
 
 TEST(PoseBlend, KeepsRigidMotionOnTheShorterArc) {

@@ -181,3 +181,57 @@ TEST_F(LifecycleTest, RootLeavingForTheKeptSceneDoesNotSkipItsSiblings) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Labelled : engine::Component {
+  explicit Labelled(std::string label) : label(std::move(label)) {}
+  std::string label;
+};
+
+class FrameHiddenFromOthers : public Labelled {
+ public:
+  using Labelled::Labelled;
+
+ protected:
+  void onFrame() override { g_events.push_back(label + ":frame"); }
+};
+
+struct FrameFromItsBase : FrameHiddenFromOthers {
+  using FrameHiddenFromOthers::FrameHiddenFromOthers;
+};
+
+struct AfterFrameOnly : Labelled {
+  using Labelled::Labelled;
+  void onAfterFrame() override { g_events.push_back(label + ":after"); }
+};
+
+TEST(FrameCallbacks, AClassIsCalledForTheCallbacksItOrAnyBaseDefines) {
+  using engine::Component;
+  EXPECT_EQ(Component::frameCallbacksOf<Labelled>(), 0);
+  EXPECT_EQ(Component::frameCallbacksOf<FrameHiddenFromOthers>(), Component::kFrame);
+  EXPECT_EQ(Component::frameCallbacksOf<FrameFromItsBase>(), Component::kFrame);
+  EXPECT_EQ(Component::frameCallbacksOf<AfterFrameOnly>(), Component::kAfterFrame);
+  EXPECT_EQ(Component::frameCallbacksOf<Recorder>(), Component::kFrame | Component::kAfterFrame);
+}
+
+TEST_F(LifecycleTest, CallbacksKeepCreationOrderThroughDestroysAndLateArrivals) {
+  engine::SceneObject& root = world.startWithObject();
+  root.addComponent<FrameHiddenFromOthers>("a");
+  auto& b = root.addComponent<FrameFromItsBase>("b");
+  root.addComponent<AfterFrameOnly>("c");
+  root.addComponent<FrameFromItsBase>("d");
+  world.runFrames(1);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"a:frame", "b:frame", "d:frame", "c:after"}));
+
+  engine::destroy(b);
+  world.runFrames(1);
+  root.addComponent<FrameHiddenFromOthers>("e");
+  root.addComponent<AfterFrameOnly>("f");
+  g_events.clear();
+  world.runFrames(1);
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"a:frame", "d:frame", "e:frame", "c:after", "f:after"}));
+}
+
+}  // namespace

@@ -34,8 +34,9 @@ void chevron(MeshData& mesh, float at, float size, float z, const Vec4& color) {
   const float h = size * 0.5f;
   const float w = size * 0.28f;
   const float t = size * 0.22f;
-  const Vec2 corners[] = {{at - w, h},      {at - w + t, h}, {at + w, 0},
-                          {at - w + t, -h}, {at - w, -h},    {at + w - t, 0}};
+  // Counter-clockwise seen from the front, as the faces' fronts are wound.
+  const Vec2 corners[] = {{at - w, h},      {at + w - t, 0}, {at - w, -h},
+                          {at - w + t, -h}, {at + w, 0},     {at - w + t, h}};
   const Vec3 n{0, 0, 1};
   const auto first = static_cast<std::uint32_t>(mesh.positions.size());
   std::vector<Vec2> outline;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/audio/engine_sound.h"
+#include "content/audio/engine_voice.h"
 #include "engine/audio.h"
 #include "gameplay/vehicle/car_audio.h"
 #include "tests/support/test_world.h"
@@ -15,7 +15,7 @@ struct Engine {
     audio = &root.addComponent<CarAudio>();
     audio->engineSoundStyle = style;
     audio->startWhenPlaced = start;
-    const content::EngineClips& clips = content::engineClips();
+    const content::EngineClips& clips = content::engineClips("TestCar", {});
     audio->lowAccelClip = clips.lowAccel;
     audio->lowDecelClip = clips.lowDecel;
     audio->highAccelClip = clips.highAccel;
