@@ -2,7 +2,8 @@
 # Builds the fuzzers (fuzz/) with clang and runs each for SECONDS (default 60) on its seed
 # corpus, two at a time (FUZZ_PARALLEL). New inputs a run finds go to a scratch folder, never
 # into the tree; a crashing input is kept under build/fuzz/crashes/. Exits non-zero when any
-# harness crashed. Usage: scripts/fuzz.sh [SECONDS] [HARNESS...]
+# harness crashed. FUZZ_RUNS=N also stops each after N executions, whichever comes first.
+# Usage: scripts/fuzz.sh [SECONDS] [HARNESS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -24,15 +25,16 @@ mkdir -p "$build/crashes"
 
 run_one() {
   local name=$1 seconds=$2 build=$3 scratch=$4
-  local dict=() found="$scratch/$name"
+  local dict=() runs=() found="$scratch/$name"
   mkdir -p "$found"
   [ -f "fuzz/dict/$name.dict" ] && dict=(-dict="fuzz/dict/$name.dict")
+  [ -n "${FUZZ_RUNS:-}" ] && runs=(-runs="$FUZZ_RUNS")
   if "$build/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="$build/crashes/$name-" \
-      "${dict[@]}" "$found" "fuzz/corpus/$name" >"$scratch/$name.log" 2>&1; then
-    local runs
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$scratch/$name.log")
-    echo "fuzz $name: ${runs:-?} executions, 0 crashes"
+      "${dict[@]}" "${runs[@]}" "$found" "fuzz/corpus/$name" >"$scratch/$name.log" 2>&1; then
+    local done
+    done=$(sed -n 's/^stat::number_of_executed_units: *//p' "$scratch/$name.log")
+    echo "fuzz $name: ${done:-?} executions, 0 crashes"
   else
     echo "fuzz $name: CRASHED; the input is in $build/crashes/"
     tail -n 40 "$scratch/$name.log"

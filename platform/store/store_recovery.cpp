@@ -60,9 +60,13 @@ std::optional<std::filesystem::path> moveDamagedAside(const std::filesystem::pat
   for (int n = 2; std::filesystem::exists(aside); ++n)
     aside = withSuffix(file, ".damaged-" + utcStamp() + "-" + std::to_string(n));
   if (std::rename(file.c_str(), aside.c_str()) != 0) return std::nullopt;
-  // The log belongs with its file; the index beside it is rebuilt from the log by any reader.
-  std::rename(withSuffix(file, "-wal").c_str(), withSuffix(aside, "-wal").c_str());
+  // The log belongs with its file, unless reading the file only just made it; the index beside
+  // it is rebuilt from the log by any reader.
   std::error_code ignored;
+  const std::filesystem::path log = withSuffix(file, "-wal");
+  const std::uintmax_t logSize = std::filesystem::file_size(log, ignored);
+  if (!ignored && logSize > 0) std::rename(log.c_str(), withSuffix(aside, "-wal").c_str());
+  std::filesystem::remove(log, ignored);
   std::filesystem::remove(withSuffix(file, "-shm"), ignored);
   return aside;
 }
