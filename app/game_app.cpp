@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "app/autopilot_service.h"
 #include "app/autoplay.h"
@@ -18,10 +19,8 @@
 #include "engine/scenes.h"
 #include "engine/settings.h"
 #include "platform/audio/audio_backend.h"
-#include "platform/desktop/gl_window.h"
-#include "platform/desktop/openal_backend.h"
-#include "platform/desktop/pose_history.h"
-#include "platform/desktop/windowed_game.h"
+#include "platform/modules/desktop_module.h"
+#include "platform/render/pose_history.h"
 
 namespace {
 std::filesystem::path defaultDataDir() {
@@ -36,7 +35,14 @@ std::filesystem::path defaultDataDir() {
 // when a display is there.
 bool wantsWindow(const AppOptions& options) {
   return !options.headless && options.scenario.empty() && !options.autoplay &&
-         options.screenshot.empty() && desktop::GlWindow::displayAvailable();
+         options.screenshot.empty() && engine::displayAvailable();
+}
+
+int runInWindow(engine::Runtime& runtime, const desktop::WindowOptions& window,
+                const std::function<void()>& betweenFrames = {}) {
+  const engine::DesktopModule* desktop = engine::desktopModule();
+  if (!desktop) return 3;  // the module loader has said why
+  return desktop->runWindowed(runtime, window, betweenFrames);
 }
 }  // namespace
 
@@ -59,8 +65,9 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options) {
 
 std::unique_ptr<engine::Runtime> bootGame(const AppOptions& options) {
   // Sound for a person at the screen; runs without one stay silent and deterministic.
-  engine::setAudioBackendFactory(wantsWindow(options) ? &desktop::makeDesktopAudioBackend
-                                                      : &engine::makeNullAudioBackend);
+  const engine::DesktopModule* desktop = wantsWindow(options) ? engine::desktopModule() : nullptr;
+  engine::setAudioBackendFactory(desktop ? desktop->makeAudioBackend
+                                         : &engine::makeNullAudioBackend);
   auto runtime = std::make_unique<engine::Runtime>(runtimeConfig(options));
   // Before any scene can make the physics world, so it hears each step ahead of the world.
   runtime->service<desktop::PoseHistory>();
@@ -99,7 +106,7 @@ std::unique_ptr<ScenarioRunner> scenarioRunner(engine::Runtime& runtime) {
 int runWindowedConsole(engine::Runtime& runtime, const desktop::WindowOptions& window) {
   auto runner = scenarioRunner(runtime);
   ConsoleInput input;
-  return desktop::runWindowed(runtime, window, [&] {
+  return runInWindow(runtime, window, [&] {
     for (const std::string& line : input.takeLines()) {
       const std::string problem = runner->runCommand(line);
       if (problem.empty())
@@ -141,6 +148,6 @@ int runGame(const AppOptions& options) {
     if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
     return problem.empty() ? reached : 1;
   }
-  if (wantsWindow(options)) return desktop::runWindowed(*runtime, window);
+  if (wantsWindow(options)) return runInWindow(*runtime, window);
   return runHeadlessStartUp(*runtime);
 }

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/desktop/offscreen_renderer.h"
+#include "platform/modules/desktop_module.h"
 
 std::string saveScreenshot(engine::Runtime& runtime, const std::string& file) {
+  const engine::DesktopModule* desktop = engine::desktopModule();
+  if (!desktop) return "cannot render a screenshot: the desktop module is missing";
   try {
-    const std::string problem = runtime.service<desktop::OffscreenRenderer>().save(file);
+    const std::string problem = desktop->saveScreenshot(runtime, file);
     if (problem.empty()) std::printf("Saved screenshot %s\n", file.c_str());
     return problem;
   } catch (const std::runtime_error& error) {

@@ -29,6 +29,26 @@ function(offroad_folder_library name dir)
   target_link_libraries(${name} PUBLIC offroad_options ${ARG_LINK})
 endfunction()
 
+# offroad_module(NAME DIR LINK libs...): the engine part under DIR, which brings heavy libraries
+# with it, built from one set of objects twice: the static library offroad_NAME, which test and
+# benchmark programs link in whole, and the module offroad-NAME.so, which the executable opens
+# on first use (next to it in the build tree, in lib/offroad when installed). The module takes
+# the engine's symbols from the executable, so it links only its own libraries.
+function(offroad_module name dir)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+  add_library(offroad_${name}_objects OBJECT ${sources})
+  set_target_properties(offroad_${name}_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_link_libraries(offroad_${name}_objects PRIVATE offroad_engine ${ARG_LINK})
+  add_library(offroad_${name} STATIC $<TARGET_OBJECTS:offroad_${name}_objects>)
+  target_link_libraries(offroad_${name} PUBLIC offroad_engine ${ARG_LINK})
+  add_library(offroad-${name} MODULE $<TARGET_OBJECTS:offroad_${name}_objects>)
+  set_target_properties(offroad-${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY
+                                                    ${PROJECT_BINARY_DIR}/app)
+  target_link_libraries(offroad-${name} PRIVATE offroad_options ${ARG_LINK})
+  install(TARGETS offroad-${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/offroad)
+endfunction()
+
 # offroad_test_program(DIR [ENVIRONMENT VAR=VALUE...]): every .cpp under tests/DIR becomes one
 # GoogleTest program.
 function(offroad_test_program dir)

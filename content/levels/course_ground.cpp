@@ -116,12 +116,10 @@ void placeMountains(engine::SceneObject& root, const LandGrid& grid) {
   renderer.castShadows = false;
 }
 
-}  // namespace
-
-void placeLand(engine::SceneObject& root, const LandPlan& plan) {
-  const auto land = landOf(plan);
+void placeGround(engine::SceneObject& root, const std::string& name,
+                 const std::shared_ptr<PlacedLand>& land, const LandPlan& plan) {
   const LandGrid& grid = land->shape->heights;
-  engine::SceneObject& ground = root.createChild(surfaceName(Surface::Grass));
+  engine::SceneObject& ground = root.createChild(name);
   ground.transform().setLocalPosition({grid.corner.x, 0, grid.corner.y});
   auto& renderer = ground.addComponent<engine::MeshRenderer>();
   // Through the mesh the renderer keeps the whole shaped land alive while this copy stands.
@@ -132,6 +130,20 @@ void placeLand(engine::SceneObject& root, const LandPlan& plan) {
   placeWater(root, land->shape, plan);
   placeScenery(root, *land->shape, plan);
   placeMountains(root, grid);
+}
+
+}  // namespace
+
+void placeLand(engine::SceneObject& root, const LandPlan& plan) {
+  placeGround(root, surfaceName(Surface::Grass), landOf(plan), plan);
+}
+
+void placeShapedLand(engine::SceneObject& root, const std::string& name,
+                     std::shared_ptr<const ShapedLand> shape, const LandPlan& plan) {
+  auto land = std::make_shared<PlacedLand>();
+  land->mesh = landMesh(shape, plan);
+  land->shape = std::move(shape);
+  placeGround(root, name, land, plan);
 }
 
 }  // namespace content

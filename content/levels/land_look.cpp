@@ -80,9 +80,12 @@ void paintLand(engine::Mesh& mesh, const ShapedLand& land, const LandPlan& plan)
     for (int c = 0; c < g.columns; ++c) {
       const auto k = static_cast<std::size_t>(r * g.columns + c);
       const Vec2 p = g.point(c, r);
-      // The trails' own edges grow grass; off them, the earth shows through in patches.
-      const float dirt = 0.8f * smooth(0.5f, 0.75f, glm::simplex(p / 19.0f + 3.3f)) *
-                         smooth(3.0f, 8.0f, land.roadClearance.heights[k]);
+      // The trails' own edges grow grass; off them, the earth shows through in patches. Where
+      // no deck covers a track (the open world's), the land itself is its dirt.
+      const float clearance = land.roadClearance.heights[k];
+      const float patches = 0.8f * smooth(0.5f, 0.75f, glm::simplex(p / 19.0f + 3.3f)) *
+                            smooth(3.0f, 8.0f, clearance);
+      const float dirt = std::max(patches, 1 - smooth(-1.5f, -0.5f, clearance));
       const float rock = smooth(0.5f, 0.8f, slopeAt(g, c, r));
       const float mud = wetness(plan, p, g.heights[k]);
       const float grass = std::max(0.0f, 1 - dirt - rock - mud);

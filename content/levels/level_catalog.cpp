@@ -1,5 +1,7 @@
 #include "content/levels/level_catalog.h"
 
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -10,13 +12,14 @@ namespace content {
 
 namespace {
 
-const std::vector<CoursePlan>& coursePlans() {
-  static const std::vector<CoursePlan> plans = [] {
-    std::vector<CoursePlan> out;
-    for (const CourseSpec& sheet : courseTable()) out.push_back(planCourse(sheet));
-    return out;
-  }();
-  return plans;
+// Each course is planned the first time its level is built or driven, so starting the game
+// plans none of them.
+const CoursePlan& plannedCourse(std::size_t index) {
+  static std::mutex planning;
+  static std::vector<std::unique_ptr<CoursePlan>> plans(courseTable().size());
+  const std::lock_guard guard(planning);
+  if (!plans[index]) plans[index] = std::make_unique<CoursePlan>(planCourse(courseTable()[index]));
+  return *plans[index];
 }
 
 std::string levelName(int number) {
@@ -28,13 +31,10 @@ std::string levelName(int number) {
 const std::vector<engine::Template>& levelTemplates() {
   static const std::vector<engine::Template> templates = [] {
     std::vector<engine::Template> out;
-    const auto& plans = coursePlans();
-    for (std::size_t i = 0; i < plans.size(); ++i) {
-      const CoursePlan* plan = &plans[i];
-      out.push_back({levelName(static_cast<int>(i) + 1), [plan](engine::SceneObject& root) {
-                       for (const auto& part : plan->parts) part(root);
+    for (std::size_t i = 0; i < courseTable().size(); ++i)
+      out.push_back({levelName(static_cast<int>(i) + 1), [i](engine::SceneObject& root) {
+                       for (const auto& part : plannedCourse(i).parts) part(root);
                      }});
-    }
     return out;
   }();
   return templates;
@@ -50,10 +50,9 @@ const std::vector<int>& levelTimes() {
 }
 
 const CoursePlan& coursePlan(int levelNumber) {
-  const auto& plans = coursePlans();
-  if (levelNumber < 1 || levelNumber > static_cast<int>(plans.size()))
+  if (levelNumber < 1 || levelNumber > static_cast<int>(courseTable().size()))
     throw std::out_of_range("no level " + std::to_string(levelNumber));
-  return plans[static_cast<std::size_t>(levelNumber - 1)];
+  return plannedCourse(static_cast<std::size_t>(levelNumber - 1));
 }
 
 const Route& levelRoute(int levelNumber) {

@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "content/levels/level_catalog.h"
+#include "content/levels/open_world_land.h"
+#include "content/levels/open_world_layout.h"
 #include "content/levels/platform_pieces.h"
 #include "content/levels/ribbon.h"
 #include "content/levels/surfaces.h"
+#include "content/levels/trail_mesh.h"
 #include "engine/physics.h"
 
 // The open world: rolling mud hills ("Terrain") ringed by mountains, a shallow lake ("Water"),
@@ -14,58 +17,20 @@ namespace content {
 
 namespace {
 
-constexpr int kGrid = 161;
-constexpr float kCell = 2.5f;
-constexpr float kCorner = -200.0f;
-constexpr float kPlaza = 45.0f;  // half-size of the flat square in the middle
-const engine::Vec2 kLake{110, 90};
-constexpr float kLakeRadius = 42.0f;
-constexpr float kWaterLevel = -0.5f;
-constexpr float kWaterSize = 80.0f;
-const engine::Vec3 kStart{0, 0, -30};
-constexpr float kLiftHeight = 4.0f;
+using namespace open_world;
 
-float ease(float from, float to, float x) {
-  const float u = std::clamp((x - from) / (to - from), 0.0f, 1.0f);
-  return u * u * (3 - 2 * u);
-}
-
-float terrainHeight(float x, float z) {
-  float h = 5 * std::sin(x * 0.021f + 0.7f) * std::cos(z * 0.017f) +
-            3 * std::sin((x - z) * 0.031f) + 2 * std::cos(x * 0.05f) * std::sin(z * 0.043f);
-  h *= ease(kPlaza, kPlaza + 25, std::max(std::abs(x), std::abs(z)));
-  const float lake = glm::length(engine::Vec2{x, z} - kLake);
-  h = h * ease(kLakeRadius * 0.7f, kLakeRadius + 15, lake) -
-      2.5f * (1 - ease(kLakeRadius * 0.45f, kLakeRadius + 5, lake));
-  return h + 25 * ease(140, 200, std::max(std::abs(x), std::abs(z)));
-}
-
-std::vector<float> terrainGrid() {
-  std::vector<float> heights(static_cast<std::size_t>(kGrid * kGrid));
-  for (int r = 0; r < kGrid; ++r)
-    for (int c = 0; c < kGrid; ++c)
-      heights[static_cast<std::size_t>(r * kGrid + c)] = terrainHeight(
-          kCorner + static_cast<float>(c) * kCell, kCorner + static_cast<float>(r) * kCell);
-  return heights;
-}
-
-// A hump across the plaza along +z: up by `rise` over `run`, flat for `top`, and down again.
-std::shared_ptr<engine::Mesh> humpMesh(float x, float z, float rise, float run, float top) {
+std::vector<RibbonSample> humpLine(float x, float z, float rise, float run, float top) {
   std::vector<RibbonSample> samples;
   const float length = 2 * run + top;
   for (float s = 0; s <= length + 0.01f; s += 0.5f) {
     const float y = rise * std::min(ease(0, run, s), ease(0, run, length - s));
     samples.push_back({{x, y, z + s}, 0});
   }
-  RibbonShape shape;
-  shape.width = 6;
-  shape.toFloor = true;
-  shape.floor = -0.5f;
-  return ribbonMesh(samples, shape);
+  return samples;
 }
 
 // The deck the lift rises to, heading +z from `from`, and the ramp back down to the plaza.
-std::shared_ptr<engine::Mesh> deckMesh(const engine::Vec3& from, float height) {
+std::vector<RibbonSample> deckLine(const engine::Vec3& from, float height) {
   std::vector<RibbonSample> samples;
   constexpr float kDeck = 12;
   constexpr float kRamp = 26;
@@ -73,33 +38,38 @@ std::shared_ptr<engine::Mesh> deckMesh(const engine::Vec3& from, float height) {
     const float y = height * (1 - ease(kDeck, kDeck + kRamp, s));
     samples.push_back({{from.x, y, from.z + s}, 0});
   }
+  return samples;
+}
+
+// A dirt deck down to below the plaza along the samples.
+void deck(engine::SceneObject& root, const std::vector<RibbonSample>& samples, float width) {
   RibbonShape shape;
-  shape.width = 6.5f;
+  shape.width = width;
   shape.toFloor = true;
   shape.floor = -0.5f;
-  return ribbonMesh(samples, shape);
+  deckPiece(root, Surface::Road, ribbonMesh(samples, shape),
+            trailMesh(samples, shape, TrailLook::Dirt));
+}
+
+// The plaza's pad: a box of gravel.
+std::shared_ptr<engine::Mesh> gravelBox() {
+  auto box = std::make_shared<engine::Mesh>(*engine::Mesh::box());
+  box->layerWeights.assign(box->positions.size(), {0, 1, 0, 0});
+  return box;
 }
 
 void buildWorld(engine::SceneObject& root) {
-  static const std::vector<float> heights = terrainGrid();
-  static const auto terrainMesh = engine::Mesh::heightfield(heights, kGrid, kGrid, kCell);
-  engine::SceneObject& terrain = root.createChild("Terrain");
-  terrain.transform().setLocalPosition({kCorner, 0, kCorner});
-  auto& renderer = terrain.addComponent<engine::MeshRenderer>();
-  renderer.mesh = terrainMesh;
-  renderer.material = surfaceMaterial(Surface::Mud);
-  terrain.addComponent<engine::HeightfieldCollider>().setHeights(heights, kGrid, kGrid, kCell);
-
+  placeOpenWorldLand(root);
   boxPiece(root, Surface::Water, {kLake.x, kWaterLevel - 0.05f, kLake.y},
            {kWaterSize, 0.1f, kWaterSize});
-  boxPiece(root, Surface::Plain, {0, -0.48f, 0}, {2 * kPlaza, 1, 2 * kPlaza});
-  static const auto smallHump = humpMesh(-22, -12, 1.2f, 8, 4);
-  static const auto bigHump = humpMesh(-34, -20, 2.5f, 15, 6);
-  meshPiece(root, Surface::Road, smallHump);
-  meshPiece(root, Surface::Road, bigHump);
+  static const auto plaza = gravelBox();
+  boxPiece(root, Surface::Plain, {0, -0.48f, 0}, {2 * kPlaza, 1, 2 * kPlaza})
+      .component<engine::MeshRenderer>()
+      ->mesh = plaza;
+  deck(root, humpLine(-22, -12, 1.2f, 8, 4), 6);
+  deck(root, humpLine(-34, -20, 2.5f, 15, 6), 6);
   buildLift(root, {28, 0.02f, -10}, 0, 6.5f, kLiftHeight);
-  static const auto deck = deckMesh({28, 0, -10 + kLiftLength * 0.5f + 0.05f}, kLiftHeight);
-  meshPiece(root, Surface::Road, deck);
+  deck(root, deckLine({28, 0, -10 + kLiftLength * 0.5f + 0.05f}, kLiftHeight), 6.5f);
 
   engine::SceneObject& start = root.createChild("PlayerPos");
   start.setTag("PlayerPos");

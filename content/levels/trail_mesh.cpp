@@ -42,7 +42,8 @@ std::vector<float> columnsAcross(float width, bool ruts) {
 Vec4 baseWeight(TrailLook look) {
   switch (look) {
     case TrailLook::Gravel:
-      return {0, 1, 0, 0};
+      // Packed gravel with the dirt between its stones.
+      return {0.4f, 0.6f, 0, 0};
     case TrailLook::Mud:
       return {0.25f, 0, 0.75f, 0};
     case TrailLook::Dirt:

@@ -70,7 +70,9 @@ void CarAudio::StopSound() {
 void CarAudio::onFrame() {
   if (!m_StartedSound) return;
   const float a = accelarationssound;
-  const float pitch = std::min(lowPitchMax, ULerp(lowPitchMin, lowPitchMax, a));
+  // Reverse and braking input rev the engine as forward input does: a pitch under zero is no
+  // sound at all, and one under the idle is not an engine a player has ever heard.
+  const float pitch = std::min(lowPitchMax, ULerp(lowPitchMin, lowPitchMax, std::abs(a)));
   const float doppler = useDoppler ? dopplerLevel : 0.0f;
   if (engineSoundStyle == EngineAudioOptions::Simple) {
     setPitch(m_HighAccel, pitch * pitchMultiplier * highPitchMultiplier);

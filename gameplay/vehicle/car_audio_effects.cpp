@@ -51,10 +51,14 @@ void CarAudioEffects::onStart() {
     for (auto* source : sounds.componentsInChildren<engine::AudioSource>()) source->mute = true;
 }
 
-CarAudioEffects::Ground CarAudioEffects::groundOf(const engine::WheelHit& hit) const {
+CarAudioEffects::Ground CarAudioEffects::groundOf(const engine::WheelHit& hit,
+                                                  float& weight) const {
   const std::string& name = hit.object()->name();
+  weight = 1;
   if (name == mudGround) return Mud;
   if (name == waterGround) return Water;
+  if (std::find(softGrounds.begin(), softGrounds.end(), name) != softGrounds.end())
+    weight = softGroundShare;
   return Gravel;
 }
 
@@ -75,19 +79,19 @@ float CarAudioEffects::landingSpeed(Wheel& wheel, const engine::WheelHit* hit) c
 
 void CarAudioEffects::onPhysicsStep() {
   if (!thump_ || wheels_.empty()) return;
-  std::array<int, kGrounds> on{};
+  std::array<float, kGrounds> on{};
   for (Wheel& wheel : wheels_) {
     if (!wheel.collider) continue;
     engine::WheelHit hit;
     const bool grounded = wheel.collider->groundHit(hit) && hit.object();
-    if (grounded) ++on[groundOf(hit)];
+    float weight = 0;
+    if (grounded) on[groundOf(hit, weight)] += weight;
     const float speed = landingSpeed(wheel, grounded ? &hit : nullptr);
     if (speed > thumpFromSpeed)
       thumpLevel_ =
           std::max(thumpLevel_, 0.3f + 0.7f * ramp(speed, thumpFromSpeed, thumpFullSpeed));
   }
-  for (int g = 0; g < kGrounds; ++g)
-    groundShare_[g] = static_cast<float>(on[g]) / static_cast<float>(wheels_.size());
+  for (int g = 0; g < kGrounds; ++g) groundShare_[g] = on[g] / static_cast<float>(wheels_.size());
 }
 
 void CarAudioEffects::onFrame() {

@@ -26,6 +26,9 @@ class CarAudioEffects : public engine::Component {
   // The ground names the wheel effects know mud and water by; any other ground crunches.
   std::string mudGround = "Terrain";
   std::string waterGround = "Water";
+  // Grounds that crunch only softly, as grass over soil does, and how softly.
+  std::vector<std::string> softGrounds{"Grass"};
+  float softGroundShare = 0.35f;
   float tyresFullKmh = 40;  // the tyres are at their loudest from this speed on
   float windFromKmh = 30;
   float windFullKmh = 120;
@@ -50,7 +53,8 @@ class CarAudioEffects : public engine::Component {
   };
   engine::AudioSource& addLoop(engine::SceneObject& sounds,
                                const std::shared_ptr<engine::AudioClip>& clip);
-  Ground groundOf(const engine::WheelHit& hit) const;
+  // The ground under a wheel, and how much of a wheel it counts for.
+  Ground groundOf(const engine::WheelHit& hit, float& weight) const;
   float landingSpeed(Wheel& wheel, const engine::WheelHit* hit) const;
   void mixGrounds(float kmh, float dt);
   void mixWind(float kmh);

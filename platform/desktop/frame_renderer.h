@@ -6,9 +6,9 @@
 #include "platform/desktop/gpu_cache.h"
 #include "platform/desktop/gui_overlay.h"
 #include "platform/desktop/paused_still.h"
-#include "platform/desktop/pose_history.h"
 #include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/ui_renderer.h"
+#include "platform/render/pose_history.h"
 
 namespace desktop {
 

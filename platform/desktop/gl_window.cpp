@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <stdexcept>
-#include <string_view>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -22,14 +21,6 @@ std::runtime_error sdlError(const char* what) {
   return std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 }  // namespace
-
-bool GlWindow::displayAvailable() {
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (const char* value = std::getenv(variable); value && *value) return true;
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  return driver && *driver && std::string_view(driver) != "offscreen" &&
-         std::string_view(driver) != "dummy";
-}
 
 namespace {
 // The GL driver keeps allocations for the life of the process and unloads itself before the leak

@@ -37,9 +37,6 @@ class GlWindow {
   void swap();
   bool offscreen() const { return offscreen_; }
 
-  // True when a display server can be reached (or SDL was told which driver to use).
-  static bool displayAvailable();
-
  private:
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;

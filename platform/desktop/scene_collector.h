@@ -5,7 +5,7 @@
 #include "engine/camera.h"
 #include "engine/mesh.h"
 #include "engine/particles.h"
-#include "platform/desktop/pose_history.h"
+#include "platform/render/pose_history.h"
 
 namespace desktop {
 

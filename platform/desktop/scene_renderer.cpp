@@ -4,6 +4,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/time.h"
+#include "platform/desktop/gl_sampler.h"
 #include "platform/desktop/mesh_drawing.h"
 #include "platform/desktop/shaders.h"
 #include "platform/desktop/surface_look.h"
@@ -26,10 +27,6 @@ const engine::Material& defaultMaterial() {
   return material;
 }
 
-Vec3 rgb(const engine::Color& c) {
-  return {c.r, c.g, c.b};
-}
-
 constexpr float kSmallestPixels = 0.75f;
 // How dark a vehicle's soft shadow is right under it, without and with shadow maps.
 constexpr float kBlobStrength = 0.7f;
@@ -40,11 +37,7 @@ constexpr float kBlobStrengthWithMaps = 0.4f;
 SceneRenderer::SceneRenderer(GpuCache& cache)
     : cache_(cache), scale_(shaders::kScaleVertex, shaders::kScaleFragment, "scale") {
   glGenVertexArrays(1, &emptyArray_);
-  glGenSamplers(1, &sampler_);
-  glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  sampler_ = repeatingSampler(GL_LINEAR_MIPMAP_LINEAR);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -150,9 +143,9 @@ void SceneRenderer::light(const SceneFrame& frame, const engine::Camera& c) {
                sunColour,
                linear(sun.ambient),
                linear(sun.groundAmbient),
-               rgb(c.fogColor),
+               seen(c.fogColor),
                {c.fogStart, c.fogDensity},
-               skyLook(c, frame.lightDirection, rgb(sun.color) * sun.intensity)};
+               skyLook(c, frame.lightDirection, seen(sun.color) * sun.intensity)};
   lighting_.sky.time = engine::Time::sinceStart();
 }
 

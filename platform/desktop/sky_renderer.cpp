@@ -2,17 +2,15 @@
 
 #include "platform/desktop/tiling_noise.h"
 
+#include "platform/desktop/gl_sampler.h"
 #include "platform/desktop/shaders.h"
+#include "platform/desktop/surface_look.h"
 
 namespace desktop {
 
 using engine::Vec3;
 
 namespace {
-
-Vec3 rgb(const engine::Color& c) {
-  return {c.r, c.g, c.b};
-}
 
 void fillClouds(engine::Texture& texture) {
   const int size = texture.width();
@@ -39,8 +37,8 @@ std::shared_ptr<engine::Texture> cloudTexture() {
 
 SkyLook skyLook(const engine::Camera& camera, const Vec3& lightDirection, const Vec3& sunColour) {
   SkyLook look;
-  look.zenith = rgb(camera.background);
-  look.horizon = camera.fog ? rgb(camera.fogColor) : glm::mix(look.zenith, Vec3(1), 0.35f);
+  look.zenith = seen(camera.background);
+  look.horizon = camera.fog ? seen(camera.fogColor) : glm::mix(look.zenith, Vec3(1), 0.35f);
   look.sunColour = sunColour;
   look.towardsSun = -lightDirection;
   return look;
@@ -51,11 +49,7 @@ SkyRenderer::SkyRenderer()
       cloudy_(shaders::kSkyVertex, shaders::skySource(true).c_str(), "cloudy sky"),
       clouds_(cloudTexture()) {
   glGenVertexArrays(1, &emptyArray_);
-  glGenSamplers(1, &sampler_);
-  glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  sampler_ = repeatingSampler(GL_LINEAR);
 }
 
 SkyRenderer::~SkyRenderer() {

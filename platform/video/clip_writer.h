@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class ClipEncoding;
+
 // Encodes frames we draw into an MP4 clip in memory (MPEG-4 part 2, which every FFmpeg build
 // carries). Output is bit-exact: the same frames give the same bytes.
 class ClipWriter {
@@ -26,8 +28,7 @@ class ClipWriter {
   std::vector<std::uint8_t> finish();
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<ClipEncoding> encoding_;
 };
 
 }  // namespace engine

@@ -1,286 +1,45 @@
 #include "platform/video/video_decoder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cmath>
-#include <cstring>
-#include <mutex>
-
-#include "engine/video.h"
-#include "platform/video/ffmpeg.h"
+#include "platform/modules/video_module.h"
 
 namespace engine {
 
-namespace {
-
-constexpr int kIoBufferSize = 32 * 1024;
-constexpr const char* kContainers = "mov,mp4,m4a,3gp,3g2,mj2,avi,matroska,webm";
-constexpr double kFallbackFrameRate = 30;
-
-// The bytes a demuxer reads, from memory or from an open file; nothing else is reachable.
-class ByteSource {
- public:
-  virtual ~ByteSource() = default;
-  virtual int readAt(std::int64_t offset, std::uint8_t* to, int size) = 0;
-  std::int64_t size = 0;
-  std::int64_t position = 0;
-
-  static int read(void* opaque, std::uint8_t* to, int size) {
-    auto& self = *static_cast<ByteSource*>(opaque);
-    const int n = self.readAt(self.position, to, size);
-    if (n <= 0) return AVERROR_EOF;
-    self.position += n;
-    return n;
-  }
-  static std::int64_t seek(void* opaque, std::int64_t offset, int whence) {
-    auto& self = *static_cast<ByteSource*>(opaque);
-    if (whence & AVSEEK_SIZE) return self.size;
-    whence &= ~AVSEEK_FORCE;
-    const std::int64_t base = whence == SEEK_CUR   ? self.position
-                              : whence == SEEK_END ? self.size
-                                                   : 0;
-    if (base + offset < 0) return AVERROR(EINVAL);
-    self.position = base + offset;
-    return self.position;
-  }
-};
-
-class ClipSource : public ByteSource {
- public:
-  explicit ClipSource(std::shared_ptr<const VideoClip> clip) : clip_(std::move(clip)) {
-    size = static_cast<std::int64_t>(clip_->bytes().size());
-  }
-  int readAt(std::int64_t offset, std::uint8_t* to, int want) override {
-    if (offset >= size) return 0;
-    const auto n = static_cast<int>(std::min<std::int64_t>(want, size - offset));
-    std::memcpy(to, clip_->bytes().data() + offset, static_cast<std::size_t>(n));
-    return n;
-  }
-
- private:
-  std::shared_ptr<const VideoClip> clip_;
-};
-
-class FileSource : public ByteSource {
- public:
-  explicit FileSource(int fd, std::int64_t length) : fd_(fd) { size = length; }
-  ~FileSource() override { ::close(fd_); }
-  int readAt(std::int64_t offset, std::uint8_t* to, int want) override {
-    ssize_t n;
-    do {
-      n = ::pread(fd_, to, static_cast<std::size_t>(want), offset);
-    } while (n < 0 && errno == EINTR);
-    return n < 0 ? 0 : static_cast<int>(n);
-  }
-
- private:
-  int fd_;
-};
-
-}  // namespace
-
-struct VideoDecoder::Impl {
-  std::unique_ptr<ByteSource> source;
-  AVIOContext* io = nullptr;
-  AVFormatContext* format = nullptr;
-  AVCodecContext* decoder = nullptr;
-  AVStream* stream = nullptr;
-  SwsContext* scaler = nullptr;
-  AVPacket* packet = nullptr;
-  AVFrame* frame = nullptr;
-  bool draining = false;
-  VideoInfo info;
-  std::string error;
-
-  ~Impl() { close(); }
-
-  void close() {
-    sws_freeContext(scaler);
-    scaler = nullptr;
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&decoder);
-    avformat_close_input(&format);
-    if (io) av_freep(&io->buffer);
-    avio_context_free(&io);
-    source.reset();
-    stream = nullptr;
-    draining = false;
-    info = {};
-  }
-
-  bool fail(const std::string& what, int code = 0) {
-    error = code ? what + ": " + ffmpegError(code) : what;
-    close();
-    return false;
-  }
-
-  bool open(std::unique_ptr<ByteSource> bytes) {
-    close();
-    error.clear();
-    source = std::move(bytes);
-    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kIoBufferSize));
-    io = avio_alloc_context(buffer, kIoBufferSize, 0, source.get(), &ByteSource::read, nullptr,
-                            &ByteSource::seek);
-    format = avformat_alloc_context();
-    format->pb = io;
-    format->flags |= AVFMT_FLAG_CUSTOM_IO;
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "format_whitelist", kContainers, 0);
-    av_dict_set(&options, "protocol_whitelist", "none", 0);
-    const int opened = avformat_open_input(&format, nullptr, nullptr, &options);
-    av_dict_free(&options);
-    if (opened < 0) return fail("not a video we read", opened);
-    const int found = avformat_find_stream_info(format, nullptr);
-    if (found < 0) return fail("cannot read the video's streams", found);
-    return openCodec() && describe();
-  }
-
-  bool openCodec() {
-    const AVCodec* codec = nullptr;
-    const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-    if (index < 0 || !codec) return fail("no video stream we can decode", index);
-    stream = format->streams[index];
-    const int w = stream->codecpar->width;
-    const int h = stream->codecpar->height;
-    if (w <= 0 || h <= 0 || w > kMaxVideoSide || h > kMaxVideoSide)
-      return fail("video size " + std::to_string(w) + "x" + std::to_string(h) + " refused");
-    decoder = avcodec_alloc_context3(codec);
-    avcodec_parameters_to_context(decoder, stream->codecpar);
-    decoder->thread_count = 1;
-    const int opened = avcodec_open2(decoder, codec, nullptr);
-    if (opened < 0) return fail("cannot open the decoder", opened);
-    packet = av_packet_alloc();
-    frame = av_frame_alloc();
-    info.width = w;
-    info.height = h;
-    return true;
-  }
-
-  bool describe() {
-    const AVRational rate = av_guess_frame_rate(format, stream, nullptr);
-    info.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : kFallbackFrameRate;
-    if (!std::isfinite(info.frameRate) || info.frameRate > 1000)
-      info.frameRate = kFallbackFrameRate;
-    if (stream->nb_frames > 0) {
-      info.frameCount = stream->nb_frames;
-      return true;
-    }
-    double seconds = 0;
-    if (stream->duration > 0)
-      seconds = static_cast<double>(stream->duration) * av_q2d(stream->time_base);
-    else if (format->duration > 0)
-      seconds = static_cast<double>(format->duration) / AV_TIME_BASE;
-    info.frameCount = std::llround(seconds * info.frameRate);
-    return info.frameCount > 0 || countFrames();
-  }
-
-  // Containers without a frame count or duration: count the packets once and start over.
-  bool countFrames() {
-    long long count = 0;
-    while (av_read_frame(format, packet) >= 0) {
-      if (packet->stream_index == stream->index) ++count;
-      av_packet_unref(packet);
-    }
-    info.frameCount = count;
-    return rewind() || fail("cannot go back to the start");
-  }
-
-  bool rewind() {
-    if (!format) return false;
-    const int sought = av_seek_frame(format, stream->index, 0, AVSEEK_FLAG_BACKWARD);
-    avcodec_flush_buffers(decoder);
-    draining = false;
-    return sought >= 0;
-  }
-
-  // Feeds one more packet of our stream, or starts draining at the end of the input.
-  void feed() {
-    const int read = av_read_frame(format, packet);
-    if (read < 0) {
-      avcodec_send_packet(decoder, nullptr);
-      draining = true;
-      return;
-    }
-    // A damaged packet is skipped; the decoder picks up again at the next good one.
-    if (packet->stream_index == stream->index) avcodec_send_packet(decoder, packet);
-    av_packet_unref(packet);
-  }
-
-  void convert(std::vector<std::uint8_t>& rgba) {
-    scaler = sws_getCachedContext(
-        scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), info.width,
-        info.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    rgba.resize(static_cast<std::size_t>(info.width) * info.height * 4);
-    if (!scaler) return;
-    std::uint8_t* rows[1] = {rgba.data()};
-    const int strides[1] = {info.width * 4};
-    sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, rows, strides);
-  }
-
-  bool next(std::vector<std::uint8_t>* rgba) {
-    if (!decoder) return false;
-    while (true) {
-      const int got = avcodec_receive_frame(decoder, frame);
-      if (got == 0) {
-        if (rgba) convert(*rgba);
-        av_frame_unref(frame);
-        return true;
-      }
-      if (got != AVERROR(EAGAIN) || draining) return false;
-      feed();
-    }
-  }
-};
-
-VideoDecoder::VideoDecoder() : impl_(std::make_unique<Impl>()) {
-  // Broken downloads are expected; our own error line says what matters, FFmpeg's would only
-  // flood the console.
-  static std::once_flag quiet;
-  std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
-}
+VideoDecoder::VideoDecoder() = default;
 VideoDecoder::~VideoDecoder() = default;
 
+// The codecs are reached on the first open, so making a player loads nothing.
+bool VideoDecoder::ready() {
+  if (decoding_) return true;
+  const VideoModule* module = videoModule();
+  if (module) decoding_ = module->makeDecoder();
+  if (!decoding_) missing_ = "the video module is missing";
+  return decoding_ != nullptr;
+}
+
 bool VideoDecoder::openFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat status {};
-  if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    if (fd >= 0) ::close(fd);
-    impl_->close();
-    impl_->error = "no such video file";
-    return false;
-  }
-  return impl_->open(std::make_unique<FileSource>(fd, status.st_size));
+  return ready() && decoding_->openFile(path);
 }
-
 bool VideoDecoder::openClip(std::shared_ptr<const VideoClip> clip) {
-  if (!clip) {
-    impl_->close();
-    impl_->error = "no clip";
-    return false;
-  }
-  return impl_->open(std::make_unique<ClipSource>(std::move(clip)));
+  return ready() && decoding_->openClip(std::move(clip));
 }
-
 bool VideoDecoder::isOpen() const {
-  return impl_->decoder != nullptr;
+  return decoding_ && decoding_->isOpen();
 }
 void VideoDecoder::close() {
-  impl_->close();
+  if (decoding_) decoding_->close();
 }
 const std::string& VideoDecoder::error() const {
-  return impl_->error;
+  return decoding_ ? decoding_->error() : missing_;
 }
 const VideoInfo& VideoDecoder::info() const {
-  return impl_->info;
+  static const VideoInfo kNothingOpen;
+  return decoding_ ? decoding_->info() : kNothingOpen;
 }
 bool VideoDecoder::nextFrame(std::vector<std::uint8_t>* rgba) {
-  return impl_->next(rgba);
+  return decoding_ && decoding_->nextFrame(rgba);
 }
 bool VideoDecoder::rewind() {
-  return impl_->rewind();
+  return decoding_ && decoding_->rewind();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 namespace engine {
 
 class VideoClip;
+class VideoDecoding;
 
 struct VideoInfo {
   int width = 0;
@@ -41,8 +42,9 @@ class VideoDecoder {
   bool rewind();
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  bool ready();
+  std::unique_ptr<VideoDecoding> decoding_;
+  std::string missing_;
 };
 
 }  // namespace engine

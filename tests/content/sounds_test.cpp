@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "content/audio/effect_sounds.h"
 #include "content/audio/engine_voice.h"
 #include "content/audio/sound_cache.h"
 #include "content/audio/synth.h"
 #include "content/grounds.h"
 #include "content/levels/level_catalog.h"
+#include "content/menu_sounds.h"
 #include "content/ui_cues.h"
 #include "content/vehicles/test_vehicle.h"
 #include "content/vehicles/vehicle_catalog.h"
@@ -118,9 +120,11 @@ struct AudioWorld {
 
 }  // namespace
 
-TEST(EngineVoice, EveryClipLoopsWithoutAClick) {
+TEST(Sounds, EveryLoopRunsOnWithoutAClick) {
   const content::EngineClips& clips = content::engineClips("LoopCheck", {});
-  for (const auto& clip : {clips.lowAccel, clips.lowDecel, clips.highAccel, clips.highDecel}) {
+  for (const auto& clip : {clips.lowAccel, clips.lowDecel, clips.highAccel, clips.highDecel,
+                           content::gravelClip(), content::mudClip(), content::waterClip(),
+                           content::windClip(), content::oceanClip(), content::menuMusicClip()}) {
     const std::vector<float>& s = clip->samples;
     float largestStep = 0;
     for (std::size_t i = 1; i < s.size(); ++i)
@@ -216,11 +220,12 @@ TEST(CarAudioEffects, TyresSoundTheGroundUnderThemAndWindRisesWithSpeed) {
   struct Case {
     const char* ground;
     CarAudioEffects::Ground heard;
+    float share;
   };
   AudioWorld mixing;
   for (const Case& c :
-       {Case{"Plane010", CarAudioEffects::Gravel}, Case{"Terrain", CarAudioEffects::Mud},
-        Case{"Water", CarAudioEffects::Water}}) {
+       {Case{"Plane010", CarAudioEffects::Gravel, 1}, Case{"Grass", CarAudioEffects::Gravel, 0.35f},
+        Case{"Terrain", CarAudioEffects::Mud, 1}, Case{"Water", CarAudioEffects::Water, 1}}) {
     SCOPED_TRACE(c.ground);
     TestWorld world;
     content::flatGround(world.startWithObject(), c.ground);
@@ -229,12 +234,12 @@ TEST(CarAudioEffects, TyresSoundTheGroundUnderThemAndWindRisesWithSpeed) {
     world.runSeconds(1);
     auto* effects = car.component<CarAudioEffects>();
     ASSERT_NE(effects->windSource(), nullptr);
-    EXPECT_EQ(effects->groundShare()[c.heard], 1.0f);
+    EXPECT_EQ(effects->groundShare()[c.heard], c.share);
     EXPECT_LT(effects->groundSource(c.heard)->volume, 0.01f) << "silent at rest";
     world.setAxis("Vertical", 1);
     Recorder recorder(world);
     keep(std::string("tyres-") + c.ground, recorder.record(1));
-    EXPECT_GT(effects->groundSource(c.heard)->volume, 0.1f);
+    EXPECT_GT(effects->groundSource(c.heard)->volume, 0.1f * c.share);
     EXPECT_EQ(effects->windSource()->volume, 0.0f) << "no wind below 30 km/h";
     car.component<engine::RigidBody>()->setVelocity({0, 0, 20});
     keep(std::string("fast-") + c.ground, recorder.record(1));

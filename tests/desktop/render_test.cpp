@@ -6,7 +6,7 @@
 #include "engine/particles.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/offscreen_renderer.h"
-#include "platform/desktop/pose_history.h"
+#include "platform/render/pose_history.h"
 #include "tests/desktop/render_fixture.h"
 
 namespace {

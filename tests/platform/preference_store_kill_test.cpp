@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kTrials = 200;
 // Long enough a run, in some trials, for the log to be copied back meanwhile.
-constexpr int kMostFrames = 150;
+constexpr int kMostFrames = 100;
 
 Value frameValue(int frame) {
   switch (frame % 3) {

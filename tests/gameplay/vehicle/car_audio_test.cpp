@@ -55,7 +55,7 @@ TEST(CarAudio, FourChannelMix) {
   engine::AudioSource* highDecel = sources[3];
   for (const Row& r :
        {Row{0, 1, 0.25f, 0, 1, 0, 0}, Row{0.5f, 3.5f, 0.875f, 0.5625f, 0.5625f, 0.5625f, 0.5625f},
-        Row{1, 6, 1.5f, 0, 0, 1, 0}, Row{-1, -4, -1, 1, 0, 0, 0},
+        Row{1, 6, 1.5f, 0, 0, 1, 0}, Row{-1, 6, 1.5f, 1, 0, 0, 0},
         Row{0.15f, 1.75f, 0.4375f, 1 - 0.85f * 0.85f, 1 - 0.15f * 0.15f, 0, 0}}) {
     e.audio->accelarationssound = r.a;
     e.world.runFrames(1);

@@ -1,4 +1,4 @@
-#include "platform/desktop/pose_history.h"
+#include "platform/render/pose_history.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
