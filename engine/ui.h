@@ -60,6 +60,8 @@ struct ImageStyle {
   float outlineWidth = 0;
   Color outlineColor = Color::clear();
   bool operator==(const ImageStyle&) const = default;
+  // A plain rectangle, drawn as it is: no rounding, outline or gradient.
+  bool isPlain() const { return cornerRadius <= 0 && outlineWidth <= 0 && gradient <= 0; }
 };
 
 class Image : public Component {

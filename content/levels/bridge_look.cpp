@@ -5,6 +5,7 @@
 #include "content/art/mesh_kit.h"
 #include "content/art/scenery/scenery_kit.h"
 #include "content/art/scenery/scenery_palette.h"
+#include "content/art/scenery/shape_tools.h"
 
 namespace content {
 
@@ -33,7 +34,7 @@ void planks(art::MeshData& out, const std::vector<RibbonSample>& samples,
     const RibbonSample behind = sampleAt(samples, along, s - 0.2f);
     const Vec3 forward = ahead.centre - behind.centre;
     const engine::Quat turn = engine::lookRotation(glm::normalize(forward));
-    art::MeshData plank = art::bevelledBox({width, kPlankThickness, kPlank}, 0.012f);
+    art::MeshData plank = art::block({width, kPlankThickness, kPlank});
     plank.tint(timber(0.82f + 0.18f * std::sin(static_cast<float>(k) * 1.7f)));
     out.append(plank, art::place(here.centre - Vec3{0, kPlankThickness * 0.5f, 0}, turn));
   }

@@ -42,33 +42,6 @@ Color buttonTint(const engine::SceneObject& object, const engine::SceneObject* h
   return c;
 }
 
-bool isStyled(const engine::ImageStyle& style) {
-  return style.cornerRadius > 0 || style.outlineWidth > 0 || style.gradient > 0;
-}
-
-bool covers(const Vec4& outer, const Vec4& inner) {
-  return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.z >= inner.x + inner.z &&
-         outer.y + outer.w >= inner.y + inner.w;
-}
-
-// Nothing under an opaque full-screen widget shows, so drawing starts at the topmost one.
-std::size_t firstShown(const std::vector<UiElement>& elements) {
-  const Vec4 screen = engine::Ui::screenRect();
-  for (std::size_t i = elements.size(); i-- > 0;) {
-    const UiElement& e = elements[i];
-    auto* image = e.object->component<engine::Image>();
-    if (!image || !image->enabled() || image->sprite || isStyled(image->style)) continue;
-    if (image->color.a * e.alpha < 1 || image->fillAmount < 1) continue;
-    Vec2 c[4];
-    e.corners(c);
-    const Vec2 low = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
-    const Vec2 high = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
-    const bool square = c[0].y == c[1].y && c[0].x == c[3].x;
-    if (square && covers({low.x, low.y, high.x - low.x, high.y - low.y}, screen)) return i;
-  }
-  return 0;
-}
-
 }  // namespace
 
 UiRenderer::UiRenderer(GpuCache& cache) : cache_(cache), font_(FontAtlas::loadSystemFont()) {
@@ -93,7 +66,7 @@ void UiRenderer::draw(const engine::UiViewport& viewport, const engine::SceneObj
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   batch_.begin(viewport.window.x, viewport.window.y);
-  for (std::size_t i = firstShown(elements); i < elements.size(); ++i)
+  for (std::size_t i = engine::firstShown(elements); i < elements.size(); ++i)
     drawElement(elements[i], hovered);
   drawCover(engine::Runtime::current().service<SceneFade>().cover());
   batch_.end();
@@ -147,7 +120,7 @@ void UiRenderer::drawImage(const UiElement& element, const engine::Image& image,
                true);
     return;
   }
-  if (!isStyled(image.style)) {
+  if (image.style.isPlain()) {
     quad.bottom = quad.top = color;
     flat(element, quad);
     return;

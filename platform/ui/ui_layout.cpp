@@ -109,7 +109,37 @@ void keepTopmostShade(std::vector<UiElement>& elements) {
   elements.erase(lowest, topmost);
 }
 
+bool covers(const Vec4& outer, const Vec4& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.z >= inner.x + inner.z &&
+         outer.y + outer.w >= inner.y + inner.w;
+}
+
+bool coversTheScreen(const UiElement& e) {
+  auto* image = e.object->component<Image>();
+  if (!image || !image->enabled() || image->sprite || !image->style.isPlain()) return false;
+  if (image->color.a * e.alpha < 1 || image->fillAmount < 1) return false;
+  Vec2 c[4];
+  e.corners(c);
+  const Vec2 low = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+  const Vec2 high = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
+  const bool square = c[0].y == c[1].y && c[0].x == c[3].x;
+  return square && covers({low.x, low.y, high.x - low.x, high.y - low.y}, Ui::screenRect());
+}
+
 }  // namespace
+
+std::size_t firstShown(const std::vector<UiElement>& elements) {
+  for (std::size_t i = elements.size(); i-- > 0;)
+    if (coversTheScreen(elements[i])) return i;
+  return 0;
+}
+
+std::size_t firstReachable(const std::vector<UiElement>& elements) {
+  const std::size_t shown = firstShown(elements);
+  for (std::size_t i = elements.size(); i-- > shown;)
+    if (isShade(elements[i])) return i;
+  return shown;
+}
 
 std::vector<UiElement> layoutCanvases() {
   std::vector<Canvas*> canvases;

@@ -33,6 +33,13 @@ struct UiElement {
 
 inline constexpr Vec2 kReferenceSize{1280, 720};
 
+// Where what the screen shows starts: the topmost widget that hides everything drawn before it,
+// an opaque picture over the whole screen; 0 when there is none.
+std::size_t firstShown(const std::vector<UiElement>& elements);
+// Where what a player can reach starts: the topmost dialog's dimming layer (what lies under it
+// shows, dimmed, but takes no press) or the first shown widget, whichever is drawn later.
+std::size_t firstReachable(const std::vector<UiElement>& elements);
+
 // Every active widget under every top-level canvas, in drawing order: canvases by sort order
 // (hierarchy order between equals), then depth-first in child order.
 std::vector<UiElement> layoutCanvases();

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "content/menu_sprites.h"
-
 #include <cmath>
 
+#include "content/menu_sprites.h"
 #include "content/vehicles/vehicle_catalog.h"
 #include "engine/audio.h"
 #include "engine/physics.h"

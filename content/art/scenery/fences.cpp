@@ -3,6 +3,7 @@
 #include "content/art/mesh_kit.h"
 #include "content/art/scenery/scenery_kit.h"
 #include "content/art/scenery/scenery_palette.h"
+#include "content/art/scenery/shape_tools.h"
 
 // Fences and rails along the roads.
 namespace content::art {
@@ -36,8 +37,7 @@ Vec4 boardColour(std::size_t i, int row) {
 MeshData woodFence(const std::vector<Vec3>& posts) {
   MeshData fence;
   for (std::size_t i = 0; i < posts.size(); ++i) {
-    MeshData post =
-        painted(bevelledBox({kFencePost, kFenceHeight + 0.3f, kFencePost}, 0.02f), palette::kBark);
+    MeshData post = painted(block({kFencePost, kFenceHeight + 0.3f, kFencePost}), palette::kBark);
     fence.append(post, place(posts[i] + Vec3{0, (kFenceHeight - 0.3f) * 0.5f, 0},
                              engine::angleAxis(static_cast<float>(i % 3) * 7.0f, engine::kUp)));
     if (i == 0) continue;
@@ -60,8 +60,7 @@ MeshData guardRail(const std::vector<Vec3>& posts, const std::vector<Vec3>& towa
                               {0.0f, kBeamHigh}};
   std::vector<Ring> front;
   for (std::size_t i = 0; i < posts.size(); ++i) {
-    MeshData post = painted(bevelledBox({kRailPost, kBeamHigh + 0.35f, kRailPost}, 0.015f),
-                            palette::kSteelDark);
+    MeshData post = painted(block({kRailPost, kBeamHigh + 0.35f, kRailPost}), palette::kSteelDark);
     rail.append(post, place(posts[i] + Vec3{0, (kBeamHigh - 0.35f) * 0.5f, 0}));
     const Vec3 out = glm::normalize(Vec3{towards[i].x, 0, towards[i].z});
     Ring ring;
@@ -87,8 +86,7 @@ MeshData beamBetween(const Vec3& a, const Vec3& b, engine::Vec2 size, const Vec4
   const float length = glm::length(along);
   const engine::Quat turn = engine::lookRotation(along / std::max(length, 1e-4f));
   MeshData beam;
-  beam.append(painted(bevelledBox({size.x, size.y, length}, 0.015f), color),
-              place((a + b) * 0.5f, turn));
+  beam.append(painted(block({size.x, size.y, length}), color), place((a + b) * 0.5f, turn));
   return beam;
 }
 

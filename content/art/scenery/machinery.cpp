@@ -3,6 +3,7 @@
 #include "content/art/mesh_kit.h"
 #include "content/art/scenery/scenery_kit.h"
 #include "content/art/scenery/scenery_palette.h"
+#include "content/art/scenery/shape_tools.h"
 
 // Lifts and shaking platforms: steel decks with hazard stripes, lattice towers, rams.
 namespace content::art {
@@ -66,8 +67,7 @@ MeshData platformDeck(float width, float length, float chamfer, float drop) {
     // Side rails: dark posts and a yellow bar along each side.
     const float x = end * (width * 0.5f - 0.15f);
     for (float z = -flat * 0.5f + 0.2f; z <= flat * 0.5f - 0.15f; z += 1.5f)
-      deck.append(painted(bevelledBox({0.1f, 0.6f, 0.1f}, 0.01f), palette::kSteelDark),
-                  place({x, 0.3f, z}));
+      deck.append(painted(block({0.1f, 0.6f, 0.1f}), palette::kSteelDark), place({x, 0.3f, z}));
     deck.append(painted(bevelledBox({0.14f, 0.12f, flat}, 0.02f), palette::kWarningYellow),
                 place({x, 0.6f, 0}));
   }

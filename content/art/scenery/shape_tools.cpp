@@ -40,6 +40,30 @@ std::uint32_t midpoint(MeshData& mesh, std::map<Edge, std::uint32_t>& cache, std
 
 }  // namespace
 
+MeshData block(const Vec3& size) {
+  MeshData box;
+  const Vec3 half = size * 0.5f;
+  for (int axis = 0; axis < 3; ++axis)
+    for (float sign : {-1.0f, 1.0f}) {
+      Vec3 n(0.0f);
+      n[axis] = sign;
+      // Two directions across the face, ordered so the corners run counter-clockwise seen
+      // from outside.
+      Vec3 u(0.0f), v(0.0f);
+      u[(axis + 1) % 3] = 1;
+      v[(axis + 2) % 3] = sign;
+      const Vec3 centre = n * half;
+      const Vec3 du = u * half;
+      const Vec3 dv = v * half;
+      const std::uint32_t a = box.addVertex(centre - du - dv, n, {0, 0});
+      const std::uint32_t b = box.addVertex(centre + du - dv, n, {1, 0});
+      const std::uint32_t c = box.addVertex(centre + du + dv, n, {1, 1});
+      const std::uint32_t d = box.addVertex(centre - du + dv, n, {0, 1});
+      box.addQuad(a, b, c, d);
+    }
+  return box;
+}
+
 MeshData icosphere(int subdivisions) {
   const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
   const std::array<Vec3, 12> corners{{{-1, t, 0},

@@ -7,6 +7,9 @@
 // Shapes the scenery is grown from: lumpy balls for foliage and rocks, and ways to shade them.
 namespace content::art {
 
+// A plain box `size` across centred on the origin, twelve triangles: for planks and posts
+// too many and too small to be worth bevelling.
+MeshData block(const engine::Vec3& size);
 // A ball of radius 1 around the origin from a subdivided icosahedron: 20 faces, times four for
 // each subdivision.
 MeshData icosphere(int subdivisions);

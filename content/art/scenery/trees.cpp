@@ -90,17 +90,13 @@ MeshData broadleafTree(int seed) {
   MeshData tree = trunk(0.3f, 0.14f, 4.2f, 6);
   for (float side : {-1.0f, 1.0f}) {
     MeshData limb = tube({{0, 2.2f, 0}, {side * 0.9f, 3.4f, 0.3f * side}, {side * 1.3f, 4.4f, 0}},
-                         0.1f, 5, 0.4f);
+                         0.1f, 4, 0.4f);
     paint(limb, [](const Vec3&, const Vec3&) { return palette::kBark; });
     tree.append(limb);
   }
   const float big = 2.3f * (0.9f + 0.2f * noise3(Vec3(1), seed));
-  MeshData crown = foliage({{{0, 5.2f, 0}, big},
-                            {{1.4f, 4.6f, 0.4f}, 1.6f},
-                            {{-1.3f, 4.7f, -0.3f}, 1.6f},
-                            {{0.2f, 4.4f, 1.3f}, 1.5f},
-                            {{-0.2f, 4.5f, -1.3f}, 1.5f}},
-                           0.15f, seed);
+  MeshData crown = foliage(
+      {{{0, 5.2f, 0}, big}, {{1.3f, 4.6f, 0.5f}, 1.8f}, {{-1.1f, 4.6f, -0.6f}, 1.8f}}, 0.15f, seed);
   paint(crown, [&](const Vec3& p, const Vec3& n) {
     const float outward = glm::clamp(glm::length(Vec2{p.x, p.z}) / 2.5f, 0.0f, 1.0f);
     const float light = 0.55f + 0.25f * glm::clamp(n.y, 0.0f, 1.0f) + 0.2f * outward;
@@ -112,9 +108,7 @@ MeshData broadleafTree(int seed) {
 }
 
 MeshData bush(int seed) {
-  MeshData shrub = foliage(
-      {{{0, 0.55f, 0}, 0.75f}, {{0.55f, 0.4f, 0.2f}, 0.5f}, {{-0.45f, 0.35f, -0.25f}, 0.5f}}, 0.18f,
-      seed);
+  MeshData shrub = foliage({{{0, 0.55f, 0}, 0.75f}, {{0.5f, 0.4f, 0.2f}, 0.55f}}, 0.18f, seed);
   paint(shrub, [&](const Vec3& p, const Vec3& n) {
     const float light =
         0.5f + 0.3f * glm::clamp(n.y, 0.0f, 1.0f) + 0.25f * glm::clamp(p.y, 0.f, 1.f);
