@@ -32,6 +32,7 @@ class Download {
 
  private:
   friend class WebClient;
+  friend class CurlTransfers;
   void finish(std::string error) {
     if (done_) return;
     error_ = std::move(error);

@@ -4,11 +4,12 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/web.h"
 
 namespace engine {
+
+class WebTransfers;
 
 struct DownloadLimits {
   std::size_t maxBytes = 0;
@@ -20,8 +21,9 @@ struct DownloadLimits {
 // hostile or broken server cannot make us buffer without end or hang a task for ever.
 DownloadLimits defaultLimits(DownloadKind kind);
 
-// The transfers on libcurl's multi interface, advanced without blocking by `poll`. Lives inside
-// the web service; tests and tools drive one directly.
+// Downloads of http and https addresses within their kind's limits, run by the web module on
+// libcurl's multi interface and advanced without blocking by `poll`. Lives inside the web
+// service; tests and tools drive one directly.
 class WebClient {
  public:
   WebClient();
@@ -41,17 +43,11 @@ class WebClient {
   void poll();
   // Sleeps until a socket has news or `milliseconds` pass; for loops outside the main loop.
   void waitForActivity(int milliseconds);
-  std::size_t activeCount() const { return transfers_.size(); }
+  std::size_t activeCount() const;
 
  private:
-  struct Transfer;
-  void collectFinished();
-  void dropAbandoned();
-  void remove(Transfer& transfer, std::string error);
-
-  void* multi_;  // CURLM*, kept out of this header's users
   std::array<DownloadLimits, 3> limits_;
-  std::vector<std::unique_ptr<Transfer>> transfers_;
+  std::unique_ptr<WebTransfers> transfers_;  // made for the first download
 };
 
 }  // namespace engine

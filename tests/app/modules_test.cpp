@@ -20,10 +20,11 @@ std::string librariesLoadedAtStart() {
   return text;
 }
 
-TEST(Modules, TheExecutableStartsWithoutTheWindowSoundOrVideoLibraries) {
+TEST(Modules, TheExecutableStartsWithoutTheWindowSoundVideoOrNetworkLibraries) {
   const std::string loaded = librariesLoadedAtStart();
   ASSERT_NE(loaded.find("libc.so"), std::string::npos) << loaded;
-  for (const char* heavy : {"libSDL2", "libepoxy", "libopenal", "libavcodec", "libavformat"})
+  for (const char* heavy :
+       {"libSDL2", "libepoxy", "libopenal", "libavcodec", "libavformat", "libcurl"})
     EXPECT_EQ(loaded.find(heavy), std::string::npos) << heavy << " is loaded at start";
 }
 
