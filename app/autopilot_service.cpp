@@ -30,7 +30,7 @@ Autopilot::Vehicle senseVehicle(const OffroadCarController& car) {
   }
   if (front > rear) v.wheelBase = front - rear;
   v.steeringAngle = std::max(car.SteeringAngle, 1.0f);
-  v.topSpeed = std::max(car.MaxSpeed, 1.0f);
+  v.topSpeed = std::max(car.topSpeed(), 1.0f);
   return v;
 }
 
