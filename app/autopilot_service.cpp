@@ -12,6 +12,7 @@
 #include "engine/scenes.h"
 #include "engine/time.h"
 #include "gameplay/vehicle/offroad_car_controller.h"
+#include "gameplay/vehicle_recovery.h"
 #include "platform/runtime.h"
 
 Autopilot::Vehicle senseVehicle(const OffroadCarController& car) {
@@ -32,6 +33,14 @@ Autopilot::Vehicle senseVehicle(const OffroadCarController& car) {
   v.steeringAngle = std::max(car.SteeringAngle, 1.0f);
   v.topSpeed = std::max(car.topSpeed(), 1.0f);
   return v;
+}
+
+Autopilot::Controls driveFrame(Autopilot& pilot, const OffroadCarController& car, float seconds) {
+  const Autopilot::Controls c = pilot.drive(senseVehicle(car), seconds);
+  engine::Input::setAxis("Horizontal", c.horizontal);
+  engine::Input::setAxis("Vertical", c.vertical);
+  engine::Input::setKey(engine::Keys::kSpace, c.handBrake);
+  return c;
 }
 
 namespace {
@@ -60,10 +69,13 @@ class AutopilotService : public engine::Service {
       release();
       return;
     }
-    const Autopilot::Controls c = pilot_.drive(senseVehicle(*car), engine::Time::frameDuration());
-    engine::Input::setAxis("Horizontal", c.horizontal);
-    engine::Input::setAxis("Vertical", c.vertical);
-    engine::Input::setKey(engine::Keys::kSpace, c.handBrake);
+    // Turned over or stuck past backing out: put back on the road, as a player would ask.
+    if (VehicleRecovery* recovery = VehicleRecovery::instance.get();
+        recovery && recovery->canRecover()) {
+      recovery->Recover();
+      pilot_.relocate();
+    }
+    driveFrame(pilot_, *car, engine::Time::frameDuration());
   }
 
  private:

@@ -15,6 +15,7 @@ constexpr float kMouseAxisPerPixel = 0.1f;
 constexpr float kStickDeadZone = 0.15f;
 // Mouse-look from the right stick, in "Mouse X" units per second at full deflection.
 constexpr float kStickLookRate = 6.0f;
+constexpr int kRecoverKey = 'r';
 
 float dominant(float a, float b) {
   return std::abs(a) >= std::abs(b) ? a : b;
@@ -70,7 +71,9 @@ void SdlInput::handle(const SDL_Event& event) {
       open_ = false;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseEverything();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+          event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        onFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -127,11 +130,15 @@ void SdlInput::onKey(const SDL_KeyboardEvent& key, bool down) {
   if (down && !key.repeat && sym == SDLK_F3) fps_ = true;
   if (key.repeat) return;
   if (const int code = engineKeyCode(sym)) setKey(code, down);
-  const Uint8* held = SDL_GetKeyboardState(nullptr);
-  const bool left = held[SDL_SCANCODE_LEFT] || held[SDL_SCANCODE_A];
-  const bool right = held[SDL_SCANCODE_RIGHT] || held[SDL_SCANCODE_D];
-  const bool back = held[SDL_SCANCODE_DOWN] || held[SDL_SCANCODE_S];
-  const bool ahead = held[SDL_SCANCODE_UP] || held[SDL_SCANCODE_W];
+  if (key.keysym.scancode < SDL_NUM_SCANCODES) heldKeys_.set(key.keysym.scancode, down);
+  // By place on the keyboard, so that the letter keys under the same fingers drive on any layout.
+  const auto held = [this](SDL_Scancode arrow, SDL_Scancode letter) {
+    return heldKeys_.test(arrow) || heldKeys_.test(letter);
+  };
+  const bool left = held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
+  const bool right = held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D);
+  const bool back = held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S);
+  const bool ahead = held(SDL_SCANCODE_UP, SDL_SCANCODE_W);
   if (down && (left || right || back || ahead || sym == SDLK_SPACE))
     engine::Input::noteDevice(engine::InputDevice::Keyboard);
   horizontal_.setKeys(left, right);
@@ -148,7 +155,7 @@ void SdlInput::onMouseButton(const SDL_MouseButtonEvent& button, bool down) {
     else if (!pointerTaken_ || !pointerTaken_())
       engine::Pointer::down(0, point);
   } else if (button.button == SDL_BUTTON_RIGHT) {
-    setKey(Keys::kMouseSecondary, down);
+    mouseLooking_ = down;
   } else if (button.button == SDL_BUTTON_MIDDLE) {
     setKey(Keys::kMouseMiddle, down);
   }
@@ -175,11 +182,15 @@ void SdlInput::onFinger(const SDL_TouchFingerEvent& finger) {
 }
 
 void SdlInput::onPadButton(const SDL_ControllerButtonEvent& button, bool down) {
+  if (!focused_) return;
   if (down) engine::Input::noteDevice(engine::InputDevice::Gamepad);
   switch (button.button) {
     case SDL_CONTROLLER_BUTTON_A:
     case SDL_CONTROLLER_BUTTON_X:
       setKey(Keys::kSpace, down);  // the hand brake
+      break;
+    case SDL_CONTROLLER_BUTTON_Y:
+      setKey(kRecoverKey, down);  // as R on the keyboard: back on the road after a spill
       break;
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_BACK:
@@ -191,18 +202,26 @@ void SdlInput::onPadButton(const SDL_ControllerButtonEvent& button, bool down) {
   }
 }
 
+void SdlInput::onFocus(bool gained) {
+  focused_ = gained;
+  if (!gained) releaseEverything();
+}
+
 void SdlInput::releaseEverything() {
   engine::Pointer::cancelAll();
   horizontal_.reset();
   vertical_.reset();
-  for (int code :
-       {Keys::kSpace, Keys::kMousePrimary, Keys::kMouseSecondary, Keys::kMouseMiddle,
-        Keys::kUpArrow, Keys::kDownArrow, Keys::kLeftArrow, Keys::kRightArrow,
-        static_cast<int>('w'), static_cast<int>('a'), static_cast<int>('s'), static_cast<int>('d')})
+  heldKeys_.reset();
+  mouseLooking_ = false;
+  for (int code : {Keys::kSpace, Keys::kMousePrimary, Keys::kMouseSecondary, Keys::kMouseMiddle,
+                   Keys::kUpArrow, Keys::kDownArrow, Keys::kLeftArrow, Keys::kRightArrow,
+                   static_cast<int>('w'), static_cast<int>('a'), static_cast<int>('s'),
+                   static_cast<int>('d'), kRecoverKey})
     if (engine::Input::key(code)) setKey(code, false);
 }
 
 float SdlInput::padAxis(SDL_GameControllerAxis axis) const {
+  if (!focused_) return 0;
   float strongest = 0;
   for (const auto& [id, pad] : pads_)
     strongest = dominant(strongest, SDL_GameControllerGetAxis(pad, axis) / 32767.0f);
@@ -235,6 +254,19 @@ void SdlInput::writeAxes(float frameSeconds) {
   if (mouseYWriter_.shouldWrite(look.y != 0)) setAxis("Mouse Y", look.y);
   if (wheelWriter_.shouldWrite(wheel_ != 0))
     setAxis("Mouse ScrollWheel", wheel_ * kMouseAxisPerPixel);
+  writeLookKey();
+}
+
+// The chase camera looks around while the secondary key is held: the right mouse button, or the
+// right stick out of its dead zone. Written only when that changes, so a scenario typed into the
+// console can hold the key too.
+void SdlInput::writeLookKey() {
+  const bool stickLooking =
+      padAxis(SDL_CONTROLLER_AXIS_RIGHTX) != 0 || padAxis(SDL_CONTROLLER_AXIS_RIGHTY) != 0;
+  const bool held = mouseLooking_ || stickLooking;
+  if (held == lookKeyHeld_) return;
+  lookKeyHeld_ = held;
+  setKey(Keys::kMouseSecondary, held);
 }
 
 }  // namespace desktop

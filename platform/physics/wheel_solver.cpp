@@ -65,16 +65,20 @@ void castWheel(PhysicsWorld& world, WheelState& w) {
   w.frame = t.rotation();
   w.mount = t.position();
   const Vec3 up = w.frame * kUp;
-  const float length = c.suspensionDistance + c.radius();
+  // The cast starts half a wheel's radius above the mount: a body lying tilted on the ground can
+  // put its lower mounts just under the surface, and a ray starting there would never find the
+  // ground, so those wheels would spin in the air and never lift the body back onto them.
+  const float reach = 0.5f * c.radius();
+  const Vec3 from = w.mount + up * reach;
+  const float length = reach + c.suspensionDistance + c.radius();
   const btCollisionObject* own = w.body ? w.body->body.get() : nullptr;
   w.groundBody = nullptr;
   RaycastHit hit;
-  w.grounded =
-      world.raycast(toBt(w.mount), toBt(w.mount - up * length), &hit, false, own, &w.groundBody);
+  w.grounded = world.raycast(toBt(from), toBt(from - up * length), &hit, false, own, &w.groundBody);
   if (w.groundBody && (w.groundBody->isStaticOrKinematicObject() || w.groundBody == own))
     w.groundBody = nullptr;
   if (w.grounded) {
-    w.hitDistance = hit.distance;
+    w.hitDistance = hit.distance - reach;  // from the mount; below zero when the mount is under
     w.hit.point = hit.point;
     w.hit.normal = hit.normal;
     w.hit.collider = hit.collider;
