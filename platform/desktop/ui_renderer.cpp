@@ -233,22 +233,22 @@ void UiRenderer::shape(const UiElement& element, const Quad& quad, float radius,
   const float outlineAlpha = style.outlineWidth > 0 ? style.outlineColor.a * element.alpha : 0;
   if (quad.bottom.a <= 0 && quad.top.a <= 0 && outlineAlpha <= 0) return;
   const float scale = std::max(pixelScale(element), 1e-3f);
-  ShapeSpec spec{quad,
-                 {quad.area.x + quad.area.z / 2, quad.area.y + quad.area.w / 2},
-                 std::min({radius, quad.area.z / 2, quad.area.w / 2}) * scale,
-                 softness,
-                 style.outlineWidth * scale,
-                 style.outlineColor,
-                 outlineAlpha,
-                 scale,
-                 caster};
+  ShapeOutline edge{quad,
+                    {quad.area.x + quad.area.z / 2, quad.area.y + quad.area.w / 2},
+                    std::min({radius, quad.area.z / 2, quad.area.w / 2}) * scale,
+                    softness,
+                    style.outlineWidth * scale,
+                    style.outlineColor,
+                    outlineAlpha,
+                    scale,
+                    caster};
   // The quad reaches past the shape by its soft edge, so the edge is not cut off.
   const float reach = softness / scale + 1;
   const Vec4 a{quad.area.x - reach, quad.area.y - reach, quad.area.z + 2 * reach,
                quad.area.w + 2 * reach};
   // Only a band along the edge needs the shape worked out per pixel: the middle is one colour,
   // and a shadow's middle is hidden by what casts it (but for its rounded corners).
-  const float band = (std::max(spec.radius, spec.outlineWidth) + softness) / scale + 2;
+  const float band = (std::max(edge.radius, edge.outlineWidth) + softness) / scale + 2;
   Vec4 middle{a.x + band, a.y + band, a.z - 2 * band, a.w - 2 * band};
   if (caster) {
     const float corner = caster->radius + 1;
@@ -258,50 +258,50 @@ void UiRenderer::shape(const UiElement& element, const Quad& quad, float radius,
   const bool inside = middle.z > 0 && middle.w > 0 && middle.x >= a.x && middle.y >= a.y &&
                       middle.x + middle.z <= a.x + a.z && middle.y + middle.w <= a.y + a.w;
   if (!inside) {
-    shapePiece(element, spec, a);
+    shapePiece(element, edge, a);
     return;
   }
   const float top = middle.y + middle.w, right = middle.x + middle.z;
-  shapePiece(element, spec, {a.x, a.y, a.z, middle.y - a.y});
-  shapePiece(element, spec, {a.x, top, a.z, a.y + a.w - top});
-  shapePiece(element, spec, {a.x, middle.y, middle.x - a.x, middle.w});
-  shapePiece(element, spec, {right, middle.y, a.x + a.z - right, middle.w});
+  shapePiece(element, edge, {a.x, a.y, a.z, middle.y - a.y});
+  shapePiece(element, edge, {a.x, top, a.z, a.y + a.w - top});
+  shapePiece(element, edge, {a.x, middle.y, middle.x - a.x, middle.w});
+  shapePiece(element, edge, {right, middle.y, a.x + a.z - right, middle.w});
   if (caster) return;
   Quad fill{middle};
-  fill.bottom = spec.colourAt(middle.y);
-  fill.top = spec.colourAt(top);
+  fill.bottom = edge.colourAt(middle.y);
+  fill.top = edge.colourAt(top);
   flat(element, fill);
 }
 
-engine::Color UiRenderer::ShapeSpec::colourAt(float y) const {
+engine::Color UiRenderer::ShapeOutline::colourAt(float y) const {
   return engine::lerp(quad.bottom, quad.top, (y - quad.area.y) / quad.area.w);
 }
 
-void UiRenderer::shapePiece(const UiElement& element, const ShapeSpec& spec, const Vec4& piece) {
+void UiRenderer::shapePiece(const UiElement& element, const ShapeOutline& edge, const Vec4& piece) {
   Quad part{piece};
-  part.bottom = spec.colourAt(piece.y);
-  part.top = spec.colourAt(piece.y + piece.w);
+  part.bottom = edge.colourAt(piece.y);
+  part.top = edge.colourAt(piece.y + piece.w);
   auto v = corners(element, part);
   const Vec2 local[4] = {{piece.x, piece.y},
                          {piece.x + piece.z, piece.y},
                          {piece.x + piece.z, piece.y + piece.w},
                          {piece.x, piece.y + piece.w}};
   for (std::size_t i = 0; i < 4; ++i) {
-    v[i].localX = (local[i].x - spec.centre.x) * spec.scale;
-    v[i].localY = (local[i].y - spec.centre.y) * spec.scale;
-    v[i].halfWidth = spec.quad.area.z / 2 * spec.scale;
-    v[i].halfHeight = spec.quad.area.w / 2 * spec.scale;
-    v[i].radius = spec.radius;
-    v[i].softness = spec.softness;
-    v[i].outlineWidth = spec.outlineWidth;
-    v[i].outlineR = spec.outline.r;
-    v[i].outlineG = spec.outline.g;
-    v[i].outlineB = spec.outline.b;
-    v[i].outlineA = spec.outlineAlpha;
-    if (spec.caster) {
-      v[i].holeX = spec.caster->offset.x * spec.scale;
-      v[i].holeY = spec.caster->offset.y * spec.scale;
-      v[i].holeRadius = spec.caster->radius * spec.scale;
+    v[i].localX = (local[i].x - edge.centre.x) * edge.scale;
+    v[i].localY = (local[i].y - edge.centre.y) * edge.scale;
+    v[i].halfWidth = edge.quad.area.z / 2 * edge.scale;
+    v[i].halfHeight = edge.quad.area.w / 2 * edge.scale;
+    v[i].radius = edge.radius;
+    v[i].softness = edge.softness;
+    v[i].outlineWidth = edge.outlineWidth;
+    v[i].outlineR = edge.outline.r;
+    v[i].outlineG = edge.outline.g;
+    v[i].outlineB = edge.outline.b;
+    v[i].outlineA = edge.outlineAlpha;
+    if (edge.caster) {
+      v[i].holeX = edge.caster->offset.x * edge.scale;
+      v[i].holeY = edge.caster->offset.y * edge.scale;
+      v[i].holeRadius = edge.caster->radius * edge.scale;
       v[i].hasHole = 1;
     }
   }

@@ -57,7 +57,7 @@ class UiRenderer {
   void shape(const engine::UiElement& element, const Quad& quad, float radius, float softness,
              const engine::ImageStyle& style, const Caster* caster = nullptr);
   // What every piece of one rounded rectangle shares; lengths in window pixels.
-  struct ShapeSpec {
+  struct ShapeOutline {
     Quad quad;
     engine::Vec2 centre;
     float radius, softness, outlineWidth;
@@ -67,7 +67,7 @@ class UiRenderer {
     const Caster* caster;
     engine::Color colourAt(float y) const;
   };
-  void shapePiece(const engine::UiElement& element, const ShapeSpec& spec,
+  void shapePiece(const engine::UiElement& element, const ShapeOutline& edge,
                   const engine::Vec4& piece);
   std::array<UiVertex, 4> corners(const engine::UiElement& element, const Quad& quad) const;
   // Window pixels per reference pixel of the element, as its transforms scale it.
