@@ -5,7 +5,6 @@
 #include "app/autopilot.h"
 #include "app/autopilot_service.h"
 #include "content/levels/level_catalog.h"
-#include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/scenes.h"
 #include "engine/template.h"
@@ -62,10 +61,7 @@ TEST(OpenWorld, TheFreeVehicleTakesTheLiftAndHeadsForTheHills) {
   float highest = 0;
   float lowestUp = 1;
   for (int frame = 0; frame < 60 * 40; ++frame) {
-    const Autopilot::Controls c = pilot.drive(senseVehicle(controller), 1.0f / 60);
-    engine::Input::setAxis("Horizontal", c.horizontal);
-    engine::Input::setAxis("Vertical", c.vertical);
-    engine::Input::setKey(engine::Keys::kSpace, c.handBrake);
+    driveFrame(pilot, controller, 1.0f / 60);
     world.runFrames(1);
     highest = std::max(highest, car.transform().position().y);
     lowestUp = std::min(lowestUp, car.transform().up().y);
