@@ -24,7 +24,15 @@ TEST(OpenWorld, HasItsGroundsAndATourThatStaysOnThem) {
     grounds.insert(collider->object().name());
   for (const char* name : {"Terrain", "Water", "Plane010", "Platform"})
     EXPECT_TRUE(grounds.count(name)) << name;
-  EXPECT_NE(land.findChild("Terrain")->component<engine::HeightfieldCollider>(), nullptr);
+  auto* terrain = land.findChild("Terrain")->component<engine::HeightfieldCollider>();
+  ASSERT_NE(terrain, nullptr);
+  // No edge to fall off: the land ends in a ridge far higher than anything the tour crosses.
+  const engine::Vec3 corner = land.findChild("Terrain")->transform().position();
+  for (float along = 0; along <= 600; along += 50)
+    for (const engine::Vec3& edge :
+         {corner + engine::Vec3{along, 0, 1}, corner + engine::Vec3{1, 0, along}})
+      EXPECT_GT(terrain->heightAt(edge.x - corner.x, edge.z - corner.z), 40)
+          << edge.x << " " << edge.z;
   EXPECT_NE(land.componentInChildren<Lift>(), nullptr);
   engine::SceneObject* start = engine::findWithTag("PlayerPos");
   ASSERT_NE(start, nullptr);
