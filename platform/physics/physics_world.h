@@ -167,9 +167,31 @@ class PhysicsWorld : public Service {
   std::vector<std::unique_ptr<BodyState>> bodies_;
   std::vector<std::unique_ptr<ColliderState>> colliders_;
   std::vector<std::unique_ptr<WheelState>> wheels_;
+  // Standalone heightfields in the world, which rays test directly instead of through Bullet.
+  std::vector<ColliderState*> fields_;
   std::set<std::pair<Collider*, Collider*>> touching_;  // (trigger, other)
   bool ownersDirty_ = true;
 };
+
+// The standalone heightfield a collision object stands for, if it is one.
+inline const ColliderState* standaloneField(const btCollisionObject* object) {
+  if (object->getUserIndex() != kStandaloneCollider) return nullptr;
+  const auto* state = static_cast<const ColliderState*>(object->getUserPointer());
+  return state && state->fieldColumns > 1 && state->fieldRows > 1 ? state : nullptr;
+}
+
+// A ray's hit on a heightfield: the fraction of the ray to beat on the way in, the closest on
+// the way out, with the world normal turned towards the ray's start.
+struct FieldHit {
+  btScalar fraction = 1;
+  btVector3 normal{0, 0, 0};
+  int triangle = -1;
+};
+
+// Lowers `hit` to the closest hit of a ray (world space) on a standalone heightfield, as
+// Bullet's ray test would find it (heightfield_ray.cpp).
+bool rayHitsField(const ColliderState& field, const btVector3& from, const btVector3& to,
+                  FieldHit& hit);
 
 // Lets pairs of a body and a heightfield skip Bullet's contact search while the body is well
 // above the ground (ground_clearance.cpp).
