@@ -40,12 +40,19 @@ float ParticleSystem::nextRandom() {
 
 void ParticleSystem::clear() {
   births_.clear();
+  firstLiving_ = 0;
   particlesStale_ = true;
 }
 
+void ParticleSystem::compact() {
+  births_.erase(births_.begin(), births_.begin() + static_cast<std::ptrdiff_t>(firstLiving_));
+  firstLiving_ = 0;
+}
+
 void ParticleSystem::emit(const Vec3& origin, const Quat& rotation) {
-  if (static_cast<int>(births_.size()) >= maxParticles) {
+  if (static_cast<int>(births_.size() - firstLiving_) >= maxParticles) {
     // Births behind an older, longer-lived one may be dead already: count only the living.
+    compact();
     births_.erase(std::remove_if(births_.begin(), births_.end(),
                                  [this](const Birth& b) { return clock_ - b.time >= b.lifetime; }),
                   births_.end());
@@ -60,16 +67,17 @@ void ParticleSystem::emit(const Vec3& origin, const Quat& rotation) {
 
 // Particles mostly die in the order they were born.
 void ParticleSystem::dropDead() {
-  std::size_t dead = 0;
-  while (dead < births_.size() && clock_ - births_[dead].time >= births_[dead].lifetime) ++dead;
-  if (dead > 0) births_.erase(births_.begin(), births_.begin() + static_cast<std::ptrdiff_t>(dead));
+  while (firstLiving_ < births_.size() &&
+         clock_ - births_[firstLiving_].time >= births_[firstLiving_].lifetime)
+    ++firstLiving_;
+  if (firstLiving_ * 2 >= births_.size()) compact();
 }
 
 void ParticleSystem::simulate(float dt) {
   if (dt <= 0) return;
   clock_ += dt;
   particlesStale_ = true;
-  if (!births_.empty()) dropDead();
+  if (firstLiving_ < births_.size()) dropDead();
   if (playing_) emitDue(dt);
 }
 
@@ -93,7 +101,8 @@ const std::vector<Particle>& ParticleSystem::particles() const {
   if (!particlesStale_) return particles_;
   particlesStale_ = false;
   particles_.clear();
-  for (const Birth& b : births_) {
+  for (std::size_t i = firstLiving_; i < births_.size(); ++i) {
+    const Birth& b = births_[i];
     const auto age = static_cast<float>(clock_ - b.time);
     if (age >= b.lifetime) continue;
     Particle p;

@@ -1,7 +1,5 @@
 #include "engine/transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/scene_object.h"
 
 namespace engine {
@@ -16,13 +14,35 @@ void Transform::markSubtreeStale() {
   for (std::size_t i = 0; i < owner_.childCount(); ++i) owner_.child(i).transform().changed();
 }
 
+namespace {
+// Translation times rotation times scale, built directly: the same entries as multiplying the
+// three matrices out, without the products by zero and one.
+Mat4 composeLocal(const Vec3& position, const Quat& rotation, const Vec3& scale) {
+  Mat4 m = glm::mat4_cast(rotation);
+  m[0] *= scale.x;
+  m[1] *= scale.y;
+  m[2] *= scale.z;
+  m[3] = Vec4(position, 1.0f);
+  return m;
+}
+
+// A parent's matrix times a child's, both affine (last row 0, 0, 0, 1).
+Mat4 composeAffine(const Mat4& parent, const Mat4& child) {
+  Mat4 m;
+  for (int column = 0; column < 3; ++column)
+    m[column] =
+        parent[0] * child[column].x + parent[1] * child[column].y + parent[2] * child[column].z;
+  m[3] = parent[0] * child[3].x + parent[1] * child[3].y + parent[2] * child[3].z + parent[3];
+  return m;
+}
+}  // namespace
+
 void Transform::refreshWorld() const {
-  const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                     glm::scale(Mat4(1.0f), localScale_);
+  const Mat4 local = composeLocal(localPosition_, localRotation_, localScale_);
   if (const Transform* p = parent()) {
     const WorldPose& above = p->world();
-    world_ = {above.localToWorld * local, glm::normalize(above.rotation * localRotation_),
-              above.lossyScale * localScale_};
+    world_ = {composeAffine(above.localToWorld, local),
+              glm::normalize(above.rotation * localRotation_), above.lossyScale * localScale_};
   } else {
     world_ = {local, localRotation_, localScale_};
   }
