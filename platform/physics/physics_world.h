@@ -109,9 +109,22 @@ struct WheelState {
   // is placed from these on the wheel object where the step left it.
   float travel = 0;
   float steer = 0;
+  // The steering turn worked out for the angle it was last asked for.
+  float steerRotationAngle = 0;
+  Quat steerRotation{1, 0, 0, 0};
 
   static WheelState*& of(WheelCollider& w) { return w.state_; }
   static WheelState* of(const WheelCollider& w) { return w.state_; }
+};
+
+// A ray's closest hit inside the engine, before it becomes a hit the game keeps: the collider
+// is a bare pointer, valid until the scene changes.
+struct RayContact {
+  Vec3 point{0, 0, 0};
+  Vec3 normal{0, 1, 0};
+  float distance = 0;
+  Collider* collider = nullptr;
+  btRigidBody* body = nullptr;
 };
 
 // The Bullet world behind the engine's physics: bodies, colliders, wheels, triggers and queries.
@@ -137,8 +150,8 @@ class PhysicsWorld : public Service {
 
   btDiscreteDynamicsWorld& world() { return *world_; }
   // Closest hit of a ray, skipping triggers (unless asked) and one body's own shapes.
-  bool raycast(const btVector3& from, const btVector3& to, RaycastHit* hit, bool hitTriggers,
-               const btCollisionObject* ignore, btRigidBody** hitBody = nullptr);
+  bool raycast(const btVector3& from, const btVector3& to, RayContact& hit, bool hitTriggers,
+               const btCollisionObject* ignore);
   bool sphereCast(const btVector3& from, const btVector3& to, float radius, RaycastHit* hit);
   Collider* colliderOf(const btCollisionObject* object, int childIndex) const;
 

@@ -79,9 +79,8 @@ Collider* PhysicsWorld::colliderOf(const btCollisionObject* object, int childInd
   return body->colliders.front()->component;
 }
 
-bool PhysicsWorld::raycast(const btVector3& from, const btVector3& to, RaycastHit* hit,
-                           bool hitTriggers, const btCollisionObject* ignore,
-                           btRigidBody** hitBody) {
+bool PhysicsWorld::raycast(const btVector3& from, const btVector3& to, RayContact& hit,
+                           bool hitTriggers, const btCollisionObject* ignore) {
   ClosestRay callback(from, to, hitTriggers, ignore);
   world_->rayTest(from, to, callback);
   for (const ColliderState* field : fields_) {
@@ -92,13 +91,11 @@ bool PhysicsWorld::raycast(const btVector3& from, const btVector3& to, RaycastHi
     if (rayHitsField(*field, from, to, fieldHit)) callback.takeFieldHit(object, fieldHit);
   }
   if (!callback.hasHit()) return false;
-  if (hit) {
-    hit->point = fromBt(callback.m_hitPointWorld);
-    hit->normal = fromBt(callback.m_hitNormalWorld.normalized());
-    hit->distance = callback.m_closestHitFraction * (to - from).length();
-    hit->collider = colliderOf(callback.m_collisionObject, callback.childIndex);
-  }
-  if (hitBody) *hitBody = const_cast<btRigidBody*>(btRigidBody::upcast(callback.m_collisionObject));
+  hit.point = fromBt(callback.m_hitPointWorld);
+  hit.normal = fromBt(callback.m_hitNormalWorld.normalized());
+  hit.distance = callback.m_closestHitFraction * (to - from).length();
+  hit.collider = colliderOf(callback.m_collisionObject, callback.childIndex);
+  hit.body = const_cast<btRigidBody*>(btRigidBody::upcast(callback.m_collisionObject));
   return true;
 }
 
@@ -195,7 +192,10 @@ bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, Rayca
   PhysicsWorld& world = PhysicsWorld::get();
   world.refresh();
   const Vec3 to = origin + direction / length * maxDistance;
-  return world.raycast(toBt(origin), toBt(to), hit, hitTriggers, nullptr);
+  physics_detail::RayContact contact;
+  if (!world.raycast(toBt(origin), toBt(to), contact, hitTriggers, nullptr)) return false;
+  if (hit) *hit = {contact.point, contact.normal, contact.distance, contact.collider};
+  return true;
 }
 
 bool sphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
