@@ -8,6 +8,16 @@
 
 namespace engine {
 
+namespace {
+// The object's forward axis tipped `spread` radians about its right axis, then turned `around`
+// radians about the forward axis: the same direction as composing the two rotations, worked out
+// with one sine and cosine each, since every particle born pays for it.
+Vec3 coneDirection(float spread, float around) {
+  const float tip = std::sin(spread);
+  return {tip * std::sin(around), -tip * std::cos(around), std::cos(spread)};
+}
+}  // namespace
+
 void ParticleSystem::onStart() {
   // Each system draws from its own sequence, seeded once from the game's random service, so
   // visual effects never shift the game's own random draws afterwards.
@@ -58,10 +68,9 @@ void ParticleSystem::emit(const Vec3& origin, const Quat& rotation) {
                   births_.end());
     if (static_cast<int>(births_.size()) >= maxParticles) return;
   }
-  const float spread = coneAngle * nextRandom();
-  const float around = 360.0f * nextRandom();
-  const Vec3 direction =
-      rotation * (angleAxis(around, kForward) * (angleAxis(spread, kRight) * kForward));
+  const float spread = coneAngle * kDegToRad * nextRandom();
+  const float around = 2 * kPi * nextRandom();
+  const Vec3 direction = rotation * coneDirection(spread, around);
   births_.push_back({origin, direction * startSpeed, clock_, std::max(startLifetime, 1e-3f)});
 }
 
