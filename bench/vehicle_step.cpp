@@ -356,25 +356,35 @@ BENCHMARK(ScriptedDrive60s)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
-// Keeps the medians so the ratios can be printed after the run, and notes any refusal.
+// Keeps the medians so the ratios can be printed after the run, and notes any refusal. The
+// steps run on one thread, so on a shared machine their CPU time is the steadier figure: it
+// leaves out the time other processes held the core.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  struct Times {
+    double real = 0;
+    double cpu = 0;
+  };
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred) failed = true;
       if (run.aggregate_name == "median")
-        medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        medians[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void printRatio(const std::string& ours, const std::string& baseline) const {
     const auto a = medians.find(ours);
     const auto b = medians.find(baseline);
-    if (a == medians.end() || b == medians.end() || b->second <= 0) return;
-    std::printf("%s / %s = %.2f (%.2f us / %.2f us)\n", ours.c_str(), baseline.c_str(),
-                a->second / b->second, a->second, b->second);
+    if (a == medians.end() || b == medians.end() || b->second.real <= 0 || b->second.cpu <= 0)
+      return;
+    const Times& x = a->second;
+    const Times& y = b->second;
+    std::printf("%s / %s = %.2f real (%.2f us / %.2f us), %.2f cpu (%.2f us / %.2f us)\n",
+                ours.c_str(), baseline.c_str(), x.real / y.real, x.real, y.real, x.cpu / y.cpu,
+                x.cpu, y.cpu);
   }
-  std::map<std::string, double> medians;
+  std::map<std::string, Times> medians;
   bool failed = false;
 };
 }  // namespace
