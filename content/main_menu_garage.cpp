@@ -123,7 +123,7 @@ void addControls(Build& build, SceneObject& garage) {
       &arrow(build, garage, "StoreRight", Icon::ArrowRight, 584, &Menu_Manager::Rightbtn);
   SceneObject& lock = box(garage, "Lock", {0, 200}, {176, 56}, theme::kPanel, 28, false);
   icon(lock, "Icon", Icon::Lock, {-52, 0}, {32, 32});
-  label(lock, "Text", "LOCKED", {20, 0}, {112, 40}, theme::kBodySize);
+  localizedLabel(lock, "Text", "garage.locked", {20, 0}, {112, 40}, theme::kBodySize);
   menu.Lock = &lock;
   menu.Buybtn = &menuButton(build, garage, "BuyButton", "garage.buy", kChoose, kChooseSize,
                             {call(menu, &Menu_Manager::BuyBtnFunc)}, Tone::Confirm)
