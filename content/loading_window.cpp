@@ -20,11 +20,11 @@ LoadingManager& addLoadingWindow(engine::SceneObject& canvas) {
   bar.fillAmount = 0;
   engine::TextLabel& tip =
       label(window, "Tip", "", {0, -48}, {960, 56}, theme::kButtonSize, theme::kTextSecondary);
-  engine::Button& load = leadWithIcon(
-      localize(button(window, "LoadButton", "PLAY", {0, -232}, {264, theme::kLargeButtonHeight},
-                      theme::Tone::Confirm),
-               "menu.play"),
-      Icon::Play);
+  engine::Button& load =
+      leadWithIcon(localize(button(window, "LoadButton", "PLAY", {0, -232},
+                                   {264, theme::kLargeButtonHeight}, theme::Tone::Confirm),
+                            "menu.play"),
+                   Icon::Play);
   load.interactable = false;
   load.addListener([&manager] { manager.SwitchScene(); });
   manager.loadingBar = &bar;

@@ -60,7 +60,8 @@ NativeAdsHandler& addNativeAdsCard(SceneObject& parent, engine::Vec2 position) {
   localize(label(card, "AdBadge", "Ad", {-105, 90}, {40, 28}, theme::kBodySize, theme::kGold),
            "promo.ad");
   handler.PromoImage = &image(card, "PromoImage", {0, 15}, {230, 130}, Color::white());
-  handler.PlayBtn = &localize(button(card, "PlayBtn", "INSTALL", {0, -80}, {160, 44}), "promo.install");
+  handler.PlayBtn =
+      &localize(button(card, "PlayBtn", "INSTALL", {0, -80}, {160, 44}), "promo.install");
   return handler;
 }
 

@@ -1,10 +1,10 @@
 #include "content/hud/open_world_hud.h"
 
+#include "content/hud/camera_button.h"
 #include "content/hud/hud_layout.h"
 #include "content/hud/hud_readouts.h"
 #include "content/hud/hud_text.h"
 #include "content/hud/level_hud.h"
-#include "content/hud/camera_button.h"
 #include "content/hud/recover_button.h"
 #include "content/hud/tuning_panel.h"
 #include "content/loading_window.h"

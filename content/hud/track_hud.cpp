@@ -1,9 +1,9 @@
 #include "content/hud/track_hud.h"
 
+#include "content/hud/camera_button.h"
 #include "content/hud/hud_readouts.h"
 #include "content/hud/hud_text.h"
 #include "content/hud/level_hud.h"
-#include "content/hud/camera_button.h"
 #include "content/hud/recover_button.h"
 #include "content/hud/tuning_panel.h"
 #include "content/levels/level_catalog.h"
