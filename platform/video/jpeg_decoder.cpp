@@ -59,18 +59,14 @@ void prepare(JpegReader& reader, std::span<const std::uint8_t> encoded) {
   jpeg_mem_src(&reader.info, encoded.data(), static_cast<unsigned long>(encoded.size()));
 }
 
-// Fills `image`; false with `why` set when the picture is refused or broken. No object with a
-// destructor may be made between the setjmp and the end: the error path jumps over them.
-bool decodeInto(JpegReader& reader, DecodedImage& image, std::string& why) {
-  if (setjmp(reader.failed) != 0) {
-    why = std::string("image does not decode: ") + reader.message;
-    return false;
-  }
+enum class Outcome { Decoded, Broken, TooLarge };
+
+// Fills `image`. Nothing with a destructor may live in this frame, nor may a text be made in
+// it: the error path jumps out of the middle, so the caller words the outcome.
+Outcome decodeInto(JpegReader& reader, DecodedImage& image) {
+  if (setjmp(reader.failed) != 0) return Outcome::Broken;
   jpeg_read_header(&reader.info, TRUE);
-  if (!withinImageCaps(reader.info.image_width, reader.info.image_height)) {
-    why = tooLargeReason(reader.info.image_width, reader.info.image_height);
-    return false;
-  }
+  if (!withinImageCaps(reader.info.image_width, reader.info.image_height)) return Outcome::TooLarge;
   reader.info.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&reader.info);
   image.width = static_cast<int>(reader.info.output_width);
@@ -82,7 +78,7 @@ bool decodeInto(JpegReader& reader, DecodedImage& image, std::string& why) {
     jpeg_read_scanlines(&reader.info, &row, 1);
   }
   jpeg_finish_decompress(&reader.info);
-  return true;
+  return Outcome::Decoded;
 }
 
 }  // namespace
@@ -92,9 +88,12 @@ std::optional<DecodedImage> decodeJpegImage(std::span<const std::uint8_t> encode
   JpegReader reader;
   DecodedImage image;
   prepare(reader, encoded);
-  const bool decoded = decodeInto(reader, image, why);
+  const Outcome outcome = decodeInto(reader, image);
+  if (outcome == Outcome::Broken) why = std::string("image does not decode: ") + reader.message;
+  if (outcome == Outcome::TooLarge)
+    why = tooLargeReason(reader.info.image_width, reader.info.image_height);
   jpeg_destroy_decompress(&reader.info);
-  if (!decoded) return std::nullopt;
+  if (outcome != Outcome::Decoded) return std::nullopt;
   return image;
 }
 
