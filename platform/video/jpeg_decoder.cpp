@@ -59,14 +59,16 @@ void prepare(JpegReader& reader, std::span<const std::uint8_t> encoded) {
   jpeg_mem_src(&reader.info, encoded.data(), static_cast<unsigned long>(encoded.size()));
 }
 
-enum class Outcome { Decoded, Broken, TooLarge };
+enum class Decoding { Done, Broken, TooLarge };
 
-// Fills `image`. Nothing with a destructor may live in this frame, nor may a text be made in
-// it: the error path jumps out of the middle, so the caller words the outcome.
-Outcome decodeInto(JpegReader& reader, DecodedImage& image) {
-  if (setjmp(reader.failed) != 0) return Outcome::Broken;
+// Fills `image`. No object with a destructor may live between the setjmp and the end, not even
+// a string for the reason: the error path jumps over them (and the compiler rightly warns that
+// such locals may be clobbered), so the caller words the reason.
+Decoding decodeInto(JpegReader& reader, DecodedImage& image) {
+  if (setjmp(reader.failed) != 0) return Decoding::Broken;
   jpeg_read_header(&reader.info, TRUE);
-  if (!withinImageCaps(reader.info.image_width, reader.info.image_height)) return Outcome::TooLarge;
+  if (!withinImageCaps(reader.info.image_width, reader.info.image_height))
+    return Decoding::TooLarge;
   reader.info.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&reader.info);
   image.width = static_cast<int>(reader.info.output_width);
@@ -78,7 +80,7 @@ Outcome decodeInto(JpegReader& reader, DecodedImage& image) {
     jpeg_read_scanlines(&reader.info, &row, 1);
   }
   jpeg_finish_decompress(&reader.info);
-  return Outcome::Decoded;
+  return Decoding::Done;
 }
 
 }  // namespace
@@ -88,12 +90,12 @@ std::optional<DecodedImage> decodeJpegImage(std::span<const std::uint8_t> encode
   JpegReader reader;
   DecodedImage image;
   prepare(reader, encoded);
-  const Outcome outcome = decodeInto(reader, image);
-  if (outcome == Outcome::Broken) why = std::string("image does not decode: ") + reader.message;
-  if (outcome == Outcome::TooLarge)
+  const Decoding outcome = decodeInto(reader, image);
+  if (outcome == Decoding::Broken) why = std::string("image does not decode: ") + reader.message;
+  if (outcome == Decoding::TooLarge)
     why = tooLargeReason(reader.info.image_width, reader.info.image_height);
   jpeg_destroy_decompress(&reader.info);
-  if (outcome != Outcome::Decoded) return std::nullopt;
+  if (outcome != Decoding::Done) return std::nullopt;
   return image;
 }
 
