@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -52,6 +53,13 @@ void Autopilot::follow(const content::Route& route) {
   nextHold_ = 0;
   mode_ = Mode::Driving;
   modeTime_ = slowFor_ = lastSteer_ = 0;
+}
+
+void Autopilot::relocate() {
+  located_ = false;
+  relocated_ = true;
+  mode_ = Mode::Driving;
+  modeTime_ = slowFor_ = 0;
 }
 
 void Autopilot::startLap() {
@@ -144,6 +152,10 @@ float Autopilot::steer(const Vehicle& vehicle, float speed) const {
 Autopilot::Controls Autopilot::drive(const Vehicle& vehicle, float dt) {
   if (arc_.size() < 2) return {};
   locate(vehicle.position);
+  if (std::exchange(relocated_, false)) {
+    nextHold_ = 0;
+    while (nextHold_ < arc_.size() && arc_[nextHold_] < along_ - kStopGap) ++nextHold_;
+  }
   if (along_ >= length() - kStopGap) {
     if (!route_.loop) return {0, 0, true};  // the end of the road: stop there
     startLap();

@@ -30,6 +30,9 @@ class Autopilot {
   // Starts over on a route (copied); an empty route leaves the controls at rest.
   void follow(const content::Route& route);
   Controls drive(const Vehicle& vehicle, float dt);
+  // The vehicle was moved (put back on the road): find it on the whole route again, and wait
+  // only at the holds still ahead of it.
+  void relocate();
 
   Mode mode() const { return mode_; }
   // Distance driven along the route, m, and the route's length.
@@ -52,6 +55,7 @@ class Autopilot {
   std::vector<float> arc_;  // distance along the route to each waypoint
   std::size_t leg_ = 0;
   bool located_ = false;
+  bool relocated_ = false;
   float along_ = 0;
   Mode mode_ = Mode::Driving;
   std::size_t nextHold_ = 0;

@@ -12,6 +12,7 @@
 #include "engine/scenes.h"
 #include "engine/time.h"
 #include "gameplay/vehicle/offroad_car_controller.h"
+#include "gameplay/vehicle_recovery.h"
 #include "platform/runtime.h"
 
 Autopilot::Vehicle senseVehicle(const OffroadCarController& car) {
@@ -30,7 +31,7 @@ Autopilot::Vehicle senseVehicle(const OffroadCarController& car) {
   }
   if (front > rear) v.wheelBase = front - rear;
   v.steeringAngle = std::max(car.SteeringAngle, 1.0f);
-  v.topSpeed = std::max(car.MaxSpeed, 1.0f);
+  v.topSpeed = std::max(car.topSpeed(), 1.0f);
   return v;
 }
 
@@ -59,6 +60,12 @@ class AutopilotService : public engine::Service {
     if (!car->m_rigidbody || car->m_rigidbody->isKinematic()) {
       release();
       return;
+    }
+    // Turned over or stuck past backing out: put back on the road, as a player would ask.
+    if (VehicleRecovery* recovery = VehicleRecovery::instance.get();
+        recovery && recovery->canRecover()) {
+      recovery->Recover();
+      pilot_.relocate();
     }
     const Autopilot::Controls c = pilot_.drive(senseVehicle(*car), engine::Time::frameDuration());
     engine::Input::setAxis("Horizontal", c.horizontal);

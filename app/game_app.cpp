@@ -12,6 +12,7 @@
 #include "app/scenario.h"
 #include "app/screenshots.h"
 #include "app/setup_commands.h"
+#include "app/vehicle_commands.h"
 #include "content/build_list.h"
 #include "core/data_files.h"
 #include "core/scene_names.h"
@@ -126,6 +127,7 @@ ScenarioCommands gameScenarioCommands() {
   addLevelCommands(commands);
   addSetupCommands(commands);
   addAutopilotCommand(commands);
+  addVehicleCommands(commands);
   return commands;
 }
 

@@ -96,7 +96,7 @@ engine::RuntimeConfig onePhysicsStepPerFrame() {
 }
 
 float motorTorque(float speed) {
-  const float fade = std::clamp(speed / sheet().maxSpeed, 0.0f, 1.0f);
+  const float fade = std::clamp(speed / sheet().torqueFadeSpeed(), 0.0f, 1.0f);
   return (1.0f - fade) * kThrottle * sheet().motorPower;
 }
 
@@ -227,7 +227,7 @@ struct BulletVehicle {
   }
   void addWheels() {
     const content::VehicleSpec& s = sheet();
-    const float radius = 0.4f * s.wheelsRadius;
+    const float radius = s.wheelRadius();
     for (int i = 0; i < 4; ++i) {
       const engine::Vec3 mount{(i % 2 ? 0.5f : -0.5f) * s.track, s.mountHeight,
                                (i < 2 ? 0.5f : -0.5f) * s.wheelBase};
@@ -247,7 +247,7 @@ struct BulletVehicle {
   }
   void step() {
     const float speed = body->getLinearVelocity().length();
-    const float force = motorTorque(speed) / (0.4f * sheet().wheelsRadius);
+    const float force = motorTorque(speed) / sheet().wheelRadius();
     for (int i = 0; i < 4; ++i) {
       vehicle->applyEngineForce(force, i);
       if (i < 2) vehicle->setSteeringValue(-glm::radians(kSteering * sheet().steeringAngle), i);

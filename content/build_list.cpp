@@ -7,7 +7,8 @@ namespace content {
 
 std::vector<engine::SceneRecipe> buildList() {
   std::vector<engine::SceneRecipe> list{launchScene(), mainMenuScene(), trackScene()};
-  list.push_back(openWorldScene({openWorldTemplate(), vehicleTemplates()}));
+  list.push_back(
+      openWorldScene({openWorldTemplate(), vehicleTemplates(), openWorldRoute().waypoints}));
   list.push_back(adsTestScene());
   for (auto& demo : adsDemoScenes()) list.push_back(std::move(demo));
   list.push_back(promoDemoScene());

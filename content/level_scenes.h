@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/scene_names.h"
+#include "engine/math.h"
 #include "engine/scene.h"
 #include "engine/template.h"
 
@@ -21,12 +23,16 @@ struct TrackContent {
   std::vector<engine::Template> levels;
   std::vector<int> times;
   std::vector<engine::Template> vehicles;
+  // The route of level n (1-based), worked out when the level is played; none when unset, and
+  // a vehicle then goes back to its start.
+  std::function<std::vector<engine::Vec3>(int level)> route;
 };
 engine::SceneRecipe trackScene(TrackContent content);
 
 struct OpenWorldContent {
   engine::Template world;
   std::vector<engine::Template> vehicles;
+  std::vector<engine::Vec3> route;
 };
 engine::SceneRecipe openWorldScene(OpenWorldContent content);
 

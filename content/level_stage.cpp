@@ -1,9 +1,11 @@
 #include "content/level_stage.h"
 
+#include "content/hud/recover_button.h"
 #include "content/level_scenes.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/mesh.h"
+#include "engine/ui.h"
 #include "gameplay/offroad_camera_controller.h"
 #include "gameplay/t_player_controller.h"
 
@@ -34,6 +36,36 @@ engine::SceneObject& mainCameraOf(engine::Scene& scene) {
   for (const auto& root : scene.roots())
     if (root->compareTag("MainCamera")) return *root;
   return addMainCamera(scene);
+}
+
+namespace {
+engine::SceneObject* findNamed(engine::SceneObject& object, const std::string& name) {
+  if (object.name() == name) return &object;
+  for (std::size_t i = 0; i < object.childCount(); ++i)
+    if (engine::SceneObject* found = findNamed(object.child(i), name)) return found;
+  return nullptr;
+}
+
+engine::SceneObject* findNamed(engine::Scene& scene, const std::string& name) {
+  for (const auto& root : scene.roots())
+    if (engine::SceneObject* found = findNamed(*root, name)) return found;
+  return nullptr;
+}
+}  // namespace
+
+VehicleRecovery& addVehicleRecovery(engine::Scene& scene, std::vector<engine::Vec3> route,
+                                    const std::string& land) {
+  auto& recovery = scene.createObject("VehicleRecovery").addComponent<VehicleRecovery>();
+  recovery.Route = std::move(route);
+  recovery.GroundName = land;
+  engine::SceneObject* button = findNamed(scene, kRecoverButtonName);
+  auto* press = button ? button->component<engine::Button>() : nullptr;
+  if (!press) return recovery;
+  recovery.RecoverButton = button;
+  press->addListener([ref = engine::Ref<VehicleRecovery>(recovery)] {
+    if (VehicleRecovery* r = ref.get()) r->Recover();
+  });
+  return recovery;
 }
 
 std::vector<engine::Template> withLevelController(std::vector<engine::Template> vehicles) {

@@ -40,21 +40,20 @@ void bleedColour(engine::Texture& texture) {
   }
 }
 
-std::shared_ptr<engine::Texture> drawAtlas() {
-  auto texture = std::make_shared<engine::Texture>(kColumns * kCell, kRows * kCell);
-  texture->name = "InterfaceIcons";
+void drawAtlas(engine::Texture& texture) {
   for (int i = 0; i < kIconCount; ++i) {
-    IconCanvas canvas(*texture, (i % kColumns) * kCell + kInset, (i / kColumns) * kCell + kInset,
+    IconCanvas canvas(texture, (i % kColumns) * kCell + kInset, (i / kColumns) * kCell + kInset,
                       kCell - 2 * kInset);
     drawIcon(static_cast<Icon>(i), canvas);
   }
-  bleedColour(*texture);
-  texture->markChanged();
-  return texture;
+  bleedColour(texture);
 }
 
 std::array<std::shared_ptr<engine::Sprite>, kIconCount> cutSprites() {
-  const auto atlas = drawAtlas();
+  // Drawn only when a renderer first shows an icon; a changed drawing needs a new name.
+  const auto atlas =
+      engine::Texture::procedural("interface-icons-1", kColumns * kCell, kRows * kCell, drawAtlas);
+  atlas->name = "InterfaceIcons";
   std::array<std::shared_ptr<engine::Sprite>, kIconCount> sprites;
   for (int i = 0; i < kIconCount; ++i) {
     const engine::Vec4 rect{static_cast<float>((i % kColumns) * kCell),

@@ -5,6 +5,9 @@
 #include "content/level_scenes.h"
 #include "content/level_stage.h"
 #include "content/levels/level_catalog.h"
+#include "content/levels/surfaces.h"
+#include "core/pref_keys.h"
+#include "engine/preferences.h"
 #include "gameplay/track_game_controller.h"
 
 namespace content {
@@ -26,11 +29,19 @@ engine::SceneRecipe trackScene(TrackContent content) {
              controller.Levels = shared->levels;
              controller.LevelTime = shared->times;
              controller.Vehicles = shared->vehicles;
+           },
+           [shared](engine::Scene& scene) {
+             const int level = engine::Preferences::getInt(PrefKeys::kLevelNo);
+             const bool known = level >= 1 && level <= static_cast<int>(shared->times.size());
+             addVehicleRecovery(
+                 scene, known && shared->route ? shared->route(level) : std::vector<engine::Vec3>{},
+                 surfaceName(Surface::Grass));
            }}};
 }
 
 engine::SceneRecipe trackScene() {
-  return trackScene({levelTemplates(), levelTimes(), vehicleTemplates()});
+  return trackScene({levelTemplates(), levelTimes(), vehicleTemplates(),
+                     [](int level) { return levelRoute(level).waypoints; }});
 }
 
 }  // namespace content

@@ -18,6 +18,7 @@ using Mat4 = glm::mat4;
 inline constexpr float kPi = 3.14159265358979323846f;
 inline constexpr float kDegToRad = kPi / 180.0f;
 inline constexpr float kRadToDeg = 180.0f / kPi;
+inline constexpr float kRpmToRadPerSecond = 2.0f * kPi / 60.0f;
 
 inline const Vec3 kForward{0, 0, 1};
 inline const Vec3 kUp{0, 1, 0};

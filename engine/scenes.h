@@ -45,7 +45,7 @@ SceneObject* findWithTag(const std::string& tag);
 std::vector<SceneObject*> findAllWithTag(const std::string& tag);
 SceneObject* findByName(const std::string& name);
 // Path lookup: "A/B/C" from a root; "//Name" the first object of that name anywhere,
-// inactive ones included.
+// inactive ones included; "//Name/B/C" the path below the first such object that has it.
 SceneObject* findByPath(const std::string& path);
 
 }  // namespace engine

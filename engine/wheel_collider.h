@@ -47,6 +47,11 @@ class WheelCollider : public Component {
   float rollingResistance = 0.015f;
   WheelFrictionCurve forwardFriction;
   WheelFrictionCurve sidewaysFriction{0.3f, 1.0f, 0.9f, 0.8f, 1.0f};
+  // Bearing and air drag on the spin, N m: a wheel nothing drives slows down and stops.
+  float spinFriction = 4.0f;
+  // The drivetrain's limit seen at this wheel, rpm either way: motor torque spins the wheel no
+  // faster (the engine's rev limit through the gearing); 0 for none.
+  float driveRpmLimit = 0;
   float motorTorque = 0;  // N m, positive drives forward
   float brakeTorque = 0;  // N m, always opposes the spin
   float steerAngle = 0;   // degrees about the wheel's up axis, positive to the right

@@ -3,6 +3,7 @@
 # A shot file is a scenario whose `screenshot {picture}` line takes the picture; add a picture
 # by adding a file. Usage: scripts/gallery.sh [FOLDER] [SHOT...] (default /tmp/offroad-gallery,
 # every shot). GALLERY_JOBS pictures are taken at once (default 3); GAME names the executable.
+# A shot's line "# options: ..." gives the game more options (for example --mobile).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-/tmp/offroad-gallery}
@@ -18,7 +19,9 @@ take() {
   name=$(basename "$shot" .scenario)
   work=$(mktemp -d)
   sed "s|{picture}|$out/$name.png|g" "$shot" >"$work/shot.scenario"
-  if SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$game" --data-dir "$work/data" \
+  options=$(sed -n 's/^# options: //p' "$shot")
+  # shellcheck disable=SC2086 # the options are words
+  if SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$game" --data-dir "$work/data" $options \
     --scenario "$work/shot.scenario" >"$work/log" 2>&1; then
     echo "$out/$name.png"
   else

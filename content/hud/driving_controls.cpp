@@ -72,13 +72,24 @@ void addSteering(SceneObject& side, const SteeringNames& names, bool onRight, Sc
   turning.addComponent<engine::TouchSteeringWheel>();
 }
 
-// The gas pedal on the outer side, the brake nearer the middle.
+void addHandBrake(SceneObject& side, const std::string& name, const Slot& slot) {
+  SceneObject& brake = side.createChild(name);
+  hud::place(brake, slot);
+  auto& face = brake.addComponent<engine::Image>();
+  face.color = kHandBrake;
+  face.style = theme::chipStyle(theme::kButtonRadius);
+  label(brake, "Symbol", "P", {0, 0}, slot.size, theme::kHeadingSize);
+  brake.addComponent<engine::TouchKeyButton>().key = engine::Keys::kSpace;
+}
+
+// The gas pedal on the outer side, the brake nearer the middle with the hand brake over it.
 void addPedals(SceneObject& side, const std::string& suffix, bool onRight) {
   auto at = [onRight](const Slot& slot) { return onRight ? mirrored(slot) : slot; };
   axisButton(side, "BrakePedal" + suffix, at(hud::kPedalInnerLeft), kBrake, Icon::BrakePedal,
              "Vertical", -1);
   axisButton(side, "GasPedal" + suffix, at(hud::kPedalOuterLeft), kGas, Icon::GasPedal, "Vertical",
              1);
+  addHandBrake(side, "HandBrake" + suffix, at(hud::kHandBrakeLeft));
 }
 
 engine::GroupOpacity& fading(SceneObject& object) {
@@ -100,16 +111,7 @@ DrivingControls addDrivingControls(SceneObject& canvas) {
   addPedals(*c.leftPedals, "L", false);
   c.rightPedals = &group(*c.dialog, "RightAcelaration");
   addPedals(*c.rightPedals, "R", true);
-  SceneObject& handBrake = group(*c.dialog, "HandBrakeGroup");
-  SceneObject& brake = handBrake.createChild("HandBrake");
-  hud::place(brake, hud::kHandBrake);
-  auto& face = brake.addComponent<engine::Image>();
-  face.color = kHandBrake;
-  face.style = theme::chipStyle(theme::kButtonRadius);
-  label(brake, "Symbol", "P", {0, 0}, hud::kHandBrake.size, theme::kHeadingSize);
-  brake.addComponent<engine::TouchKeyButton>().key = engine::Keys::kSpace;
-  for (SceneObject* faded :
-       {c.leftSteering, c.rightSteering, c.leftPedals, c.rightPedals, &handBrake})
+  for (SceneObject* faded : {c.leftSteering, c.rightSteering, c.leftPedals, c.rightPedals})
     visibility.groups.emplace_back(fading(*faded));
   engine::Button& pause = iconButton(*c.dialog, "PauseBtn", Icon::Pause, {0, 0}, hud::kPause.size,
                                      theme::Tone::Neutral, 0.5f);

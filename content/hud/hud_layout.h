@@ -27,13 +27,14 @@ inline constexpr Slot kTimer{{0.5f, 1}, {0, -52}, {192, 80}};
 inline constexpr Slot kRoute{{0.5f, 1}, {264, -52}, {296, 80}};
 // Top left: what the screen is (the open world's title).
 inline constexpr Slot kTitle{{0, 1}, {152, -52}, {256, 56}};
-// Bottom corners: steering on one side, pedals on the other; the hand brake between them.
+// Bottom corners: steering on one side, pedals on the other with the hand brake over the brake
+// pedal (the bottom middle stays free for a banner).
 inline constexpr Slot kSteerOuterLeft{{0, 0}, {104, 120}, {144, 144}};
 inline constexpr Slot kSteerInnerLeft{{0, 0}, {264, 120}, {144, 144}};
 inline constexpr Slot kWheelLeft{{0, 0}, {184, 152}, {256, 256}};
 inline constexpr Slot kPedalOuterLeft{{0, 0}, {96, 136}, {128, 208}};
 inline constexpr Slot kPedalInnerLeft{{0, 0}, {248, 112}, {128, 160}};
-inline constexpr Slot kHandBrake{{0.5f, 0}, {0, 56}, {152, 72}};
+inline constexpr Slot kHandBrakeLeft{{0, 0}, {248, 240}, {128, 64}};
 
 // The same slot on the other side of the screen.
 constexpr Slot mirrored(const Slot& slot) {

@@ -4,6 +4,7 @@
 #include "content/hud/hud_readouts.h"
 #include "content/hud/hud_text.h"
 #include "content/hud/level_hud.h"
+#include "content/hud/recover_button.h"
 #include "content/hud/tuning_panel.h"
 #include "content/loading_window.h"
 #include "content/ui_kit.h"
@@ -30,6 +31,7 @@ OpenWorldUIManager& addOpenWorldHud(engine::Scene& scene, engine::SceneObject& m
   title.align = engine::TextAlign::Left;
   addSpeedGauge(root, placedVehicle, {hud::kTimer.anchor, hud::kTimer.offset, hud::kSpeed.size});
   const DrivingControls controls = addDrivingControls(root);
+  bind(&addRecoverButton(*controls.dialog), hud, &OpenWorldUIManager::ClickSound);
   const PauseDialog pause = addPauseDialog(root);
   wireLevelHud(hud, controls, pause, sounds);
   addLevelTuningPanel(scene, root, vehicles, pause);

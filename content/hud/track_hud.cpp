@@ -3,6 +3,7 @@
 #include "content/hud/hud_readouts.h"
 #include "content/hud/hud_text.h"
 #include "content/hud/level_hud.h"
+#include "content/hud/recover_button.h"
 #include "content/hud/tuning_panel.h"
 #include "content/levels/level_catalog.h"
 #include "content/loading_window.h"
@@ -146,6 +147,7 @@ T_UIManager& addTrackHud(engine::Scene& scene, SceneObject& mainCamera,
   addSpeedGauge(root, placedVehicle);
   addRouteProgress(root, placedVehicle, chosenRoute());
   const DrivingControls controls = addDrivingControls(root);
+  bind(&addRecoverButton(*controls.dialog), hud, &T_UIManager::ClickSound);
   addFinishOverlay(root, hud);
   addCompleteDialog(root, hud);
   addFailedDialog(root, hud);

@@ -33,6 +33,30 @@ engine::Quat headingRotation(float yaw) {
   return engine::angleAxis(yaw, engine::kUp);
 }
 
+// Oil drums by one post of a gate and a hay bale by the other, off the road.
+void gateProps(engine::SceneObject& group, const RibbonSample& line, float width) {
+  const engine::Quat turn = headingRotation(line.yaw);
+  const float out = width * 0.5f + 2.0f;
+  engine::SceneObject& props = group.createChild("GateProps");
+  props.transform().setLocalPosition(line.centre);
+  props.transform().setLocalRotation(turn);
+  auto& renderer = props.addComponent<engine::MeshRenderer>();
+  renderer.mesh = art::lazyMesh("GateProps", [out] {
+    art::MeshData all;
+    const engine::Vec3 drums[] = {{-out, 0, -1.4f}, {-out - 0.65f, 0, -1.1f}, {-out, 0, -0.75f}};
+    for (std::size_t i = 0; i < std::size(drums); ++i)
+      all.append(art::barrel(i != 1), art::place(drums[i]));
+    all.append(art::hayBale(),
+               art::place({out + 0.3f, 0, -1.2f}, engine::angleAxis(80, engine::kUp)));
+    return all;
+  });
+  renderer.material = paintedMaterial(false);
+  for (const engine::Vec3& at :
+       {engine::Vec3{-out - 0.3f, 0.45f, -1.1f}, engine::Vec3{out + 0.3f, 0.75f, -1.2f}})
+    boxPiece(group, Surface::Pillar, line.centre + turn * at,
+             {1.4f, 0.9f + 0.6f * (at.x > 0), 1.4f}, turn);
+}
+
 // A chequered gate over the road `width` wide at `line`, its posts solid.
 void gate(engine::SceneObject& group, const RibbonSample& line, float width) {
   const engine::Quat turn = headingRotation(line.yaw);
@@ -46,6 +70,7 @@ void gate(engine::SceneObject& group, const RibbonSample& line, float width) {
   auto& renderer = arch.addComponent<engine::MeshRenderer>();
   renderer.mesh = art::lazyMesh("Arch", [width] { return art::arch(width); });
   renderer.material = paintedMaterial(true);
+  gateProps(group, line, width);
 }
 
 }  // namespace

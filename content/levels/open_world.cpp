@@ -51,10 +51,10 @@ void deck(engine::SceneObject& root, const std::vector<RibbonSample>& samples, f
             trailMesh(samples, shape, TrailLook::Dirt));
 }
 
-// The plaza's pad: a box of gravel.
+// The plaza's pad: a box of gravel packed with dirt.
 std::shared_ptr<engine::Mesh> gravelBox() {
   auto box = std::make_shared<engine::Mesh>(*engine::Mesh::box());
-  box->layerWeights.assign(box->positions.size(), {0, 1, 0, 0});
+  box->layerWeights.assign(box->positions.size(), {0.5f, 0.5f, 0, 0});
   return box;
 }
 

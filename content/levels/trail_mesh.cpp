@@ -43,7 +43,7 @@ Vec4 baseWeight(TrailLook look) {
   switch (look) {
     case TrailLook::Gravel:
       // Packed gravel with the dirt between its stones.
-      return {0.4f, 0.6f, 0, 0};
+      return {0.5f, 0.5f, 0, 0};
     case TrailLook::Mud:
       return {0.25f, 0, 0.75f, 0};
     case TrailLook::Dirt:

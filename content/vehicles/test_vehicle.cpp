@@ -18,6 +18,10 @@ using engine::SceneObject;
 using engine::Vec3;
 
 namespace {
+// The gearing puts the rev limit a little beyond the top speed's wheel spin, so the tyres' slip
+// at full power does not hold a vehicle below its top speed.
+constexpr float kRevLimitBeyondTopSpeed = 1.02f;
+
 void buildCameraPoints(SceneObject& root, const VehicleSpec& s) {
   struct Point {
     const char* name;
@@ -79,7 +83,11 @@ void buildController(SceneObject& root, const VehicleSpec& s, SuspensionOffroadC
   controller.MotorPower = s.motorPower;
   controller.SteeringAngle = s.steeringAngle;
   controller.BrakingTorque = s.brakingTorque;
-  controller.MaxSpeed = s.maxSpeed;
+  const float topWheelRpm = s.topSpeed / s.wheelRadius() / engine::kRpmToRadPerSecond;
+  controller.RevLimit = s.engineVoice.revLimit;
+  controller.IdleRpm = s.engineVoice.idleRpm;
+  controller.GearRatio = s.engineVoice.revLimit / (topWheelRpm * kRevLimitBeyondTopSpeed);
+  controller.MaxSpeed = s.torqueFadeSpeed();
   controller.CenterOfMass = root.findChild("CenterOfMass");
 }
 

@@ -36,7 +36,7 @@ void readChassis(const SheetSection& s, VehicleSpec& v) {
 
 void readEngine(const SheetSection& s, VehicleSpec& v) {
   v.motorPower = s.number("power", 10, 20000);
-  v.maxSpeed = s.number("top_speed", 10, 300) / kKmhPerMs;
+  v.topSpeed = s.number("top_speed", 10, 300) / kKmhPerMs;
   EngineVoice& e = v.engineVoice;
   e.idleRpm = s.number("idle_rpm", 300, 2000);
   e.revLimit = s.number("rev_limit", 1500, 12000);

@@ -50,7 +50,7 @@ struct VehicleSpec {
   float motorPower = 450.0f;  // N m per driven wheel
   float steeringAngle = 30.0f;
   float brakingTorque = 1500.0f;
-  float maxSpeed = 30.0f;  // m/s; every wheel is driven, the front axle steers
+  float topSpeed = 25.0f;  // m/s on flat road; every wheel is driven, the front axle steers
   EngineVoice engineVoice;
   // Rig: defaults of the tuning and geometry values.
   float suspensionWidth = 0.1f;
@@ -69,7 +69,11 @@ struct VehicleSpec {
   bool withSound = true;
 
   float wheelRadius() const { return wheelsRadius * kWheelRadiusPerScale; }  // m, untuned
-  float topSpeedKmh() const { return maxSpeed * 3.6f; }
+  float topSpeedKmh() const { return topSpeed * 3.6f; }
+  // Motor torque fades with speed and is gone at this multiple of the top speed: enough of it
+  // is left at the top speed to beat drag and rolling resistance there, so the rev limit sets
+  // the top speed on flat ground.
+  float torqueFadeSpeed() const { return topSpeed * 2.5f; }
 };
 
 // A plain four-wheeled offroader and its six-wheeled (three-axle) sibling.

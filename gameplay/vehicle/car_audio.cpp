@@ -73,6 +73,7 @@ void CarAudio::onFrame() {
   // Reverse and braking input rev the engine as forward input does: a pitch under zero is no
   // sound at all, and one under the idle is not an engine a player has ever heard.
   const float pitch = std::min(lowPitchMax, ULerp(lowPitchMin, lowPitchMax, std::abs(a)));
+  enginePitch_ = pitch * pitchMultiplier;
   const float doppler = useDoppler ? dopplerLevel : 0.0f;
   if (engineSoundStyle == EngineAudioOptions::Simple) {
     setPitch(m_HighAccel, pitch * pitchMultiplier * highPitchMultiplier);

@@ -34,6 +34,9 @@ class CarAudio : public engine::Component {
   void onDestroyed() override;
 
   static float ULerp(float from, float to, float value);
+  // The engine's pitch as the last mix set it (the low clips', the high ones follow at their
+  // ratio); 0 while the sound is stopped.
+  float enginePitch() const { return m_StartedSound ? enginePitch_ : 0.0f; }
 
  private:
   void StartSound();
@@ -46,4 +49,5 @@ class CarAudio : public engine::Component {
   engine::Ref<engine::AudioSource> m_HighAccel;
   engine::Ref<engine::AudioSource> m_HighDecel;
   bool m_StartedSound = false;
+  float enginePitch_ = 0;
 };

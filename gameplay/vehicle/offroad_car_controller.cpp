@@ -37,6 +37,29 @@ void OffroadCarController::onFrame() {
   const float horizontal = engine::Input::axis("Horizontal");
   const bool handBrake = engine::Input::key(engine::Keys::kSpace);
   for (Offroad_Wheel& wheel : Wheels) driveWheel(wheel, vertical, horizontal, handBrake);
+  followEngine();
+}
+
+void OffroadCarController::followEngine() {
+  const float wheelLimit = RevLimit > 0 && GearRatio > 0 ? RevLimit / GearRatio : 0.0f;
+  float spin = 0;
+  int counted = 0;
+  for (Offroad_Wheel& wheel : Wheels) {
+    if (!wheel.wheelCollider) continue;
+    wheel.wheelCollider->driveRpmLimit = wheelLimit;
+    spin += std::abs(wheel.wheelCollider->rpm());
+    ++counted;
+  }
+  const float turning = counted > 0 ? spin / static_cast<float>(counted) * GearRatio : 0.0f;
+  EngineRpm = RevLimit > IdleRpm ? engine::clamp(turning, IdleRpm, RevLimit) : turning;
+}
+
+float OffroadCarController::topSpeed() const {
+  if (RevLimit <= 0 || GearRatio <= 0) return MaxSpeed;
+  for (const Offroad_Wheel& wheel : Wheels)
+    if (wheel.wheelCollider)
+      return RevLimit / GearRatio * engine::kRpmToRadPerSecond * wheel.wheelCollider->radius();
+  return MaxSpeed;
 }
 
 void OffroadCarController::driveWheel(Offroad_Wheel& wheel, float vertical, float horizontal,

@@ -25,9 +25,18 @@ class OffroadCarController : public engine::Component {
   float SteeringAngle = 0;
   float BrakingTorque = 0;
   float MaxSpeed = 1;  // m/s at which the motor torque has faded to nothing
+  // The engine: its limit and idle in rpm, and the turns it makes per turn of a wheel. The
+  // rev limit caps the wheels' driven spin (0: no limit).
+  float RevLimit = 0;
+  float IdleRpm = 0;
+  float GearRatio = 1;
   engine::Ref<engine::SceneObject> CenterOfMass;
   engine::Ref<engine::RigidBody> m_rigidbody;
-  float Speed = 0;  // km/h
+  float Speed = 0;      // km/h
+  float EngineRpm = 0;  // from the wheels' spin through the gearing, idle to the rev limit
+
+  // The speed the rev limit allows on flat ground with the wheels as they are now, m/s.
+  float topSpeed() const;
 
   void onStart() override;
   void onFrame() override;
@@ -40,4 +49,5 @@ class OffroadCarController : public engine::Component {
   void SomethingIsWrong(const std::string& WhatExactly);
   void SetCenterOfMass();
   void driveWheel(Offroad_Wheel& wheel, float vertical, float horizontal, bool handBrake);
+  void followEngine();
 };

@@ -62,7 +62,7 @@ std::vector<std::uint32_t> checkedIndices(const engine::Mesh& mesh) {
 // Meshes of many triangles get two coarser copies after their own vertices and indices.
 void addCoarserDetails(const engine::Mesh& mesh, const SurfaceVertices& source, GpuMesh& gpu,
                        std::vector<float>& vertices, std::vector<std::uint32_t>& indices) {
-  constexpr std::size_t kWorthIt = 150 * 3;
+  constexpr std::size_t kWorthIt = 60 * 3;
   gpu.details[0] = {0, static_cast<std::uint32_t>(indices.size()), 0,
                     static_cast<std::uint32_t>(mesh.positions.size())};
   gpu.detailCount = 1;

@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kCellSize = 48.0f;
 constexpr GLuint kFirstInstanceAttribute = 6;
+constexpr float kSmallestPixels = 2.0f;  // radius on screen below which a cell is skipped
 
 float largestScale(const Mat4& m) {
   return std::max(
@@ -61,7 +62,7 @@ void InstanceBatches::upload(const engine::InstancedMeshRenderer& renderer, cons
   for (const Mat4* m : order) {
     const long long cell = cellOf(Vec3((*m)[3]));
     if (batch.cells.empty() || cell != current) {
-      batch.cells.push_back({Vec3(0), 0, static_cast<std::uint32_t>(sorted.size()), 0});
+      batch.cells.push_back({Vec3(0), 0, 0, static_cast<std::uint32_t>(sorted.size()), 0});
       current = cell;
     }
     sorted.push_back(*m);
@@ -78,6 +79,7 @@ void InstanceBatches::upload(const engine::InstancedMeshRenderer& renderer, cons
     }
     cell.centre = (lo + hi) * 0.5f;
     cell.radius = glm::length(hi - lo) * 0.5f + reach;
+    cell.largest = reach;
   }
   if (!batch.vertexArray) {
     glGenVertexArrays(1, &batch.vertexArray);
@@ -125,8 +127,11 @@ long long InstanceBatches::draw(const engine::InstancedMeshRenderer& renderer, c
     const float distance = std::max(glm::length(centre - view.eye) - radius, 0.0f);
     if (distance > reach || !inView(view.viewProjection, centre, radius)) continue;
     // The cell's nearest instance decides the detail: how big one mesh looks from there.
-    const float pixels = mesh.radius * scale / std::max(distance, 1e-3f) * view.pixelsPerRadian;
-    const int wanted = pixels > 48 ? 0 : (pixels > 16 ? 1 : 2);
+    const float pixels = cell.largest * scale / std::max(distance, 1e-3f) * view.pixelsPerRadian;
+    // Scenery is many copies: a coarser copy pays off sooner than for a single mesh, and one
+    // a few pixels across is not worth its triangles at all.
+    if (pixels < kSmallestPixels) continue;
+    const int wanted = pixels > 40 ? 0 : (pixels > 14 ? 1 : 2);
     const GpuMesh::Detail& d = mesh.details[std::min(wanted, mesh.detailCount - 1)];
     pointInstances(cell.first);
     glDrawElementsInstancedBaseVertex(

@@ -38,6 +38,7 @@ class InstanceBatches {
   struct Cell {
     engine::Vec3 centre{0, 0, 0};  // in the renderer's object space
     float radius = 0;
+    float largest = 0;  // radius of its largest instance
     std::uint32_t first = 0;
     std::uint32_t count = 0;
   };

@@ -1,8 +1,30 @@
 #include "platform/desktop/paused_still.h"
 
+#include "engine/scenes.h"
 #include "platform/desktop/shaders.h"
 
 namespace desktop {
+
+namespace {
+void collectSwitchedOff(engine::SceneObject& object, std::vector<CameraView>& out) {
+  if (!object.activeInHierarchy()) return;
+  if (auto* camera = object.component<engine::Camera>(); camera && !camera->enabled()) {
+    const engine::Transform& t = object.transform();
+    out.push_back(
+        {camera, glm::translate(engine::Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation())});
+  }
+  for (std::size_t i = 0; i < object.childCount(); ++i) collectSwitchedOff(object.child(i), out);
+}
+
+// The cameras the game has switched off where they stand: what the screen showed last when no
+// frame with them was drawn (pictures of a paused game taken on their own).
+std::vector<CameraView> switchedOffCameras() {
+  std::vector<CameraView> cameras;
+  for (engine::SceneObject* root : engine::Scenes::rootObjects())
+    collectSwitchedOff(*root, cameras);
+  return cameras;
+}
+}  // namespace
 
 PausedStill::PausedStill() : program_(shaders::kScaleVertex, shaders::kScaleFragment, "still") {
   glGenVertexArrays(1, &emptyArray_);
@@ -30,6 +52,7 @@ bool PausedStill::capture(const SceneFrame& frame, engine::Vec2 window,
   SceneFrame still = frame;
   for (const auto& [camera, pose] : cameras_)
     if (camera) still.cameras.push_back({camera.get(), pose});
+  if (still.cameras.empty()) still.cameras = switchedOffCameras();
   if (still.cameras.empty()) return false;
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);

@@ -15,6 +15,7 @@ constexpr float kMouseAxisPerPixel = 0.1f;
 constexpr float kStickDeadZone = 0.15f;
 // Mouse-look from the right stick, in "Mouse X" units per second at full deflection.
 constexpr float kStickLookRate = 6.0f;
+constexpr int kRecoverKey = 'r';
 
 float dominant(float a, float b) {
   return std::abs(a) >= std::abs(b) ? a : b;
@@ -181,6 +182,9 @@ void SdlInput::onPadButton(const SDL_ControllerButtonEvent& button, bool down) {
     case SDL_CONTROLLER_BUTTON_X:
       setKey(Keys::kSpace, down);  // the hand brake
       break;
+    case SDL_CONTROLLER_BUTTON_Y:
+      setKey(kRecoverKey, down);  // as R on the keyboard: back on the road after a spill
+      break;
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_BACK:
     case SDL_CONTROLLER_BUTTON_START:
@@ -195,10 +199,10 @@ void SdlInput::releaseEverything() {
   engine::Pointer::cancelAll();
   horizontal_.reset();
   vertical_.reset();
-  for (int code :
-       {Keys::kSpace, Keys::kMousePrimary, Keys::kMouseSecondary, Keys::kMouseMiddle,
-        Keys::kUpArrow, Keys::kDownArrow, Keys::kLeftArrow, Keys::kRightArrow,
-        static_cast<int>('w'), static_cast<int>('a'), static_cast<int>('s'), static_cast<int>('d')})
+  for (int code : {Keys::kSpace, Keys::kMousePrimary, Keys::kMouseSecondary, Keys::kMouseMiddle,
+                   Keys::kUpArrow, Keys::kDownArrow, Keys::kLeftArrow, Keys::kRightArrow,
+                   static_cast<int>('w'), static_cast<int>('a'), static_cast<int>('s'),
+                   static_cast<int>('d'), kRecoverKey})
     if (engine::Input::key(code)) setKey(code, false);
 }
 

@@ -32,7 +32,7 @@ void WheelCollider::onDisabled() {
 }
 
 float WheelCollider::rpm() const {
-  return state_ ? state_->omega * 60.0f / (2.0f * kPi) : 0.0f;
+  return state_ ? state_->omega / kRpmToRadPerSecond : 0.0f;
 }
 
 bool WheelCollider::isGrounded() const {

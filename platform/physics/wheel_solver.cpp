@@ -33,22 +33,52 @@ float resolveSpin(float push, float friction, float denominator) {
   return (push - signOf(push) * friction) / denominator;
 }
 
+// The motor adds spin only up to the drive limit: past it, the spin is what it would be without
+// the motor, or the limit itself when that is more.
+float limitedSpin(const WheelCollider& c, float spin, float pushWithoutMotor, float friction,
+                  float denominator) {
+  if (c.driveRpmLimit <= 0 || c.motorTorque == 0) return spin;
+  const float limit = c.driveRpmLimit * kRpmToRadPerSecond;
+  const float direction = signOf(c.motorTorque);
+  if (direction * spin <= limit) return spin;
+  const float withoutMotor = resolveSpin(pushWithoutMotor, friction, denominator);
+  return direction * std::max(limit, direction * withoutMotor);
+}
+
+// Spin after one step under a push, friction and the drive limit.
+float driveSpin(const WheelCollider& c, float pushWithoutMotor, float friction, float denominator) {
+  const float spin = resolveSpin(pushWithoutMotor + c.motorTorque, friction, denominator);
+  return limitedSpin(c, spin, pushWithoutMotor, friction, denominator);
+}
+
+float spinInertia(const WheelCollider& c) {
+  return std::max(0.5f * c.mass * c.radius() * c.radius(), 1e-3f);
+}
+
+float spinFrictionOf(const WheelCollider& c) {
+  return std::max(c.brakeTorque, 0.0f) + std::max(c.spinFriction, 0.0f);
+}
+
 void castWheel(PhysicsWorld& world, WheelState& w) {
   WheelCollider& c = *w.component;
   const Transform& t = c.transform();
   w.frame = t.rotation();
   w.mount = t.position();
   const Vec3 up = w.frame * kUp;
-  const float length = c.suspensionDistance + c.radius();
+  // The cast starts half a wheel's radius above the mount: a body lying tilted on the ground can
+  // put its lower mounts just under the surface, and a ray starting there would never find the
+  // ground, so those wheels would spin in the air and never lift the body back onto them.
+  const float reach = 0.5f * c.radius();
+  const Vec3 from = w.mount + up * reach;
+  const float length = reach + c.suspensionDistance + c.radius();
   const btCollisionObject* own = w.body ? w.body->body.get() : nullptr;
   w.groundBody = nullptr;
   RaycastHit hit;
-  w.grounded =
-      world.raycast(toBt(w.mount), toBt(w.mount - up * length), &hit, false, own, &w.groundBody);
+  w.grounded = world.raycast(toBt(from), toBt(from - up * length), &hit, false, own, &w.groundBody);
   if (w.groundBody && (w.groundBody->isStaticOrKinematicObject() || w.groundBody == own))
     w.groundBody = nullptr;
   if (w.grounded) {
-    w.hitDistance = hit.distance;
+    w.hitDistance = hit.distance - reach;  // from the mount; below zero when the mount is under
     w.hit.point = hit.point;
     w.hit.normal = hit.normal;
     w.hit.collider = hit.collider;
@@ -105,22 +135,22 @@ TyreForces tyreForces(WheelState& w, btRigidBody& body, const Vec3& up, const Ve
       -signOf(vLat) * std::min(latCap * std::abs(vLat), c.sidewaysFriction.evaluate(vLat) * load);
 
   const float r = c.radius();
-  const float inertia = std::max(0.5f * c.mass * r * r, 1e-3f);
+  const float inertia = spinInertia(c);
   const WheelFrictionCurve& fc = c.forwardFriction;
   const float slope = fc.peakSlip > 0 ? fc.peakValue * fc.stiffness / fc.peakSlip : 0.0f;
   const float gripK =
       std::min(slope * load, effectiveMass(body, point, toBt(along)) / (step * share));
-  const float friction = std::max(c.brakeTorque, 0.0f) + c.rollingResistance * load * r;
-  const float push = inertia * w.omega / step + c.motorTorque + gripK * r * vLong;
-  float omega = resolveSpin(push, friction, inertia / step + gripK * r * r);
+  const float friction = spinFrictionOf(c) + c.rollingResistance * load * r;
+  const float push = inertia * w.omega / step + gripK * r * vLong;
+  float omega = driveSpin(c, push, friction, inertia / step + gripK * r * r);
   float slip = omega * r - vLong;
   f.longitudinal = gripK * slip;
   const float limit = fc.evaluate(slip) * load;
   if (std::abs(f.longitudinal) > limit) {
     // The tyre slides: the ground takes only what the curve allows and the spin runs free.
     f.longitudinal = signOf(slip) * limit;
-    const float freePush = inertia * w.omega / step + c.motorTorque - f.longitudinal * r;
-    omega = resolveSpin(freePush, friction, inertia / step);
+    const float freePush = inertia * w.omega / step - f.longitudinal * r;
+    omega = driveSpin(c, freePush, friction, inertia / step);
     slip = omega * r - vLong;
   }
   w.omega = omega;
@@ -162,9 +192,8 @@ void applyWheel(WheelState& w, float step) {
       w.groundBody->applyForce(-(suspension + tyre),
                                toBt(w.hit.point) - w.groundBody->getCenterOfMassPosition());
   } else if (dynamic || !body) {
-    const float inertia = std::max(0.5f * c.mass * c.radius() * c.radius(), 1e-3f);
-    w.omega = resolveSpin(inertia * w.omega / step + c.motorTorque, std::max(c.brakeTorque, 0.0f),
-                          inertia / step);
+    const float inertia = spinInertia(c);
+    w.omega = driveSpin(c, inertia * w.omega / step, spinFrictionOf(c), inertia / step);
   } else {
     w.omega = 0;  // a frozen vehicle's wheels stand still
   }

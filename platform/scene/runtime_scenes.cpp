@@ -164,8 +164,19 @@ bool pendingInChain(const SceneObject* object) {
 
 SceneObject* findByPathIncludingPending(const std::string& path) {
   if (path.starts_with("//")) {
-    const std::string name = path.substr(2);
-    return searchAll(true, [&](SceneObject& o) { return o.name() == name; });
+    // "//Name/child/...": the first object called Name that has the rest of the path below it,
+    // so a name used in several places still leads to the one meant.
+    const std::string rest = path.substr(2);
+    const auto slash = rest.find('/');
+    const std::string name = rest.substr(0, slash);
+    const std::string below = slash == std::string::npos ? "" : rest.substr(slash + 1);
+    SceneObject* found = nullptr;
+    searchAll(true, [&](SceneObject& o) {
+      if (o.name() != name) return false;
+      found = below.empty() ? &o : o.findPath(below);
+      return found != nullptr;
+    });
+    return found;
   }
   const std::string trimmed = path.starts_with("/") ? path.substr(1) : path;
   const auto slash = trimmed.find('/');

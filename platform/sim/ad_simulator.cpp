@@ -70,6 +70,7 @@ AdProfile readProfile(std::string_view network, std::string_view kind) {
   p.latency = std::max(0.0f, number(network, kind, "latency", 0.5f));
   p.error = setting(network, kind, "error", "No fill");
   p.showSeconds = std::max(0.0f, number(network, kind, "showSeconds", 3.0f));
+  p.skipSeconds = std::clamp(number(network, kind, "skipSeconds", 2.0f), 0.0f, p.showSeconds);
   p.outcome = outcomeOf(setting(network, kind, "outcome", "completed"));
   p.throws = setting(network, kind, "throws", "0") == "1";
   return p;
@@ -134,16 +135,31 @@ void AdSimulator::load(std::string_view network, std::string_view kind,
 void AdSimulator::show(std::string_view network, std::string_view kind, const std::string& title,
                        std::function<void(AdOutcome)> finished) {
   ++shows_[counterKey(network, kind)];
-  const AdProfile& profile = this->profile(network, kind);
-  ++covering_;
-  coverTitle_ = title;
+  const std::uint64_t id = nextAd_++;
+  shown_.push_back({id, kind == "rewarded", title, runtime_.clock().realTime,
+                    profile(network, kind), std::move(finished)});
   refreshOverlay();
   Log::info("Simulated ad on screen: " + title);
-  after(profile.showSeconds, [this, finished = std::move(finished), outcome = profile.outcome] {
-    covering_ = std::max(0, covering_ - 1);
-    refreshOverlay();
-    finished(outcome);
-  });
+  after(shown_.back().profile.showSeconds, [this, id] { finishShownAd(id, false); });
+}
+
+void AdSimulator::closeShownAd() {
+  if (shown_.empty()) return;
+  const ShownAd& top = shown_.back();
+  if (runtime_.clock().realTime - top.shownAt + 1e-9 < top.profile.skipSeconds) return;
+  // Like every SDK event, the close reaches the game at the start of a frame.
+  post([this, id = top.id] { finishShownAd(id, true); });
+}
+
+void AdSimulator::finishShownAd(std::uint64_t id, bool early) {
+  auto it =
+      std::find_if(shown_.begin(), shown_.end(), [id](const ShownAd& a) { return a.id == id; });
+  if (it == shown_.end()) return;  // closed already
+  ShownAd ad = std::move(*it);
+  shown_.erase(it);
+  refreshOverlay();
+  const bool forfeited = early && ad.rewarded && ad.profile.outcome == AdOutcome::Completed;
+  ad.finished(forfeited ? AdOutcome::Skipped : ad.profile.outcome);
 }
 
 void AdSimulator::showBanner(const std::string& title, int position) {
@@ -181,6 +197,7 @@ bool AdSimulator::reportsInFlight() {
 }
 
 void AdSimulator::beginFrame() {
+  if (!shown_.empty()) refreshOverlay();
   deliverDue();
   std::vector<std::function<void()>> ready;
   {
@@ -229,40 +246,36 @@ void AdSimulator::runWorker() {
   }
 }
 
-SceneObject& AdSimulator::overlayRoot() {
-  if (SceneObject* existing = overlay_.get()) return *existing;
+AdCover& AdSimulator::overlay() {
+  if (overlay_ && overlayRoot_) return *overlay_;
   SceneObject& root = runtime_.keptScene().createObject("SimulatedAds");
   root.addComponent<Canvas>().sortOrder = 1000;
   auto& area = root.addComponent<UiRect>();
   area.anchorMin = {0, 0};
   area.anchorMax = {1, 1};
   area.size = {0, 0};
-  SceneObject& cover = root.createChild("Cover");
-  auto& coverRect = cover.addComponent<UiRect>();
-  coverRect.anchorMin = {0, 0};
-  coverRect.anchorMax = {1, 1};
-  coverRect.size = {0, 0};
-  cover.addComponent<Image>().color = {0.02f, 0.02f, 0.05f, 0.96f};
-  cover.createChild("Title").addComponent<TextLabel>().fontSize = 40;
-  SceneObject& banner = root.createChild("Banner");
-  banner.addComponent<UiRect>().size = {640, 100};
-  banner.addComponent<Image>().color = {0.9f, 0.9f, 0.9f, 1};
-  auto& bannerText = banner.createChild("Text").addComponent<TextLabel>();
-  bannerText.color = Color::black();
-  overlay_ = root;
-  return root;
+  overlayRoot_ = root;
+  overlay_ = std::make_unique<AdCover>(root, [this] { closeShownAd(); });
+  return *overlay_;
 }
 
 void AdSimulator::refreshOverlay() {
-  SceneObject& root = overlayRoot();
-  SceneObject& cover = *root.findChild("Cover");
-  SceneObject& banner = *root.findChild("Banner");
-  cover.findChild("Title")->component<TextLabel>()->text = coverTitle_;
-  cover.setActive(covering_ > 0);
-  banner.findChild("Text")->component<TextLabel>()->text = bannerTitle_;
-  auto* strip = banner.component<UiRect>();
-  strip->anchorMin = strip->anchorMax = strip->pivot = bannerAnchor(bannerPosition_);
-  banner.setActive(bannerVisible_);
+  AdCover& cover = overlay();
+  if (shown_.empty()) {
+    cover.show(nullptr);
+  } else {
+    const ShownAd& top = shown_.back();
+    const auto shownFor = static_cast<float>(runtime_.clock().realTime - top.shownAt);
+    AdOnScreen ad;
+    ad.rewarded = top.rewarded;
+    ad.title = top.title;
+    ad.secondsShown = shownFor;
+    ad.secondsToSkip = top.profile.skipSeconds - shownFor;
+    ad.secondsToEnd = top.profile.showSeconds - shownFor;
+    ad.pays = Settings::get("ads.rewardedPays");
+    cover.show(&ad);
+  }
+  cover.showBanner(bannerVisible_, bannerTitle_, bannerAnchor(bannerPosition_));
 }
 
 }  // namespace engine::sim

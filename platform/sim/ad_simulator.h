@@ -14,6 +14,7 @@
 #include "engine/ref.h"
 #include "engine/scene_object.h"
 #include "platform/runtime.h"
+#include "platform/sim/ad_cover.h"
 
 namespace engine::sim {
 
@@ -28,6 +29,8 @@ struct AdProfile {
   float latency = 0.5f;   // seconds of real time from a load request to its answer
   std::string error = "No fill";
   float showSeconds = 3;
+  // When the player may close it early (a rewarded video closed early pays nothing).
+  float skipSeconds = 2;
   AdOutcome outcome = AdOutcome::Completed;
   bool throws = false;  // the SDK raises an error on every show and readiness question
 };
@@ -55,10 +58,13 @@ class AdSimulator : public Service {
   // Starts a load; after the profile's latency `answered(filled, error)` runs on the main thread.
   void load(std::string_view network, std::string_view kind,
             std::function<void(bool filled, const std::string& error)> answered);
-  // Covers the game with a full-screen ad; `finished` runs when it closes.
+  // Covers the game with a full-screen ad; `finished` runs when it closes, by itself after the
+  // profile's show time or at the player's close once the skip time has passed.
   void show(std::string_view network, std::string_view kind, const std::string& title,
             std::function<void(AdOutcome)> finished);
-  bool covering() const { return covering_ > 0; }
+  bool covering() const { return !shown_.empty(); }
+  // The player's close button on the ad on top; nothing before its skip time.
+  void closeShownAd();
 
   void showBanner(const std::string& title, int position);
   void hideBanner();
@@ -84,8 +90,17 @@ class AdSimulator : public Service {
   void deliverDue();
   void handOver(std::function<void()> event);
   void runWorker();
+  struct ShownAd {
+    std::uint64_t id;
+    bool rewarded;
+    std::string title;
+    double shownAt;
+    AdProfile profile;
+    std::function<void(AdOutcome)> finished;
+  };
+  void finishShownAd(std::uint64_t id, bool early);
   void refreshOverlay();
-  SceneObject& overlayRoot();
+  AdCover& overlay();
 
   Runtime& runtime_;
   std::mt19937_64 random_;
@@ -99,12 +114,13 @@ class AdSimulator : public Service {
   std::deque<KnownProfile> profiles_;  // stable addresses: callers keep references
   std::map<std::string, int, std::less<>> loads_;
   std::map<std::string, int, std::less<>> shows_;
-  int covering_ = 0;
+  std::vector<ShownAd> shown_;
+  std::uint64_t nextAd_ = 0;
   bool bannerVisible_ = false;
   int bannerPosition_ = 1;
-  std::string coverTitle_;
   std::string bannerTitle_;
-  Ref<SceneObject> overlay_;
+  Ref<SceneObject> overlayRoot_;
+  std::unique_ptr<AdCover> overlay_;
 
   std::mutex mutex_;
   std::vector<std::function<void()>> posted_;

@@ -4,8 +4,10 @@
 #include "app/autopilot_service.h"
 #include "content/levels/course_plan.h"
 #include "content/levels/level_catalog.h"
+#include "core/driven_vehicle.h"
 #include "engine/input.h"
 #include "engine/physics.h"
+#include "engine/preferences.h"
 #include "engine/scenes.h"
 #include "engine/template.h"
 #include "gameplay/vehicle/offroad_car_controller.h"
@@ -159,6 +161,38 @@ TEST(Autopilot, RidesALiftToTheFinishWithTheFreeVehicle) {
   EXPECT_TRUE(held);
   EXPECT_GT(highest, 4.0f);
   EXPECT_GT(car.transform().up().y, 0.95f);
+}
+
+// Level 1 as the game plays it: a vehicle dropped under the land is put back on the road at
+// once, and one left on its roof is put back by the autopilot, which then drives on.
+TEST(Autopilot, PutsItsVehicleBackOnTheRoadOfARealCourse) {
+  auto game = bootRealGame();
+  engine::Preferences::setInt("LevelNo", 1);
+  engine::Scenes::load("TrackGamePlay");
+  game->runSeconds(1);
+  engine::SceneObject* car = DrivenVehicle::get();
+  ASSERT_NE(car, nullptr);
+  auto* body = car->component<engine::RigidBody>();
+  engageAutopilot(*game, true);
+  game->runSeconds(4);
+  const Vec3 driven = car->transform().position();
+  const content::Route& route = content::levelRoute(1);
+  EXPECT_GT(glm::length(driven - route.waypoints.front()), 20) << "it drove off along the road";
+
+  car->transform().setPosition(driven - Vec3{0, 30, 0});
+  game->runFrames(2);
+  EXPECT_LT(glm::length(car->transform().position() - driven), 4) << "back where it fell";
+  EXPECT_GT(car->transform().up().y, 0.99f);
+
+  car->transform().setPositionAndRotation(car->transform().position() + Vec3{0, 2, 0},
+                                          engine::fromEuler(0, 0, 180));
+  body->setVelocity({0, 0, 0});
+  game->runSeconds(3);
+  EXPECT_GT(car->transform().up().y, 0.95f) << "the autopilot put it back on its wheels";
+  game->runSeconds(3);
+  EXPECT_GT(glm::length(body->velocity()), 5) << "and drove on";
+  EXPECT_GT(glm::length(car->transform().position() - driven), 25);
+  engageAutopilot(*game, false);
 }
 
 // The drive itself is the scenario tests/scenarios/level_one_to_two.scenario.

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/json.h"
 #include "tests/support/run_game.h"
 
 namespace {
@@ -30,6 +35,8 @@ TEST(ScenarioTest, MisuseAndBadOptionsAreReportedClearly) {
       {{}, "wait soon\n", 2, "not a number: soon"},
       {{}, "press //NoSuchButton\n", 1, "no object at //NoSuchButton"},
       {{}, "expect-pref coins 5\n", 1, "expected pref coins = 5, found (missing)"},
+      {{}, "dump-vehicle\n", 1, "no driven vehicle in this scene"},
+      {{}, "expect-vehicle-speed 9 1\n", 2, "MIN no greater than MAX"},
       {{"--frame-dt", "9"}, "", 2, "--frame-dt"},
       {{"--no-such-option"}, "", 2, "no-such-option"},
       {{"--help"}, "", 0, "wait-downloads [SECONDS]"},
@@ -50,6 +57,37 @@ TEST(ScenarioTest, SetUpLinesStoreTypedValuesAndStartALaterLevel) {
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find(":10: quality needs a level from 0 to 2"), std::string::npos)
       << run.output;
+}
+
+// What a player sees of the vehicle, read at rest on the start pad and after three seconds of
+// full throttle; paths that start from a name found anywhere.
+TEST(ScenarioTest, ReadsTheDrivenVehicleAndPathsBelowANameFoundAnywhere) {
+  const GameRun run = runScenario(
+      "set-pref LevelNo 1\nload-scene TrackGamePlay\nwait 1\nexpect-vehicle-speed 0 1\n"
+      "dump-vehicle\naxis Vertical 1\nwait 3\ndump-vehicle\nexpect-inactive "
+      "//PauseDialog/Title\nexpect-text //PauseDialog/Title PAUSED\nexpect-vehicle-speed 0 5\n");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find(":11: expected the vehicle at 0 to 5 km/h, found"), std::string::npos)
+      << run.output;
+  std::vector<engine::Json> dumps;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("{\"camera\"")) dumps.push_back(*engine::Json::parse(line));
+  ASSERT_EQ(dumps.size(), 2u) << run.output;
+  const engine::Json& rest = dumps[0];
+  const engine::Json& moving = dumps[1];
+  EXPECT_EQ(rest["camera"].asString(), "Follow");
+  EXPECT_LT(rest["speed"].asDouble(), 1);
+  EXPECT_GT(moving["speed"].asDouble(), 20);
+  EXPECT_GT(moving["position"][2].asDouble(), rest["position"][2].asDouble() + 10);
+  EXPECT_NEAR(moving["up"][1].asDouble(), 1, 0.01);
+  EXPECT_GT(moving["enginePitch"].asDouble(), rest["enginePitch"].asDouble());
+  EXPECT_EQ(moving["wheelsOnGround"].asInt(), 4);
+  ASSERT_EQ(moving["wheels"].size(), 4u);
+  for (const engine::Json& wheel : moving["wheels"]) {
+    EXPECT_GT(wheel["rpm"].asDouble(), 100);
+    EXPECT_EQ(wheel["surface"].asString(), "Plane010") << "the start pad";
+  }
 }
 
 TEST(ScenarioTest, SameSeedSameRun) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/menu_sprites.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -21,7 +22,9 @@ float opacity(const engine::Sprite& sprite, float x, float y) {
 // Along each of its five points the star reaches far out; between them it is cut in to under
 // half its radius, so it reads as a star and not as a blob or a square.
 TEST(Icons, TheStarHasFivePointsAndDeepNotches) {
+  TestWorld world;  // the drawn icons are kept in its data folder
   const auto star = content::starSprite(true);
+  star->texture->make();
   // The star's centre and outer radius in its square, the icon's own drawing inset by the cell's
   // margin of 6 of 128 pixels.
   constexpr float kInset = 6.0f / 128, kScale = 1 - 2 * kInset;

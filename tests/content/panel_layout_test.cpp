@@ -3,6 +3,7 @@
 #include <functional>
 #include <sstream>
 
+#include "core/driven_vehicle.h"
 #include "engine/pointer.h"
 #include "engine/preferences.h"
 #include "engine/scenes.h"
@@ -138,6 +139,16 @@ class PanelLayout : public testing::Test {
     game->runSeconds(0.5);
     ASSERT_EQ(engine::Scenes::activeSceneName(), scene);
   }
+  // On its roof long enough for the recover button to show among the driving controls.
+  void upend() {
+    engine::SceneObject* vehicle = DrivenVehicle::get();
+    ASSERT_TRUE(vehicle);
+    vehicle->transform().setPositionAndRotation(
+        vehicle->transform().position() + engine::Vec3{0, 2, 0}, engine::fromEuler(0, 0, 180));
+    game->runSeconds(1.5);
+    SceneObject* recover = engine::findByPath("HUD/ControlsDialog/RecoverButton");
+    ASSERT_TRUE(recover && recover->activeInHierarchy());
+  }
   std::unique_ptr<engine::Runtime> game = bootRealGame();
 };
 
@@ -189,6 +200,7 @@ TEST_F(PanelLayout, MenuAndGarage) {
 TEST_F(PanelLayout, TrackLevel) {
   toLevel("TrackGamePlay");
   T_UIManager& hud = *T_UIManager::instance;
+  upend();
   for (auto steering : {&T_UIManager::ButtonFuction, &T_UIManager::SteeringFunction})
     for (auto side : {&T_UIManager::LeftHandDrive, &T_UIManager::RightHandDrive}) {
       (hud.*steering)();
@@ -213,6 +225,7 @@ TEST_F(PanelLayout, TrackLevel) {
 
 TEST_F(PanelLayout, OpenWorld) {
   toLevel("Terrain");
+  upend();
   check("the driving controls");
   pressed("HUD/ControlsDialog/PauseBtn");
   check("the pause dialog");

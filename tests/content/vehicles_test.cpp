@@ -33,7 +33,7 @@ TEST(GarageVehicles, EightThatDifferInEverythingADriverFeels) {
   };
   EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.mass; }), sheets.size());
   EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.motorPower; }), sheets.size());
-  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.maxSpeed; }), sheets.size());
+  EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.topSpeed; }), sheets.size());
   EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.steeringAngle; }), sheets.size());
   EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.brakingTorque; }), sheets.size());
   EXPECT_EQ(distinct([](const VehicleSpec& s) { return s.wheelsRadius; }), sheets.size());

@@ -55,11 +55,21 @@ TEST_F(RenderFixture, HeightfieldAndPlaneFaceUpwards) {
   EXPECT_LT(picture.at(160, 120).distance({0, 255, 0}), 30) << picture.at(160, 120).text();
 }
 
-TEST_F(RenderFixture, SwitchedOffCameraDrawsNothing) {
-  solid("Box", engine::Mesh::box(), {1, 0, 0, 1}, {0, 0, 0});
+// A paused level switches its camera off: the screen keeps that camera's view as a still, drawn
+// once when the camera goes off, until a camera comes back on.
+TEST_F(RenderFixture, SwitchedOffCameraLeavesItsViewAsAStill) {
+  SceneObject& box = solid("Box", engine::Mesh::box(), {1, 0, 0, 1}, {0, 0, 0});
+  EXPECT_LT(render().at(160, 90).distance(kRed), 30);
   camera_->setEnabled(false);
-  const Picture picture = render();
-  EXPECT_GT(picture.share(0, 0, kWidth, kHeight, {0, 0, 0}, 1), 0.999f);
+  const Picture still = render();
+  EXPECT_LT(still.at(160, 90).distance(kRed), 30) << still.at(160, 90).text();
+  box.transform().setPosition({30, 0, 0});
+  EXPECT_LT(render().at(160, 90).distance(kRed), 30) << "the still is kept as it was";
+  camera_->setEnabled(true);
+  EXPECT_GT(render().at(160, 90).distance(kRed), 100) << "the live view is back";
+  engine::destroy(camera_->object());
+  world_.runFrames(1);
+  EXPECT_GT(render().share(0, 0, kWidth, kHeight, {0, 0, 0}, 1), 0.999f) << "no camera: black";
 }
 
 TEST_F(RenderFixture, LaterCameraDrawsOverTheFirst) {

@@ -54,8 +54,9 @@ TEST(WorldLook, LevelOneHasTexturedGroundACloudySkyAndTheVehiclesShadow) {
       shot + "\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const Picture level = Picture::load(shot);
-  // Ground on the start pad to the left of the vehicle, clear of the controls.
-  EXPECT_GT(roughness(level, 380, 400, 140, 60), 8) << "the ground is textured";
+  // Ground on the start pad to the left of the vehicle, clear of the controls: gravel packed
+  // with dirt varies by 7 or so, a flat colour by under 1.
+  EXPECT_GT(roughness(level, 380, 400, 140, 60), 4) << "the ground is textured";
   // Sky between the pause button and the timer, above the hills.
   EXPECT_GT(spreadAlongRows(level, 0, 0, 540, 60), 12) << "clouds in the sky";
   // The sun is behind and to the right: the vehicle's shadow falls to its left.

@@ -150,6 +150,9 @@ TEST_F(LifecycleTest, FindsByTagNameAndPathSkippingInactiveWhereAsked) {
     engine::SceneObject& hidden = a.createChild("Hidden");
     hidden.setActive(false);
     hidden.createChild("Deep").setTag("Secret");
+    // Two objects called Panel; only the second holds a Close button.
+    s.createObject("Panel");
+    s.createObject("Panel").createChild("Row").createChild("Close");
   });
   world.start();
   EXPECT_EQ(engine::findWithTag("PlayerPos"), world.find("A/B"));
@@ -158,6 +161,10 @@ TEST_F(LifecycleTest, FindsByTagNameAndPathSkippingInactiveWhereAsked) {
   ASSERT_NE(world.find("//Deep"), nullptr) << "paths reach inactive objects";
   EXPECT_EQ(world.find("//Deep")->name(), "Deep");
   EXPECT_EQ(world.find("A/Hidden/Deep"), world.find("//Deep"));
+  EXPECT_EQ(world.find("//A/Hidden/Deep"), world.find("//Deep"));
+  ASSERT_NE(world.find("//Panel/Row/Close"), nullptr) << "the Panel that has the path";
+  EXPECT_EQ(world.find("//Panel/Row/Close")->name(), "Close");
+  EXPECT_EQ(world.find("//Panel/Row/Open"), nullptr);
   EXPECT_EQ(world.find("A/Nope"), nullptr);
   EXPECT_EQ(&world.find("A")->child(1), world.find("A/Hidden"));
 }

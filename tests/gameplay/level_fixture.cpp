@@ -67,7 +67,7 @@ LevelWorld::LevelWorld(std::vector<int> times, int levelNo,
                        std::vector<engine::Template> vehicles) {
   content::TrackContent track = trackContent(std::move(times), std::move(vehicles));
   world.runtime().addScene(content::trackScene(track));
-  world.runtime().addScene(content::openWorldScene({flatLevel(0), track.vehicles}));
+  world.runtime().addScene(content::openWorldScene({flatLevel(0), track.vehicles, {}}));
   world.addScene("MainMenu", [](engine::Scene& scene) {
     content::addLoadingWindow(content::canvas(scene, "Canvas"));
   });

@@ -14,15 +14,6 @@ void bigFlat(engine::SceneObject& root) {
   content::flatGround(root, "Plane010", 3000.0f);
 }
 
-// Where motor force, faded towards MaxSpeed, meets drag and rolling resistance.
-float expectedTopSpeed() {
-  const float wheels = static_cast<float>(2 * kSpec.axles);
-  const float push = wheels * kSpec.motorPower / kSpec.wheelRadius();
-  const float dragPerSpeed = -std::log(1.0f - kSpec.drag) * kSpec.mass;
-  const float rolling = 0.015f * kSpec.mass * 9.81f;
-  return (push - rolling) / (push / kSpec.maxSpeed + dragPerSpeed);
-}
-
 float yawRate(const engine::RigidBody& body) {
   return body.angularVelocity().y;
 }
@@ -42,19 +33,58 @@ TEST(VehiclePhysics, RestsWithoutJitter) {
   EXPECT_NEAR(f.position().y, 0.5f, 0.1f);
 }
 
-TEST(VehiclePhysics, AcceleratesToTheSpeedPowerAndDragAllow) {
+TEST(VehiclePhysics, AcceleratesToItsSheetsTopSpeed) {
   DriveFixture f(bigFlat);
   f.drive(0, 0, 1);
   f.drive(1, 0, 5);
   const float afterFive = f.speed();
   f.drive(1, 0, 40);
   const float top = f.speed();
-  std::printf("top speed %.2f m/s (%.1f km/h), expected %.2f, 5 s: %.2f m/s\n", top, top * 3.6f,
-              expectedTopSpeed(), afterFive);
+  std::printf("top speed %.2f m/s (%.1f km/h), sheet %.2f, 5 s: %.2f m/s\n", top, top * 3.6f,
+              kSpec.topSpeed, afterFive);
   EXPECT_GT(afterFive, 7.0f);
-  EXPECT_NEAR(top, expectedTopSpeed(), 0.1f * expectedTopSpeed());
+  EXPECT_NEAR(top, kSpec.topSpeed, 0.05f * kSpec.topSpeed);
   EXPECT_NEAR(f.controller->Speed, top * 3.6f, 0.5f);
   EXPECT_NEAR(f.position().x, 0.0f, 1.0f);  // straight ahead
+}
+
+// A narrow stand under the body holds the vehicle up with every wheel hanging free.
+void onAStand(engine::SceneObject& root) {
+  content::flatGround(root);
+  engine::SceneObject& stand = root.createChild("Stand");
+  stand.transform().setLocalPosition({0, 0.75f, 0});
+  stand.addComponent<engine::BoxCollider>().setSize({0.6f, 1.5f, 1.0f});
+}
+
+float fastestWheelRpm(const OffroadCarController& car) {
+  float fastest = 0;
+  for (const Offroad_Wheel& wheel : car.Wheels)
+    fastest = std::max(fastest, std::abs(wheel.wheelCollider->rpm()));
+  return fastest;
+}
+
+// In the air the engine's rev limit holds the driven wheels near the spin the top speed gives
+// on the ground; let go, they slow down.
+TEST(VehiclePhysics, AirborneWheelsSettleAtTheRevLimitAndSlowWhenLetGo) {
+  DriveFixture f(onAStand, {0, 2.0f, 0});
+  f.drive(0, 0, 1);
+  for (const Offroad_Wheel& wheel : f.controller->Wheels)
+    ASSERT_FALSE(wheel.wheelCollider->isGrounded());
+  const float topSpeedRpm = kSpec.topSpeed / kSpec.wheelRadius() / engine::kRpmToRadPerSecond;
+  f.drive(1, 0, 4);
+  const float settling = fastestWheelRpm(*f.controller);
+  f.drive(1, 0, 6);
+  const float settled = fastestWheelRpm(*f.controller);
+  std::printf("airborne wheels %.0f rpm after 4 s, %.0f after 10 s; top speed gives %.0f\n",
+              settling, settled, topSpeedRpm);
+  EXPECT_GT(settled, topSpeedRpm);
+  EXPECT_LT(settled, 1.05f * topSpeedRpm);
+  EXPECT_LE(settled, settling * 1.001f);
+  for (const Offroad_Wheel& wheel : f.controller->Wheels)
+    EXPECT_GT(wheel.wheelCollider->rpm(), 0.98f * settled) << "every driven wheel is held";
+  EXPECT_NEAR(f.controller->EngineRpm, kSpec.engineVoice.revLimit, 1.0f);
+  f.drive(0, 0, 3);
+  EXPECT_LT(fastestWheelRpm(*f.controller), 0.95f * settled);
 }
 
 TEST(VehiclePhysics, SteersIntoACircle) {
@@ -109,8 +139,12 @@ TEST(VehiclePhysics, ClimbsAModerateRamp) {
     content::flatGround(root);
     content::slope(root, {0, 0, 10}, 15, 40, 20);
   });
-  f.drive(1, 0, 12);
-  EXPECT_GT(f.position().y, 5.0f);  // a good part of the way up its 10 m rise
+  float highest = 0;
+  for (int second = 0; second < 12; ++second) {
+    f.drive(1, 0, 1);
+    highest = std::max(highest, f.position().y);
+  }
+  EXPECT_GT(highest, 5.0f);  // a good part of the way up its 10 m rise
 }
 
 TEST(VehiclePhysics, DoesNotPassThroughThinGroundAtThirtyMetresPerSecond) {

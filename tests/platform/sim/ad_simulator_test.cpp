@@ -56,6 +56,46 @@ TEST(AdSimulator, AShownAdCoversTheGameForItsShowTime) {
   EXPECT_FALSE(world.find("//Cover")->activeInHierarchy());
 }
 
+bool pressClose(TestWorld& world) {
+  engine::SceneObject* close = world.find("SimulatedAds/Cover/Corner/CloseButton");
+  return close && close->component<engine::Button>()->press();
+}
+
+TEST(AdSimulator, TheCloseButtonComesAfterTheSkipTimeAndARewardedVideoClosedEarlyPaysNothing) {
+  TestWorld world(phone({{"ads.admob.showSeconds", "3"}, {"ads.admob.skipSeconds", "2"}}));
+  world.startWithObject();
+  engine::AdMob::InterstitialAd interstitial("unit");
+  bool closed = false;
+  engine::AdMob::InterstitialListeners listeners;
+  listeners.closed = [&](const auto&) { closed = true; };
+  interstitial.setListeners(listeners);
+  interstitial.load({});
+  auto& video = engine::AdMob::RewardBasedVideoAd::Instance();
+  bool rewarded = false;
+  engine::AdMob::RewardedListeners videoListeners;
+  videoListeners.rewarded = [&](const auto&) { rewarded = true; };
+  video.setListeners(videoListeners);
+  video.load({}, "unit");
+  world.runSeconds(1.0);
+  auto& sim = engine::sim::AdSimulator::get();
+
+  interstitial.show();
+  world.runSeconds(1.0);
+  EXPECT_FALSE(pressClose(world)) << "no close button before the skip time";
+  world.runSeconds(1.05);
+  ASSERT_TRUE(pressClose(world));
+  world.runFrames(1);
+  EXPECT_FALSE(sim.covering()) << "closed at once, before its 3 s were up";
+  EXPECT_TRUE(closed);
+
+  video.show();
+  world.runSeconds(2.05);
+  ASSERT_TRUE(pressClose(world));
+  world.runSeconds(1.5);
+  EXPECT_FALSE(sim.covering());
+  EXPECT_FALSE(rewarded) << "closed before its end, the video pays nothing";
+}
+
 TEST(AdSimulator, OffThePhoneNothingFills) {
   TestWorld world;
   world.startWithObject();
