@@ -13,7 +13,9 @@ TEST(ScenarioTest, ReachesTheMainMenuAndDumpsTheStore) {
   const GameRun run = runScenario("wait 3.5\nexpect-scene MainMenu\ndump-prefs\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Scene MainMenu is active"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find('{'), std::string::npos) << run.output;
+  const engine::Json store = dumpedStore(run.output);
+  EXPECT_EQ(store["coins"].asInt(), 200) << run.output;  // the first start's gift
+  EXPECT_EQ(store["UnlockLevel"].asInt(), 1) << run.output;
 }
 
 TEST(ScenarioTest, FailedExpectationExitsNonZeroNamingWhatDiffered) {

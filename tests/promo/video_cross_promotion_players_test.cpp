@@ -135,7 +135,7 @@ TEST_F(VideoPlayersTest, FullScreenShowsSkipOnceAfterItsTimeAndEndsOnThePromoPic
   cachePictures(0);
   start({videoEntry(kBase, 0, "Yes", "No", "-")});
   auto& h = handler();
-  EXPECT_FLOAT_EQ(h.TimeToShowSkip, 5.0f);
+  h.TimeToShowSkip = 4.0f;  // authored per scene: the wait follows the field
   h.PlayFullScreenPromoVideo();
   engine::SceneObject& panel = h.FullScreenVideoPromoImage->object();
   ASSERT_TRUE(panel.activeSelf());
@@ -152,8 +152,8 @@ TEST_F(VideoPlayersTest, FullScreenShowsSkipOnceAfterItsTimeAndEndsOnThePromoPic
     world().runFrames(1);
     if (skipShown() && !wasShown) {
       ++timesShown;
-      EXPECT_GT(before, 5.0) << "shown only once the video is past its time";
-      EXPECT_LE(lastTimeWithoutSkip, 5.0 + 1.0 / 60 + 1e-9);
+      EXPECT_GT(before, 4.0) << "shown only once the video is past its time";
+      EXPECT_LE(lastTimeWithoutSkip, 4.0 + 1.0 / 60 + 1e-9);
     }
     if (!skipShown() && h.isFullScreenPlaying) lastTimeWithoutSkip = player.time();
     wasShown = skipShown() || (wasShown && h.isFullScreenPlaying);
