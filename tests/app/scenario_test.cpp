@@ -42,12 +42,26 @@ TEST(ScenarioTest, MisuseAndBadOptionsAreReportedClearly) {
       {{"--frame-dt", "9"}, "", 2, "--frame-dt"},
       {{"--no-such-option"}, "", 2, "no-such-option"},
       {{"--help"}, "", 0, "wait-downloads [SECONDS]"},
+      {{},
+       "wait 0.1\n" + std::string(5000, 'x') + "\n",
+       2,
+       ":2: line longer than 4096 characters, the limit"},
   };
   for (const Case& c : cases) {
     const GameRun run = runScenario(c.scenario, c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.scenario << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.scenario << run.output;
   }
+}
+
+// Input without end (a device, a file of random bytes) stops at the size limit at once instead
+// of growing for ever.
+TEST(ScenarioTest, AScenarioFileOverTheSizeLimitEndsTheRunNamingTheLimit) {
+  const TemporaryFolder data;
+  const GameRun run = runOffroad({"--scenario", "/dev/zero", "--data-dir", data.path().string()});
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_NE(run.output.find("larger than 1048576 bytes, the limit"), std::string::npos)
+      << run.output;
 }
 
 // How the gallery starts a picture at any level without playing the ones before it.
