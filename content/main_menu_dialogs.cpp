@@ -69,13 +69,13 @@ void addLanguages(Build& build) {
   language.Languages.clear();
   const auto languages = languageList();
   for (std::size_t i = 0; i < languages.size(); ++i) {
-    const float x = i % 2 == 0 ? -168.0f : 168.0f;
+    const float x = i % 2 == 0 ? -176.0f : 176.0f;
     const float y = 144.0f - 72.0f * static_cast<float>(i / 2);
     engine::Button& b = menuButton(
-        build, box, "Language" + std::to_string(i), "", {x, y}, {304, 56},
+        build, box, "Language" + std::to_string(i), "", {x, y}, {336, 56},
         {call(language, &SetLanguage::ChangeLanguage, static_cast<int>(i))}, Tone::Neutral);
-    label(b.object(), "Name", languages[i].name, {-16, 0}, {240, 48}, theme::kButtonSize);
-    SceneObject& tick = icon(b.object(), "Tick", Icon::Check, {124, 0}, {32, 32}).object();
+    label(b.object(), "Name", languages[i].name, {-16, 0}, {272, 48}, theme::kButtonSize);
+    SceneObject& tick = icon(b.object(), "Tick", Icon::Check, {140, 0}, {32, 32}).object();
     tick.setActive(false);
     language.Languages.push_back(languages[i].name);
     language.Ticks.emplace_back(tick);

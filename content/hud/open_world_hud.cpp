@@ -25,16 +25,17 @@ OpenWorldUIManager& addOpenWorldHud(engine::Scene& scene, engine::SceneObject& m
   auto& hud = root.addComponent<OpenWorldUIManager>();
   hud.mainCamera = &mainCamera;
   const HudSounds sounds = addHudSounds(root);
+  hud::place(box(root, "TitlePlate", {}, {}, theme::kPanel, theme::kPanelRadius), hud::kTitle);
   engine::TextLabel& title =
       localize(label(root, "Title", "FREE DRIVE", {}, {}, theme::kButtonSize), "level.freeDrive");
   hud::place(title.object(), hud::kTitle);
-  title.align = engine::TextAlign::Left;
   addSpeedGauge(root, placedVehicle, {hud::kTimer.anchor, hud::kTimer.offset, hud::kSpeed.size});
   const DrivingControls controls = addDrivingControls(root);
   bind(&addRecoverButton(*controls.dialog), hud, &OpenWorldUIManager::ClickSound);
   const PauseDialog pause = addPauseDialog(root);
   wireLevelHud(hud, controls, pause, sounds);
-  addLevelTuningPanel(scene, root, vehicles, pause);
+  auto& tuning = addLevelTuningPanel(scene, root, vehicles, pause);
+  closeFirstOnBack(hud, tuning.object().findChild("TuningCloseBtn"));
   hud.Loading = &fullPanel(root, "Loading", theme::kScreen, false);
   addLoadingWindow(root);
   return hud;

@@ -79,6 +79,36 @@ TEST(VideoDecoderTest, ReadsEveryFrameInOrderFromClipOrFileAndRewinds) {
   fs::remove(file);
 }
 
+// Widths whose rows are not a whole number of the scaler's blocks (it overran a buffer packed
+// at the picture's width for these): every row still arrives whole and in its place.
+TEST(VideoDecoderTest, PicturesOfAnyWidthArriveRowByRow) {
+  for (const int width : {30, 62, 318}) {
+    SCOPED_TRACE(width);
+    constexpr int kHeight = 16;
+    // Left half dark, right half light, so a row copied at the wrong stride shows.
+    const auto clip = VideoClip::generate("halves", width, kHeight, kRate, 1, [](int, Texture& t) {
+      for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) {
+          const auto value = static_cast<std::uint8_t>(x < t.width() / 2 ? 30 : 220);
+          auto* pixel = &t.pixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4];
+          pixel[0] = pixel[1] = pixel[2] = value;
+          pixel[3] = 255;
+        }
+    });
+    ASSERT_TRUE(clip);
+    VideoDecoder decoder;
+    ASSERT_TRUE(decoder.openClip(clip)) << decoder.error();
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(decoder.nextFrame(&rgba));
+    ASSERT_EQ(rgba.size(), static_cast<std::size_t>(width) * kHeight * 4);
+    for (int y = 0; y < kHeight; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * width * 4;
+      EXPECT_LT(rgba[row + 4], 90) << "row " << y << " starts dark";
+      EXPECT_GT(rgba[row + (width - 2) * 4], 160) << "row " << y << " ends light";
+    }
+  }
+}
+
 TEST(VideoDecoderTest, RefusesWhatIsNotAVideoOrPointsElsewhere) {
   const std::string playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile:///etc/passwd\n";
   const std::vector<std::vector<std::uint8_t>> inputs = {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "engine/video.h"
 #include "platform/video/ffmpeg/ffmpeg.h"
@@ -16,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr int kIoBufferSize = 32 * 1024;
+constexpr std::size_t kScaledRowAlignment = 64;
 constexpr const char* kContainers = "mov,mp4,m4a,3gp,3g2,mj2,avi,matroska,webm";
 constexpr double kFallbackFrameRate = 30;
 
@@ -108,6 +110,7 @@ struct FfmpegDecoder::Impl {
   SwsContext* scaler = nullptr;
   AVPacket* packet = nullptr;
   AVFrame* frame = nullptr;
+  std::vector<std::uint8_t> scaled;
   bool draining = false;
   VideoInfo info;
   std::string error;
@@ -227,15 +230,23 @@ struct FfmpegDecoder::Impl {
     av_packet_unref(packet);
   }
 
+  // The scaler writes whole blocks of pixels: into rows packed at exactly the picture's width
+  // it runs past the end of the last one (a 30-pixel-wide picture overflows its buffer), so it
+  // scales into rows of an aligned stride with room after them, and only the pixels are copied.
   void convert(std::vector<std::uint8_t>& rgba) {
     scaler = sws_getCachedContext(
         scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), info.width,
         info.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    rgba.resize(static_cast<std::size_t>(info.width) * info.height * 4);
+    const std::size_t rowBytes = static_cast<std::size_t>(info.width) * 4;
+    rgba.resize(rowBytes * info.height);
     if (!scaler) return;
-    std::uint8_t* rows[1] = {rgba.data()};
-    const int strides[1] = {info.width * 4};
+    const std::size_t stride = (rowBytes + kScaledRowAlignment - 1) & ~(kScaledRowAlignment - 1);
+    scaled.resize(stride * info.height + kScaledRowAlignment);
+    std::uint8_t* rows[1] = {scaled.data()};
+    const int strides[1] = {static_cast<int>(stride)};
     sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, rows, strides);
+    for (int y = 0; y < info.height; ++y)
+      std::memcpy(rgba.data() + rowBytes * y, scaled.data() + stride * y, rowBytes);
   }
 
   bool next(std::vector<std::uint8_t>* rgba) {
