@@ -5,6 +5,8 @@
 #include "content/ground_surfaces.h"
 #include "content/grounds.h"
 #include "content/levels/level_catalog.h"
+#include "content/vehicles/vehicle_catalog.h"
+#include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/template.h"
 #include "tests/support/test_world.h"
@@ -96,6 +98,67 @@ TEST(GroundSurfaces, LevelsTheOpenWorldAndFixturesGiveTheirGroundsTheTablesValue
   expectSurfaceOf(engine::placeCopy(content::openWorldTemplate()), "Terrain");
   content::waterSurface(root, {0, 0, 0}, 10, 10);
   expectSurfaceOf(root, "Water");
+}
+
+// The free vehicle from rest at full throttle on wide flat ground: its speed after six seconds,
+// and the metres its hand brake takes to stop it from 30 km/h.
+struct FlatRun {
+  float speed = 0;
+  float stopping = 0;
+};
+
+FlatRun runOn(const std::string& ground) {
+  TestWorld world;
+  content::flatGround(world.startWithObject(), ground, 600);
+  engine::SceneObject& car =
+      engine::placeCopy(content::vehicleTemplates()[0], {0, 0.7f, -250}, engine::kIdentity);
+  auto* body = car.component<engine::RigidBody>();
+  world.runSeconds(1);
+  world.setAxis("Vertical", 1);
+  world.runSeconds(6);
+  FlatRun run{glm::length(body->velocity()), 0};
+  body->setVelocity(car.transform().forward() * (30 / 3.6f));
+  const engine::Vec3 from = car.transform().position();
+  world.setAxis("Vertical", 0);
+  engine::Input::setKey(engine::Keys::kSpace, true);
+  world.runSeconds(8);
+  engine::Input::setKey(engine::Keys::kSpace, false);
+  run.stopping = glm::distance(from, car.transform().position());
+  return run;
+}
+
+TEST(GroundSurfaces, RoadIsFastestAndStopsShortestWhileMudAndWaterSlowAVehicleDown) {
+  const FlatRun road = runOn("Plane010");
+  const FlatRun grass = runOn("Grass");
+  EXPECT_LT(grass.speed, road.speed);
+  EXPECT_GT(grass.stopping, road.stopping);
+  for (const char* soft : {"Terrain", "Water"}) {
+    const FlatRun run = runOn(soft);
+    EXPECT_LT(run.speed, 0.75f * road.speed) << soft;
+    EXPECT_LT(run.speed, grass.speed) << soft;
+    EXPECT_GT(run.stopping, grass.stopping) << soft;
+  }
+}
+
+// The open world's mud hills and the banks of pools rise by up to one in five: every vehicle
+// climbs such a bank of mud or of water from rest, however they slow it.
+TEST(GroundSurfaces, EveryVehicleClimbsOutOfMudAndWaterFromRest) {
+  for (std::size_t i = 0; i < content::vehicleTemplates().size(); ++i)
+    for (const char* soft : {"Terrain", "Water"}) {
+      TestWorld world;
+      engine::SceneObject& root = world.startWithObject();
+      content::flatGround(root, soft);
+      content::slope(root, {0, 0, 6}, 11.3f, 40, 10, soft);  // 7.8 m up at its top
+      engine::SceneObject& car =
+          engine::placeCopy(content::vehicleTemplates()[i], {0, 0.7f, 0}, engine::kIdentity);
+      world.runSeconds(1);
+      world.setAxis("Vertical", 1);
+      float seconds = 0;
+      for (; seconds < 12 && car.transform().position().y < 6; seconds += 1.0f / 60)
+        world.runFrames(1);
+      EXPECT_GE(car.transform().position().y, 6)
+          << content::vehicleSpecs()[i].name << " in " << soft;
+    }
 }
 
 }  // namespace
