@@ -17,7 +17,6 @@ constexpr float kStuckAfter = 2.0f;    // s
 constexpr float kReverseFor = 1.5f;    // s of backing out
 constexpr float kRiseSettled = 0.05f;  // m/s: the lift has stopped moving
 constexpr float kSettleFor = 0.4f;     // s
-constexpr float kLostDistance = 15;    // m off the route: look for it anew
 constexpr float kCornering = 4.5f;     // m/s^2 of sideways grip the driver relies on
 
 // Heading change between two legs seen from above, radians.
@@ -29,48 +28,34 @@ float angleBetweenFlat(const engine::Vec3& a, const engine::Vec3& b) {
   return std::acos(std::clamp(glm::dot(p, q) / lengths, -1.0f, 1.0f));
 }
 
-float distanceToSegment(const engine::Vec3& p, const engine::Vec3& a, const engine::Vec3& b,
-                        float& t) {
-  const engine::Vec3 ab = b - a;
-  const float length2 = glm::dot(ab, ab);
-  t = length2 > 1e-6f ? std::clamp(glm::dot(p - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
-  return glm::length(p - (a + ab * t));
-}
-
 }  // namespace
 
 void Autopilot::follow(const content::Route& route) {
   route_ = route;
-  arc_.assign(route_.waypoints.size(), 0);
-  for (std::size_t i = 1; i < arc_.size(); ++i)
-    arc_[i] = arc_[i - 1] + glm::length(route_.waypoints[i] - route_.waypoints[i - 1]);
-  route_.speedLimits.resize(arc_.size(), 0);
-  route_.holdRise.resize(arc_.size(), 0);
+  tracker_ = RouteTracker(route_.waypoints);
+  route_.speedLimits.resize(arc().size(), 0);
+  route_.holdRise.resize(arc().size(), 0);
   limitCorners();
-  leg_ = 0;
-  along_ = 0;
-  located_ = false;
   nextHold_ = 0;
   mode_ = Mode::Driving;
   modeTime_ = slowFor_ = lastSteer_ = 0;
 }
 
 void Autopilot::relocate() {
-  located_ = false;
+  tracker_.forget();
   relocated_ = true;
   mode_ = Mode::Driving;
   modeTime_ = slowFor_ = 0;
 }
 
 void Autopilot::startLap() {
-  leg_ = 0;
-  along_ = 0;
+  tracker_.restart();
   nextHold_ = 0;
 }
 
 void Autopilot::limitCorners() {
   // However the route was authored, no corner is taken faster than the tyres would hold it.
-  for (std::size_t i = 1; i + 1 < arc_.size(); ++i) {
+  for (std::size_t i = 1; i + 1 < arc().size(); ++i) {
     const engine::Vec3 in = route_.waypoints[i] - route_.waypoints[i - 1];
     const engine::Vec3 out = route_.waypoints[i + 1] - route_.waypoints[i];
     const float turn = angleBetweenFlat(in, out);
@@ -82,55 +67,34 @@ void Autopilot::limitCorners() {
   }
 }
 
-float Autopilot::nearestLeg(const engine::Vec3& position, std::size_t first, std::size_t last) {
-  float best = 1e9f;
-  for (std::size_t i = first; i < last; ++i) {
-    float t = 0;
-    const float d = distanceToSegment(position, route_.waypoints[i], route_.waypoints[i + 1], t);
-    if (d < best) {
-      best = d;
-      leg_ = i;
-      along_ = arc_[i] + t * (arc_[i + 1] - arc_[i]);
-    }
-  }
-  return best;
-}
-
-void Autopilot::locate(const engine::Vec3& position) {
-  // Search a window around the last leg only, since a course may pass close to itself
-  // elsewhere; the whole route only when engaged afresh or far off the road.
-  const std::size_t first = located_ && leg_ > 0 ? leg_ - 1 : 0;
-  const std::size_t last = located_ ? std::min(leg_ + 8, arc_.size() - 1) : arc_.size() - 1;
-  if (nearestLeg(position, first, last) > kLostDistance && located_)
-    nearestLeg(position, 0, arc_.size() - 1);
-  located_ = true;
-}
-
 engine::Vec3 Autopilot::pointAt(float s) const {
-  if (s >= arc_.back()) {
+  if (s >= arc().back()) {
     const engine::Vec3 end = route_.waypoints.back();
-    const engine::Vec3 dir = glm::normalize(end - route_.waypoints[arc_.size() - 2]);
-    return end + dir * (s - arc_.back());
+    const engine::Vec3 dir = glm::normalize(end - route_.waypoints[arc().size() - 2]);
+    return end + dir * (s - arc().back());
   }
-  const auto it = std::upper_bound(arc_.begin(), arc_.end(), s);
+  const auto it = std::upper_bound(arc().begin(), arc().end(), s);
   const std::size_t i =
-      static_cast<std::size_t>(std::max<std::ptrdiff_t>(it - arc_.begin(), 1)) - 1;
-  const float span = arc_[i + 1] - arc_[i];
-  const float t = span > 0 ? (s - arc_[i]) / span : 0;
+      static_cast<std::size_t>(std::max<std::ptrdiff_t>(it - arc().begin(), 1)) - 1;
+  const float span = arc()[i + 1] - arc()[i];
+  const float t = span > 0 ? (s - arc()[i]) / span : 0;
   return route_.waypoints[i] + (route_.waypoints[i + 1] - route_.waypoints[i]) * t;
 }
 
 float Autopilot::targetSpeed(float topSpeed) const {
+  const std::vector<float>& arc = this->arc();
+  const float along = tracker_.along();
+  const std::size_t leg = tracker_.leg();
   float wanted = topSpeed;
-  if (route_.speedLimits[leg_] > 0) wanted = std::min(wanted, route_.speedLimits[leg_]);
-  for (std::size_t k = leg_ + 1; k + 1 < arc_.size() && arc_[k] - along_ < kBrakeHorizon; ++k) {
-    const float gap = std::max(arc_[k] - along_, 0.0f);
+  if (route_.speedLimits[leg] > 0) wanted = std::min(wanted, route_.speedLimits[leg]);
+  for (std::size_t k = leg + 1; k + 1 < arc.size() && arc[k] - along < kBrakeHorizon; ++k) {
+    const float gap = std::max(arc[k] - along, 0.0f);
     if (route_.speedLimits[k] > 0)
       wanted = std::min(
           wanted, std::sqrt(route_.speedLimits[k] * route_.speedLimits[k] + 2 * kBraking * gap));
   }
-  if (nextHold_ < arc_.size()) {
-    const float gap = arc_[nextHold_] - along_;
+  if (nextHold_ < arc.size()) {
+    const float gap = arc[nextHold_] - along;
     if (gap < kBrakeHorizon)
       wanted =
           std::min(wanted, std::max(std::sqrt(2 * kBraking * std::max(gap, 0.0f)), kCreepSpeed));
@@ -140,7 +104,7 @@ float Autopilot::targetSpeed(float topSpeed) const {
 
 float Autopilot::steer(const Vehicle& vehicle, float speed) const {
   const float lookahead = std::clamp(4.0f + 0.55f * speed, 5.0f, 16.0f);
-  const engine::Vec3 target = pointAt(along_ + lookahead);
+  const engine::Vec3 target = pointAt(tracker_.along() + lookahead);
   const engine::Vec3 local = glm::inverse(vehicle.rotation) * (target - vehicle.position);
   const float distance = std::max(std::hypot(local.x, local.z), 0.1f);
   if (local.z <= 0) return local.x >= 0 ? 1.0f : -1.0f;
@@ -150,22 +114,22 @@ float Autopilot::steer(const Vehicle& vehicle, float speed) const {
 }
 
 Autopilot::Controls Autopilot::drive(const Vehicle& vehicle, float dt) {
-  if (arc_.size() < 2) return {};
-  locate(vehicle.position);
+  if (arc().size() < 2) return {};
+  tracker_.locate(vehicle.position);
   if (std::exchange(relocated_, false)) {
     nextHold_ = 0;
-    while (nextHold_ < arc_.size() && arc_[nextHold_] < along_ - kStopGap) ++nextHold_;
+    while (nextHold_ < arc().size() && arc()[nextHold_] < tracker_.along() - kStopGap) ++nextHold_;
   }
-  if (along_ >= length() - kStopGap) {
+  if (tracker_.along() >= length() - kStopGap) {
     if (!route_.loop) return {0, 0, true};  // the end of the road: stop there
     startLap();
   }
-  while (nextHold_ < arc_.size() && route_.holdRise[nextHold_] <= 0) ++nextHold_;
+  while (nextHold_ < arc().size() && route_.holdRise[nextHold_] <= 0) ++nextHold_;
   modeTime_ += dt;
   if (mode_ == Mode::Holding) return hold(vehicle, dt);
   if (mode_ == Mode::Reversing) return unstick();
   const float forwardSpeed = glm::dot(vehicle.velocity, vehicle.rotation * engine::kForward);
-  if (nextHold_ < arc_.size() && arc_[nextHold_] - along_ < kStopGap) {
+  if (nextHold_ < arc().size() && arc()[nextHold_] - tracker_.along() < kStopGap) {
     mode_ = Mode::Holding;
     modeTime_ = 0;
     holdBase_ = vehicle.position.y;

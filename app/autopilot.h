@@ -4,6 +4,7 @@
 
 #include "content/levels/level_catalog.h"
 #include "engine/math.h"
+#include "gameplay/route_tracker.h"
 
 // Drives a vehicle along a route the way a player would: it looks ahead along the road,
 // steers towards a point there, keeps to the speeds the road allows, brakes in time for
@@ -36,14 +37,14 @@ class Autopilot {
 
   Mode mode() const { return mode_; }
   // Distance driven along the route, m, and the route's length.
-  float progress() const { return along_; }
-  float length() const { return arc_.empty() ? 0 : arc_.back(); }
+  float progress() const { return tracker_.along(); }
+  float length() const { return tracker_.length(); }
 
  private:
   void limitCorners();
   void startLap();
-  void locate(const engine::Vec3& position);
-  float nearestLeg(const engine::Vec3& position, std::size_t first, std::size_t last);
+  // Metres along the route to each waypoint.
+  const std::vector<float>& arc() const { return tracker_.distances(); }
   engine::Vec3 pointAt(float s) const;
   float targetSpeed(float topSpeed) const;
   float steer(const Vehicle& vehicle, float speed) const;
@@ -52,11 +53,8 @@ class Autopilot {
   bool stuck(float forwardSpeed, float wanted, float dt);
 
   content::Route route_;
-  std::vector<float> arc_;  // distance along the route to each waypoint
-  std::size_t leg_ = 0;
-  bool located_ = false;
+  RouteTracker tracker_;
   bool relocated_ = false;
-  float along_ = 0;
   Mode mode_ = Mode::Driving;
   std::size_t nextHold_ = 0;
   float holdBase_ = 0;

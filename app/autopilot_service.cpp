@@ -35,6 +35,14 @@ Autopilot::Vehicle senseVehicle(const OffroadCarController& car) {
   return v;
 }
 
+Autopilot::Controls driveFrame(Autopilot& pilot, const OffroadCarController& car, float seconds) {
+  const Autopilot::Controls c = pilot.drive(senseVehicle(car), seconds);
+  engine::Input::setAxis("Horizontal", c.horizontal);
+  engine::Input::setAxis("Vertical", c.vertical);
+  engine::Input::setKey(engine::Keys::kSpace, c.handBrake);
+  return c;
+}
+
 namespace {
 
 class AutopilotService : public engine::Service {
@@ -67,10 +75,7 @@ class AutopilotService : public engine::Service {
       recovery->Recover();
       pilot_.relocate();
     }
-    const Autopilot::Controls c = pilot_.drive(senseVehicle(*car), engine::Time::frameDuration());
-    engine::Input::setAxis("Horizontal", c.horizontal);
-    engine::Input::setAxis("Vertical", c.vertical);
-    engine::Input::setKey(engine::Keys::kSpace, c.handBrake);
+    driveFrame(pilot_, *car, engine::Time::frameDuration());
   }
 
  private:

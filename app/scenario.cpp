@@ -1,27 +1,10 @@
 #include "app/scenario.h"
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "app/scenario_builtins.h"
-
-namespace {
-
-std::vector<std::string> splitWords(const std::string& line) {
-  std::vector<std::string> words;
-  std::istringstream in(line);
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
-std::string textAfterFirstWord(const std::string& line, const std::string& first) {
-  std::string rest = line.substr(line.find(first) + first.size());
-  rest.erase(0, rest.find_first_not_of(" \t"));
-  return rest;
-}
-
-}  // namespace
+#include "app/scenario_text.h"
 
 ScenarioCommands builtinScenarioCommands() {
   ScenarioCommands commands;
@@ -34,27 +17,29 @@ ScenarioRunner::ScenarioRunner(engine::Runtime& runtime, ScenarioCommands comman
     : runtime_(runtime), commands_(std::move(commands)) {}
 
 int ScenarioRunner::runFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    std::fprintf(stderr, "cannot read scenario %s\n", path.c_str());
+  std::string problem;
+  const auto text = readScenarioFile(path, problem);
+  if (!text) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
     return 2;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return runText(text.str(), path);
+  return runText(*text, path);
 }
 
 void ScenarioRunner::runLine(const std::string& line) {
-  auto words = splitWords(line);
-  if (words.empty() || words[0].front() == '#') return;
-  const ScenarioCommand* command = commands_.find(words[0]);
-  if (!command) scenarioMisuse("unknown command '" + words[0] + "'");
+  if (const std::string problem = scenarioLineProblem(line); !problem.empty())
+    scenarioMisuse(problem);
+  ScenarioLine split = splitScenarioLine(line);
+  if (split.words.empty()) return;
+  const std::string& name = split.words.front();
+  const ScenarioCommand* command = commands_.find(name);
+  if (!command) scenarioMisuse("unknown command '" + name + "'");
   const ScenarioCall call{runtime_,
                           log_,
                           quit_,
-                          words[0],
-                          {words.begin() + 1, words.end()},
-                          textAfterFirstWord(line, words[0])};
+                          name,
+                          {split.words.begin() + 1, split.words.end()},
+                          std::move(split.rest)};
   const std::string problem = (*command)(call);
   std::fflush(stdout);
   if (!problem.empty()) scenarioFail(problem);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,33 +46,69 @@ bool shown(const std::string& path) {
   return object && object->activeInHierarchy();
 }
 
-// Frame rates of the median frame and of the slowest run of frames lasting a second.
-void measure(benchmark::State& state, engine::Runtime& game) {
-  auto& renderer = game.service<desktop::OffscreenRenderer>();
-  renderer.draw(1280, 720);  // uploads and shader compiles happen once
-  std::vector<double> seconds;
-  seconds.reserve(kFrames);
-  for (auto _ : state) {
-    seconds.clear();
-    for (int i = 0; i < kFrames; ++i) {
-      const auto start = Clock::now();
-      game.frame();
-      renderer.draw(1280, 720);
-      seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    }
+double processSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+double median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+struct Frames {
+  std::vector<double> seconds;  // wall time of each frame
+  std::vector<double> work;     // processor time of all threads
+};
+
+Frames drawFrames(engine::Runtime& game, desktop::OffscreenRenderer& renderer) {
+  Frames frames;
+  for (int i = 0; i < kFrames; ++i) {
+    const auto start = Clock::now();
+    const double busy = processSeconds();
+    game.frame();
+    renderer.draw(1280, 720);
+    frames.seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    frames.work.push_back(processSeconds() - busy);
   }
-  double worstSecondFps = 1e9;
+  return frames;
+}
+
+double worstSecondFps(const std::vector<double>& seconds) {
+  double worst = 1e9;
   for (std::size_t first = 0; first < seconds.size(); ++first) {
     double spent = 0;
     std::size_t last = first;
     while (last < seconds.size() && spent < 1.0) spent += seconds[last++];
     if (spent < 1.0) break;
-    worstSecondFps = std::min(worstSecondFps, static_cast<double>(last - first) / spent);
+    worst = std::min(worst, static_cast<double>(last - first) / spent);
   }
-  std::vector<double> sorted = seconds;
-  std::nth_element(sorted.begin(), sorted.begin() + kFrames / 2, sorted.end());
-  state.counters["median_fps"] = 1.0 / sorted[kFrames / 2];
-  state.counters["worst_second_fps"] = worstSecondFps;
+  return worst;
+}
+
+void showInterface(bool shown) {
+  for (engine::SceneObject* root : engine::Scenes::rootObjects())
+    for (auto* canvas : root->componentsInChildren<engine::Canvas>(true)) canvas->setEnabled(shown);
+}
+
+// Frame rates of the median frame and of the slowest run of frames lasting a second; the
+// processor time of all threads for the median frame (what a frame costs when cores are shared)
+// and how much of it the interface takes (the same frames with every canvas switched off).
+void measure(benchmark::State& state, engine::Runtime& game) {
+  auto& renderer = game.service<desktop::OffscreenRenderer>();
+  renderer.draw(1280, 720);  // uploads and shader compiles happen once
+  Frames with, without;
+  for (auto _ : state) {
+    with = drawFrames(game, renderer);
+    showInterface(false);
+    without = drawFrames(game, renderer);
+    showInterface(true);
+  }
+  state.counters["median_fps"] = 1.0 / median(with.seconds);
+  state.counters["worst_second_fps"] = worstSecondFps(with.seconds);
+  state.counters["work_ms"] = 1e3 * median(with.work);
+  state.counters["ui_work_ms"] = 1e3 * (median(with.work) - median(without.work));
 }
 
 void BM_FirstStartDialogs(benchmark::State& state) {

@@ -33,8 +33,8 @@ class Texture {
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
   void resize(int width, int height);
   // Decodes PNG or JPEG bytes into this texture, resizing it; false (texture unchanged) when
-  // the bytes are not an image.
-  bool loadImage(std::span<const std::uint8_t> encoded);
+  // the bytes are not an image or the picture is over the size caps, and `why` then says which.
+  bool loadImage(std::span<const std::uint8_t> encoded, std::string* why = nullptr);
   std::uint64_t revision() const { return revision_; }
   void markChanged() { ++revision_; }
   std::string name;

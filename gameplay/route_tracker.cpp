@@ -4,15 +4,16 @@
 
 namespace {
 constexpr std::size_t kLegsBehind = 1;
-constexpr std::size_t kLegsAhead = 4;
+constexpr std::size_t kLegsAhead = 7;
 // Farther than this from the legs near the last place, the vehicle is looked for everywhere.
 constexpr float kLostDistance = 15;
 
-// Where on the leg from a to b (0 to 1) the point nearest p lies.
-float fractionAlong(const engine::Vec3& a, const engine::Vec3& b, const engine::Vec3& p) {
+// How far p is from the leg from a to b, and where on it (0 to 1) the nearest point lies.
+float distanceToLeg(const engine::Vec3& p, const engine::Vec3& a, const engine::Vec3& b, float& t) {
   const engine::Vec3 ab = b - a;
   const float length2 = glm::dot(ab, ab);
-  return length2 > 1e-8f ? engine::clamp01(glm::dot(p - a, ab) / length2) : 0.0f;
+  t = length2 > 1e-6f ? std::clamp(glm::dot(p - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+  return glm::length(p - (a + ab * t));
 }
 }  // namespace
 
@@ -25,8 +26,8 @@ RouteTracker::RouteTracker(std::vector<engine::Vec3> waypoints) : points_(std::m
 float RouteTracker::nearestOn(const engine::Vec3& position, std::size_t first, std::size_t last) {
   float nearest = 1e30f;
   for (std::size_t i = first; i <= last; ++i) {
-    const float t = fractionAlong(points_[i], points_[i + 1], position);
-    const float d = glm::length(glm::mix(points_[i], points_[i + 1], t) - position);
+    float t = 0;
+    const float d = distanceToLeg(position, points_[i], points_[i + 1], t);
     if (d < nearest) {
       nearest = d;
       leg_ = i;
@@ -46,6 +47,11 @@ float RouteTracker::locate(const engine::Vec3& position) {
   }
   located_ = true;
   return nearestOn(position, 0, lastLeg);
+}
+
+void RouteTracker::restart() {
+  leg_ = 0;
+  along_ = 0;
 }
 
 std::size_t RouteTracker::legAt(float along) const {

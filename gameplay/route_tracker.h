@@ -19,8 +19,15 @@ class RouteTracker {
 
   // Finds the point of the route nearest `position` and returns how far `position` is from it.
   float locate(const engine::Vec3& position);
-  // Metres along the route to the point found last.
+  // Metres along the route to the point found last, and the leg it lies on.
   float along() const { return along_; }
+  std::size_t leg() const { return leg_; }
+  // Metres along the route to each waypoint.
+  const std::vector<float>& distances() const { return arc_; }
+  // Back to the start, for another lap of a round tour.
+  void restart();
+  // The vehicle was moved: the next look-up searches the whole route.
+  void forget() { located_ = false; }
 
   engine::Vec3 pointAt(float along) const;
   // The unit direction of the leg under `along`.

@@ -61,7 +61,7 @@ void VehicleRecovery::onFrame() {
     putBack(*vehicle, "it fell out of the land");
   } else {
     watch(*vehicle, engine::Time::frameDuration());
-    if (engine::Input::keyDown(kRecoverKey)) Recover();
+    if (engine::Input::keyDown(kRecoverKey) && buttonReachable()) Recover();
   }
   showButton(canRecover());
 }
@@ -112,6 +112,11 @@ void VehicleRecovery::putBack(engine::SceneObject& vehicle, const char* why) {
   stuckAnchor_ = pose.position;
   engine::Log::info("Vehicle put back on the route at " +
                     std::to_string(static_cast<int>(passed_)) + " m: " + why);
+}
+
+bool VehicleRecovery::buttonReachable() const {
+  const engine::SceneObject* holder = RecoverButton ? RecoverButton->parent() : nullptr;
+  return !holder || holder->activeInHierarchy();
 }
 
 void VehicleRecovery::showButton(bool shown) {

@@ -49,6 +49,9 @@ class VehicleRecovery : public engine::Component {
   bool fallen(const engine::Vec3& position) const;
   void putBack(engine::SceneObject& vehicle, const char* why);
   void showButton(bool shown);
+  // The key does what the button does, and nothing while the HUD hides the controls that hold
+  // the button (a pause dialog over the open world, whose vehicle is not held still).
+  bool buttonReachable() const;
 
   engine::Ref<engine::SceneObject> vehicle_;
   engine::Ref<engine::HeightfieldCollider> ground_;

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "engine/log.h"
+#include "platform/store/data_folder.h"
+#include "platform/store/store_notice.h"
 
 namespace engine {
 
@@ -33,7 +35,10 @@ Runtime::Runtime(RuntimeConfig config)
   g_current = this;
   kept_ = std::make_unique<Scene>("KeptAcrossLoads");
   kept_->live_ = true;
+  DataFolder(dataDir_).removeStaleTemporaries();
   preferences_ = openPreferenceStore(dataDir_);
+  if (const std::string notice = preferences_->playerNotice(); !notice.empty())
+    showStoreNotice(*kept_, notice);
 }
 
 Runtime::~Runtime() {
@@ -112,6 +117,8 @@ void Runtime::frame(float realDuration) {
   processLoads();
   processDestroys();
   for (auto& s : services_) s->endOfFrame();
+  // The frame's writes become durable together: one disk flush, however many the frame made.
+  preferences_->commitFrame();
   endInputFrame();
   if (registryHasGaps_) compactRegistry();
   if (quitRequested_) applicationQuit();
@@ -141,6 +148,8 @@ void Runtime::applicationQuit() {
     Component* c = registry_[i];
     if (c && !c->destroyed_) guarded(*c, "quit callback", [c] { c->onApplicationQuit(); });
   }
+  // What the quit callbacks wrote is durable before the process can end.
+  preferences_->flush();
 }
 
 void Runtime::beginFrame(float realDuration) {

@@ -9,8 +9,9 @@ std::shared_ptr<engine::Texture> load(const std::string& filePath, const std::st
   if (filePath.empty() || !engine::Files::exists(filePath)) return nullptr;
   const auto bytes = engine::Files::readBytes(filePath);
   auto texture = std::make_shared<engine::Texture>(2, 2);
-  if (!bytes || !texture->loadImage(*bytes)) {
-    engine::Log::error(logPrefix + "Cached picture is not a PNG or JPEG: " + filePath);
+  std::string why = "cannot be read";
+  if (!bytes || !texture->loadImage(*bytes, &why)) {
+    engine::Log::error(logPrefix + "Cached picture refused (" + why + "): " + filePath);
     return nullptr;
   }
   return texture;

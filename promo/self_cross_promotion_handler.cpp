@@ -29,6 +29,7 @@ void SelfCrossPromotionHandler::cardFilled(const AppItem* chosen, bool pictureSh
     return;
   }
   if (Description) Description->text = chosen->AppTitle;
-  // A card filled from the cache alone downloads nothing, yet it has a game to show.
-  if (pictureShown) show(AdsCrossPro, true);
+  // The panel follows the picture, whether it came from this start's download or from the
+  // cache: a picture that downloaded but does not decode leaves no empty card behind.
+  show(AdsCrossPro, pictureShown);
 }

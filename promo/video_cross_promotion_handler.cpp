@@ -49,6 +49,11 @@ void VideoCrossPromotionHandler::subscribePlayers() {
     CrossPromoVideoPlayer->addPreparedListener([self](engine::VideoPlayer& p) {
       if (self) self->HomePlayerPrepared(p);
     });
+    // A cached video that cannot be played: the panel must not go on naming and linking a game
+    // it cannot show.
+    CrossPromoVideoPlayer->addErrorListener([self](engine::VideoPlayer&, const std::string&) {
+      if (self && !self->homeShowsHouse_) self->showHouseOnHome();
+    });
   }
   if (FullScreenPromoPlayer) {
     // The end (or a file that cannot be played) is noted here and handled by the frame step,
@@ -111,12 +116,13 @@ void VideoCrossPromotionHandler::UpdateHomeCrossPromotion() {
     id = item.Id;
   }
   if (chosen && isVideoCached(*chosen)) {
+    setText(HomeAdGameNameText, _currentDesc->Items[static_cast<std::size_t>(*chosen)].AppTitle);
+    homeSlot_.set(HomePlayButton.get(), getBtnAction(id));
+    homeShowsHouse_ = false;
     if (CrossPromoVideoPlayer) {
       CrossPromoVideoPlayer->setFile(VideoCrossPromoUtils::GetVideoPath(*chosen));
       CrossPromoVideoPlayer->prepare();
     }
-    setText(HomeAdGameNameText, _currentDesc->Items[static_cast<std::size_t>(*chosen)].AppTitle);
-    homeSlot_.set(HomePlayButton.get(), getBtnAction(id));
   } else {
     showHouseOnHome();
   }
@@ -124,6 +130,7 @@ void VideoCrossPromotionHandler::UpdateHomeCrossPromotion() {
 }
 
 void VideoCrossPromotionHandler::showHouseOnHome() {
+  homeShowsHouse_ = true;
   if (CrossPromoVideoPlayer && PellowVideo) {
     CrossPromoVideoPlayer->setClip(PellowVideo);
     CrossPromoVideoPlayer->prepare();

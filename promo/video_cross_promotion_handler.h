@@ -120,4 +120,5 @@ class VideoCrossPromotionHandler : public engine::Component {
   ButtonSlot loadingSlot_;
   ButtonSlot surfaceSlot_;
   bool fullScreenEnded_ = false;
+  bool homeShowsHouse_ = false;
 };

@@ -6,9 +6,9 @@ packages=(
   g++ cmake ninja-build pkg-config ccache ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
-  libstb-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libtweeny-dev
+  libstb-dev libpng-dev libjpeg62-turbo-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libtweeny-dev
   libfmt-dev libcli11-dev libsdl2-dev libopenal-dev libepoxy-dev libimgui-dev
-  libgl1-mesa-dri libegl1 xvfb xdotool fonts-dejavu-core dpkg-dev
+  libgl1-mesa-dri libegl1 xvfb xdotool fonts-dejavu-core dpkg-dev clang libclang-rt-14-dev
 )
 
 missing=()

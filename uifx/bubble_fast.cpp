@@ -4,6 +4,7 @@
 
 void BubbleFast::onEnabled() {
   _thisRect = object().component<engine::UiRect>();
+  restScale_ = transform().localScale();
   StartBubbleEffect();
 }
 
@@ -20,15 +21,20 @@ void BubbleFast::StopBubbleEffect() {
   // Every animation of the game, not only this widget's: a pulse cut short must not leave any
   // widget half-scaled.
   engine::Tweens::killAll(true);
+  // Completing a shrink leaves the widget 5 % small; shown again, it would start from there.
+  transform().setLocalScale(restScale_);
 }
 
+// Growing back to the rest scale, not by 5 % of the shrunk one, so that pulses never add up: a
+// widget pulsing for minutes keeps its size.
 void BubbleFast::RepeatMethod() {
   const float half = BubbleSpeed * 0.5f;
   engine::Ref<engine::SceneObject> self(object());
-  engine::Tweens::localScale(object(), transform().localScale() * 0.95f, half)
+  const engine::Vec3 rest = restScale_;
+  engine::Tweens::localScale(object(), rest * 0.95f, half)
       .unscaled()
-      .onComplete([self, half] {
+      .onComplete([self, rest, half] {
         if (engine::SceneObject* o = self.get())
-          engine::Tweens::localScale(*o, o->transform().localScale() * 1.05f, half).unscaled();
+          engine::Tweens::localScale(*o, rest, half).unscaled();
       });
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/math.h"
 #include "engine/ui.h"
 
-// A breathing pulse: every `BubbleSpeed` seconds the widget shrinks by 5 % and grows back by 5 %.
+// A breathing pulse: every `BubbleSpeed` seconds the widget shrinks by 5 % and grows back to the
+// scale it had when the pulse was enabled.
 class BubbleFast : public engine::Component {
  public:
   float BubbleSpeed = 1.2f;
@@ -14,4 +16,7 @@ class BubbleFast : public engine::Component {
   void StartBubbleEffect();
   void StopBubbleEffect();
   void RepeatMethod();
+
+ private:
+  engine::Vec3 restScale_{1, 1, 1};
 };

@@ -78,7 +78,7 @@ void addRouteProgress(SceneObject& canvas, VehicleFinder vehicle, std::vector<en
   icon(back, "Finish", Icon::Flag, {hud::kRoute.size.x / 2 - 36, 0}, {40, 40});
   auto& progress = back.addComponent<RouteProgress>();
   progress.vehicle = std::move(vehicle);
-  progress.waypoints = std::move(route);
+  progress.route = RouteTracker(std::move(route));
   progress.bar = &bar;
 }
 

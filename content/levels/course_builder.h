@@ -57,6 +57,8 @@ class CourseBuilder {
   // Pieces the land does not meet (bridges, platforms) end a stretch of land-shaping road.
   void breakLand();
   void settleRoadBeds();
+  // The point of the centreline so far `distance` back from its end.
+  RibbonSample pointBack(float distance) const;
   void addPart(std::function<void(engine::SceneObject&)> part);
   void beginPiece(const char* what);
   void startArea();

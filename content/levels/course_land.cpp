@@ -23,6 +23,8 @@ constexpr float kRoadReach = 50.0f;
 constexpr float kHills = 4.0f;
 constexpr float kRipples = 0.1f;
 constexpr float kBankSlope = kLandSlope;
+// How far past its bed a stream's or pit's banks may still cut into the land.
+constexpr float kHollowReach = 60.0f;
 constexpr float kUnderDeck = 0.2f;
 
 float smooth(float from, float to, float x) {
@@ -179,16 +181,17 @@ float carveCreek(const Creek& creek, Vec2 p, float h) {
 }
 
 float carvePit(const Pit& pit, Vec2 p, float h) {
+  constexpr float kWander = 1.5f;
   const Vec2 d = p - pit.centre;
   const float along = std::abs(glm::dot(d, pit.along)) - pit.halfLength;
   const float across = std::abs(pit.along.x * d.y - pit.along.y * d.x) - pit.halfWidth;
   float outside = std::max(along, across);
+  if (pit.bankSlope >= 1) return std::min(h, bank(pit.floor, outside, pit.bankSlope));
   // Gentle banks round off at the corners and wander a little, as a pond's do; a sheer pit
   // keeps its square edge.
-  if (pit.bankSlope < 1) {
-    outside = glm::length(glm::max(Vec2{along, across}, Vec2{0, 0})) + std::min(outside, 0.0f);
-    outside += 1.5f * glm::simplex(p / 9.0f) * smooth(0, 2, outside);
-  }
+  outside = glm::length(glm::max(Vec2{along, across}, Vec2{0, 0})) + std::min(outside, 0.0f);
+  if (bank(pit.floor, outside - kWander, pit.bankSlope) >= h) return h;
+  outside += kWander * glm::simplex(p / 9.0f) * smooth(0, 2, outside);
   return std::min(h, bank(pit.floor, outside, pit.bankSlope));
 }
 
@@ -200,6 +203,30 @@ float carveNear(const Hollow& hollow, float reach, const Carve& carve, Vec2 p, f
   const float carved = carve(hollow, p, h);
   if (glm::length(road - hollow.centre) < reach) return carved;
   return glm::mix(h, carved, smooth(kShoulder, kShoulder + 15, edge));
+}
+
+// Carves a hollow into the grid points it can reach: those within `reach` (across its own
+// line, along it) of its middle, turned by `along`.
+template <typename Hollow, typename Carve>
+void carveAround(LandGrid& grid, const RoadPull& pull, const Hollow& hollow, float own,
+                 const Carve& carve, Vec2 reach) {
+  const Vec2 across{hollow.along.y, -hollow.along.x};
+  const Vec2 half = glm::abs(across) * reach.x + glm::abs(hollow.along) * reach.y;
+  const int c0 =
+      std::max(0, static_cast<int>((hollow.centre.x - half.x - grid.corner.x) / grid.cell));
+  const int c1 =
+      std::min(grid.columns - 1,
+               static_cast<int>((hollow.centre.x + half.x - grid.corner.x) / grid.cell) + 1);
+  const int r0 =
+      std::max(0, static_cast<int>((hollow.centre.y - half.y - grid.corner.y) / grid.cell));
+  const int r1 = std::min(
+      grid.rows - 1, static_cast<int>((hollow.centre.y + half.y - grid.corner.y) / grid.cell) + 1);
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) {
+      const auto k = static_cast<std::size_t>(r * grid.columns + c);
+      grid.heights[k] = carveNear(hollow, own, carve, grid.point(c, r), grid.heights[k],
+                                  pull.nearest[k], pull.edge[k]);
+    }
 }
 
 float ridge(const LandGrid& grid, Vec2 p) {
@@ -237,14 +264,17 @@ ShapedLand shapeLand(const LandPlan& plan) {
       const float edge = std::min(pull.edge[k], bilinear(nearest, p));
       float h = bilinear(level, p) + ripples(p, edge);
       if (pull.edge[k] < kRoadReach) h = meetRoad(h, pull.bed[k], pull.edge[k]);
-      const Vec2 road = pull.nearest[k];
-      for (const Creek& creek : plan.creeks)
-        h = carveNear(creek, creek.halfWidth + 15, carveCreek, p, h, road, pull.edge[k]);
-      for (const Pit& pit : plan.pits)
-        h = carveNear(pit, pit.halfLength + 10, carvePit, p, h, road, pull.edge[k]);
-      grid.heights[k] = h + ridge(grid, p);
+      grid.heights[k] = h;
       land.roadClearance.heights[k] = edge;
     }
+  for (const Creek& creek : plan.creeks)
+    carveAround(grid, pull, creek, creek.halfWidth + 15, carveCreek,
+                Vec2{creek.halfLength, creek.halfWidth} + Vec2{kHollowReach, kHollowReach});
+  for (const Pit& pit : plan.pits)
+    carveAround(grid, pull, pit, pit.halfLength + 10, carvePit,
+                Vec2{pit.halfWidth, pit.halfLength} + Vec2{kHollowReach, kHollowReach});
+  for (int r = 0; r < grid.rows; ++r)
+    for (int c = 0; c < grid.columns; ++c) grid.at(c, r) += ridge(grid, grid.point(c, r));
   return land;
 }
 

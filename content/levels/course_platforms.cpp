@@ -131,17 +131,60 @@ void CourseBuilder::lift(float height) {
   addGuardRails(raised, spec_.width);
 }
 
+namespace {
+
+// What every shaking platform of a row is made of: its solid deck, its look and its ram.
+struct ShakerParts {
+  std::shared_ptr<engine::Mesh> solid;
+  std::shared_ptr<engine::Mesh> seen;
+  std::shared_ptr<engine::Mesh> rod;
+};
+
+ShakerParts shakerParts(float width, float height) {
+  return {bevelledDeck(kShakerLength, width, height),
+          art::lazyMesh("ShakerDeck",
+                        [width, height] {
+                          return art::platformDeck(width, kShakerLength, kShakerChamfer, height);
+                        }),
+          art::lazyMesh("RamRod", [] { return art::ramRod(kPoolDepth); })};
+}
+
+// The platform of the row's leg `index` (from 1), each with its own speed and phase.
+ShakingPlatform& buildShaker(engine::SceneObject& group, const RibbonSample& leg, int index,
+                             float width, float height, const ShakerParts& parts) {
+  engine::SceneObject& platform = group.createChild("Shaker");
+  platform.transform().setLocalPosition(leg.centre - engine::Vec3{0, height * 0.5f, 0});
+  platform.transform().setLocalRotation(headingRotation(leg.yaw));
+  deckPiece(platform, Surface::Platform, parts.solid, parts.seen)
+      .component<engine::MeshRenderer>()
+      ->material = paintedMaterial(true);
+  look(platform, {0, -kPlatformThickness, 0}, parts.rod);
+  platformRails(platform, kShakerLength, width);
+  auto& shaker = platform.addComponent<ShakingPlatform>();
+  shaker.ShakingHeight = height;
+  shaker.ShakingSpeed = 0.5f + 0.13f * static_cast<float>(index % 4);
+  shaker.PhaseOffset = std::fmod(0.2f + 0.37f * static_cast<float>(index), 1.0f);
+  return shaker;
+}
+
+}  // namespace
+
+RibbonSample CourseBuilder::pointBack(float distance) const {
+  RibbonSample at = plan_.centreline.back();
+  float back = 0;
+  for (auto it = plan_.centreline.rbegin(); it + 1 != plan_.centreline.rend() && back < distance;
+       ++it) {
+    back += glm::length(it->centre - (it + 1)->centre);
+    at = *(it + 1);
+  }
+  return at;
+}
+
 void CourseBuilder::shaking(int count, float height) {
   beginPiece("Shaking");
   const RibbonSample entry = cursor_;
   // The switch: across the road some way back, so the platforms are moving on arrival.
-  RibbonSample lead = plan_.centreline.back();
-  float back = 0;
-  for (auto it = plan_.centreline.rbegin(); it + 1 != plan_.centreline.rend() && back < kSwitchLead;
-       ++it) {
-    back += glm::length(it->centre - (it + 1)->centre);
-    lead = *(it + 1);
-  }
+  const RibbonSample lead = pointBack(kSwitchLead);
   const float width = std::min(spec_.width, 6.0f);
   const engine::Vec3 forward = forwardOf(entry.yaw);
   const float pitch = kShakerLength + kShakerGap;
@@ -151,22 +194,16 @@ void CourseBuilder::shaking(int count, float height) {
                                               kShakerLength * 0.5f),
                     entry.yaw});
   addRoute(legs, std::clamp(2.0f / height, 3.0f, 8.0f));
-  auto deck = bevelledDeck(kShakerLength, width, height);
-  auto deckLook = art::lazyMesh("ShakerDeck", [width, height] {
-    return art::platformDeck(width, kShakerLength, kShakerChamfer, height);
-  });
-  auto rod = art::lazyMesh("RamRod", [] { return art::ramRod(kPoolDepth); });
+  const ShakerParts parts = shakerParts(width, height);
   const float roadWidth = spec_.width;
   const float span = pitch * static_cast<float>(count);
-  Pit pool;
   const engine::Vec3 poolMiddle = entry.centre + forward * (span * 0.5f);
-  pool.centre = {poolMiddle.x, poolMiddle.z};
-  pool.along = {forward.x, forward.z};
-  pool.halfLength = span * 0.5f;
-  pool.halfWidth = width * 0.5f + 1.0f;
-  pool.floor = entry.centre.y - kPoolDepth;
-  pool.water = kPoolWater;
-  plan_.land.pits.push_back(pool);
+  plan_.land.pits.push_back({.centre = {poolMiddle.x, poolMiddle.z},
+                             .along = {forward.x, forward.z},
+                             .halfLength = span * 0.5f,
+                             .halfWidth = width * 0.5f + 1.0f,
+                             .floor = entry.centre.y - kPoolDepth,
+                             .water = kPoolWater});
   addPart([=](engine::SceneObject& group) {
     auto& shakeSwitch = group.createChild("ShakingSwitch").addComponent<ShakingSwitch>();
     shakeSwitch.transform().setLocalPosition(lead.centre + engine::Vec3{0, 1.0f, 0});
@@ -174,25 +211,11 @@ void CourseBuilder::shaking(int count, float height) {
     auto& trigger = shakeSwitch.object().addComponent<engine::BoxCollider>();
     trigger.setSize({roadWidth, 2.0f, 1.0f});
     trigger.setTrigger(true);
-    for (int i = 1; i < static_cast<int>(legs.size()); ++i) {
-      engine::SceneObject& platform = group.createChild("Shaker");
-      platform.transform().setLocalPosition(legs[i].centre - engine::Vec3{0, height * 0.5f, 0});
-      platform.transform().setLocalRotation(headingRotation(entry.yaw));
-      deckPiece(platform, Surface::Platform, deck, deckLook)
-          .component<engine::MeshRenderer>()
-          ->material = paintedMaterial(true);
-      look(platform, {0, -kPlatformThickness, 0}, rod);
-      platformRails(platform, kShakerLength, width);
-      auto& shaker = platform.addComponent<ShakingPlatform>();
-      shaker.ShakingHeight = height;
-      shaker.ShakingSpeed = 0.5f + 0.13f * static_cast<float>(i % 4);
-      shaker.PhaseOffset = std::fmod(0.2f + 0.37f * static_cast<float>(i), 1.0f);
-      shakeSwitch.platforms.emplace_back(&shaker);
-    }
-    const engine::Quat turn = headingRotation(entry.yaw);
+    for (int i = 1; i < static_cast<int>(legs.size()); ++i)
+      shakeSwitch.platforms.emplace_back(&buildShaker(group, legs[i], i, width, height, parts));
     const float floor = entry.centre.y - kPoolDepth;
     boxPiece(group, Surface::Water, {poolMiddle.x, floor - 0.03f, poolMiddle.z},
-             {width + 2, 0.1f, span}, turn);
+             {width + 2, 0.1f, span}, headingRotation(entry.yaw));
   });
   cursor_.centre = entry.centre + forward * (kShakerGap + span);
   breakLand();

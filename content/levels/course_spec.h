@@ -17,6 +17,10 @@
 //   H<count>/<height>            shaking platforms in a row
 namespace content {
 
+// The steepest slope a road may have anywhere, in degrees: every garage vehicle climbs it from a
+// standstill. Ramps ease in and out, so their middle is one and a half times their mean slope.
+inline constexpr float kSteepestRoadDegrees = 17.0f;
+
 struct Piece {
   char kind = 'S';
   std::vector<float> values;

@@ -71,7 +71,9 @@ void SdlInput::handle(const SDL_Event& event) {
       open_ = false;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseEverything();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+          event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        onFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -128,11 +130,15 @@ void SdlInput::onKey(const SDL_KeyboardEvent& key, bool down) {
   if (down && !key.repeat && sym == SDLK_F3) fps_ = true;
   if (key.repeat) return;
   if (const int code = engineKeyCode(sym)) setKey(code, down);
-  const Uint8* held = SDL_GetKeyboardState(nullptr);
-  const bool left = held[SDL_SCANCODE_LEFT] || held[SDL_SCANCODE_A];
-  const bool right = held[SDL_SCANCODE_RIGHT] || held[SDL_SCANCODE_D];
-  const bool back = held[SDL_SCANCODE_DOWN] || held[SDL_SCANCODE_S];
-  const bool ahead = held[SDL_SCANCODE_UP] || held[SDL_SCANCODE_W];
+  if (key.keysym.scancode < SDL_NUM_SCANCODES) heldKeys_.set(key.keysym.scancode, down);
+  // By place on the keyboard, so that the letter keys under the same fingers drive on any layout.
+  const auto held = [this](SDL_Scancode arrow, SDL_Scancode letter) {
+    return heldKeys_.test(arrow) || heldKeys_.test(letter);
+  };
+  const bool left = held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
+  const bool right = held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D);
+  const bool back = held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S);
+  const bool ahead = held(SDL_SCANCODE_UP, SDL_SCANCODE_W);
   if (down && (left || right || back || ahead || sym == SDLK_SPACE))
     engine::Input::noteDevice(engine::InputDevice::Keyboard);
   horizontal_.setKeys(left, right);
@@ -149,7 +155,7 @@ void SdlInput::onMouseButton(const SDL_MouseButtonEvent& button, bool down) {
     else if (!pointerTaken_ || !pointerTaken_())
       engine::Pointer::down(0, point);
   } else if (button.button == SDL_BUTTON_RIGHT) {
-    setKey(Keys::kMouseSecondary, down);
+    mouseLooking_ = down;
   } else if (button.button == SDL_BUTTON_MIDDLE) {
     setKey(Keys::kMouseMiddle, down);
   }
@@ -176,6 +182,7 @@ void SdlInput::onFinger(const SDL_TouchFingerEvent& finger) {
 }
 
 void SdlInput::onPadButton(const SDL_ControllerButtonEvent& button, bool down) {
+  if (!focused_) return;
   if (down) engine::Input::noteDevice(engine::InputDevice::Gamepad);
   switch (button.button) {
     case SDL_CONTROLLER_BUTTON_A:
@@ -195,10 +202,17 @@ void SdlInput::onPadButton(const SDL_ControllerButtonEvent& button, bool down) {
   }
 }
 
+void SdlInput::onFocus(bool gained) {
+  focused_ = gained;
+  if (!gained) releaseEverything();
+}
+
 void SdlInput::releaseEverything() {
   engine::Pointer::cancelAll();
   horizontal_.reset();
   vertical_.reset();
+  heldKeys_.reset();
+  mouseLooking_ = false;
   for (int code : {Keys::kSpace, Keys::kMousePrimary, Keys::kMouseSecondary, Keys::kMouseMiddle,
                    Keys::kUpArrow, Keys::kDownArrow, Keys::kLeftArrow, Keys::kRightArrow,
                    static_cast<int>('w'), static_cast<int>('a'), static_cast<int>('s'),
@@ -207,6 +221,7 @@ void SdlInput::releaseEverything() {
 }
 
 float SdlInput::padAxis(SDL_GameControllerAxis axis) const {
+  if (!focused_) return 0;
   float strongest = 0;
   for (const auto& [id, pad] : pads_)
     strongest = dominant(strongest, SDL_GameControllerGetAxis(pad, axis) / 32767.0f);
@@ -239,6 +254,19 @@ void SdlInput::writeAxes(float frameSeconds) {
   if (mouseYWriter_.shouldWrite(look.y != 0)) setAxis("Mouse Y", look.y);
   if (wheelWriter_.shouldWrite(wheel_ != 0))
     setAxis("Mouse ScrollWheel", wheel_ * kMouseAxisPerPixel);
+  writeLookKey();
+}
+
+// The chase camera looks around while the secondary key is held: the right mouse button, or the
+// right stick out of its dead zone. Written only when that changes, so a scenario typed into the
+// console can hold the key too.
+void SdlInput::writeLookKey() {
+  const bool stickLooking =
+      padAxis(SDL_CONTROLLER_AXIS_RIGHTX) != 0 || padAxis(SDL_CONTROLLER_AXIS_RIGHTY) != 0;
+  const bool held = mouseLooking_ || stickLooking;
+  if (held == lookKeyHeld_) return;
+  lookKeyHeld_ = held;
+  setKey(Keys::kMouseSecondary, held);
 }
 
 }  // namespace desktop

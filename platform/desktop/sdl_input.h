@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <bitset>
 #include <functional>
 #include <map>
 #include <utility>
@@ -40,13 +41,21 @@ class SdlInput {
   void onMouseButton(const SDL_MouseButtonEvent& button, bool down);
   void onFinger(const SDL_TouchFingerEvent& finger);
   void onPadButton(const SDL_ControllerButtonEvent& button, bool down);
+  void onFocus(bool gained);
   void releaseEverything();
   void writeAxes(float frameSeconds);
+  void writeLookKey();
   engine::Vec2 toReference(engine::Vec2 windowPoint) const;
   float padAxis(SDL_GameControllerAxis axis) const;
 
   GlWindow& window_;
   bool open_ = true;
+  // A window without the focus hears no key going up, so keys are held as their events said
+  // and all let go when the focus goes; meanwhile the pads count as at rest.
+  bool focused_ = true;
+  std::bitset<SDL_NUM_SCANCODES> heldKeys_;
+  bool mouseLooking_ = false;
+  bool lookKeyHeld_ = false;
   RampedAxis horizontal_;
   RampedAxis vertical_;
   AxisWriter horizontalWriter_, verticalWriter_, mouseXWriter_, mouseYWriter_, wheelWriter_;

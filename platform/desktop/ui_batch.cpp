@@ -41,8 +41,8 @@ UiBatch::UiBatch() {
   glGenBuffers(1, &vertexBuffer_);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  static_assert(sizeof(UiVertex) == 19 * sizeof(float));
-  describeFloatAttributes({2, 2, 4, 2, 2, 3, 4});
+  static_assert(sizeof(UiVertex) == 23 * sizeof(float));
+  describeFloatAttributes({2, 2, 4, 2, 2, 3, 4, 4});
   glBindVertexArray(0);
   sampler_ = makeSampler(GL_LINEAR);
   mipSampler_ = makeSampler(GL_LINEAR_MIPMAP_LINEAR);

@@ -21,6 +21,9 @@ struct UiVertex {
   float localX = 0, localY = 0, halfWidth = 0, halfHeight = 0;
   float radius = 0, softness = 0, outlineWidth = 0;
   float outlineR = 0, outlineG = 0, outlineB = 0, outlineA = 0;
+  // A shadow's caster: where it lies from the shadow's centre, its corner radius, and 1 when
+  // there is one; the shadow is left out under it.
+  float holeX = 0, holeY = 0, holeRadius = 0, hasHole = 0;
 };
 
 // Collects widget quads in drawing order and draws each run of quads that share a program and

@@ -134,8 +134,9 @@ void UiRenderer::drawShadow(const UiElement& element, const Vec4& area,
                             const engine::ImageStyle& style, float alpha) {
   Quad quad{{area.x + style.shadowOffset.x, area.y + style.shadowOffset.y, area.z, area.w}};
   quad.bottom = quad.top = {0, 0, 0, style.shadowOpacity * alpha * alpha};
+  const Caster caster{-style.shadowOffset, std::min({style.cornerRadius, area.z / 2, area.w / 2})};
   shape(element, quad, style.cornerRadius + style.shadowBlur * 0.5f,
-        style.shadowBlur * 0.5f * pixelScale(element), engine::ImageStyle{});
+        style.shadowBlur * 0.5f * pixelScale(element), engine::ImageStyle{}, &caster);
 }
 
 void UiRenderer::drawRawImage(const UiElement& element, const engine::RawImage& raw) {
@@ -228,31 +229,81 @@ void UiRenderer::textured(const UiElement& element, const Quad& quad, GLuint tex
 }
 
 void UiRenderer::shape(const UiElement& element, const Quad& quad, float radius, float softness,
-                       const engine::ImageStyle& style) {
+                       const engine::ImageStyle& style, const Caster* caster) {
   const float outlineAlpha = style.outlineWidth > 0 ? style.outlineColor.a * element.alpha : 0;
   if (quad.bottom.a <= 0 && quad.top.a <= 0 && outlineAlpha <= 0) return;
-  const float scale = pixelScale(element);
-  const Vec2 half{quad.area.z / 2, quad.area.w / 2};
+  const float scale = std::max(pixelScale(element), 1e-3f);
+  ShapeOutline edge{quad,
+                    {quad.area.x + quad.area.z / 2, quad.area.y + quad.area.w / 2},
+                    std::min({radius, quad.area.z / 2, quad.area.w / 2}) * scale,
+                    softness,
+                    style.outlineWidth * scale,
+                    style.outlineColor,
+                    outlineAlpha,
+                    scale,
+                    caster};
   // The quad reaches past the shape by its soft edge, so the edge is not cut off.
-  const float reach = softness / std::max(scale, 1e-3f) + 1;
-  Quad grown = quad;
-  grown.area = {quad.area.x - reach, quad.area.y - reach, quad.area.z + 2 * reach,
-                quad.area.w + 2 * reach};
-  auto v = corners(element, grown);
-  const Vec2 signs[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-  const float r = std::min({radius, half.x, half.y}) * scale;
+  const float reach = softness / scale + 1;
+  const Vec4 a{quad.area.x - reach, quad.area.y - reach, quad.area.z + 2 * reach,
+               quad.area.w + 2 * reach};
+  // Only a band along the edge needs the shape worked out per pixel: the middle is one colour,
+  // and a shadow's middle is hidden by what casts it (but for its rounded corners).
+  const float band = (std::max(edge.radius, edge.outlineWidth) + softness) / scale + 2;
+  Vec4 middle{a.x + band, a.y + band, a.z - 2 * band, a.w - 2 * band};
+  if (caster) {
+    const float corner = caster->radius + 1;
+    middle = {quad.area.x + caster->offset.x + corner, quad.area.y + caster->offset.y + corner,
+              quad.area.z - 2 * corner, quad.area.w - 2 * corner};
+  }
+  const bool inside = middle.z > 0 && middle.w > 0 && middle.x >= a.x && middle.y >= a.y &&
+                      middle.x + middle.z <= a.x + a.z && middle.y + middle.w <= a.y + a.w;
+  if (!inside) {
+    shapePiece(element, edge, a);
+    return;
+  }
+  const float top = middle.y + middle.w, right = middle.x + middle.z;
+  shapePiece(element, edge, {a.x, a.y, a.z, middle.y - a.y});
+  shapePiece(element, edge, {a.x, top, a.z, a.y + a.w - top});
+  shapePiece(element, edge, {a.x, middle.y, middle.x - a.x, middle.w});
+  shapePiece(element, edge, {right, middle.y, a.x + a.z - right, middle.w});
+  if (caster) return;
+  Quad fill{middle};
+  fill.bottom = edge.colourAt(middle.y);
+  fill.top = edge.colourAt(top);
+  flat(element, fill);
+}
+
+engine::Color UiRenderer::ShapeOutline::colourAt(float y) const {
+  return engine::lerp(quad.bottom, quad.top, (y - quad.area.y) / quad.area.w);
+}
+
+void UiRenderer::shapePiece(const UiElement& element, const ShapeOutline& edge, const Vec4& piece) {
+  Quad part{piece};
+  part.bottom = edge.colourAt(piece.y);
+  part.top = edge.colourAt(piece.y + piece.w);
+  auto v = corners(element, part);
+  const Vec2 local[4] = {{piece.x, piece.y},
+                         {piece.x + piece.z, piece.y},
+                         {piece.x + piece.z, piece.y + piece.w},
+                         {piece.x, piece.y + piece.w}};
   for (std::size_t i = 0; i < 4; ++i) {
-    v[i].localX = signs[i].x * (half.x + reach) * scale;
-    v[i].localY = signs[i].y * (half.y + reach) * scale;
-    v[i].halfWidth = half.x * scale;
-    v[i].halfHeight = half.y * scale;
-    v[i].radius = r;
-    v[i].softness = softness;
-    v[i].outlineWidth = style.outlineWidth * scale;
-    v[i].outlineR = style.outlineColor.r;
-    v[i].outlineG = style.outlineColor.g;
-    v[i].outlineB = style.outlineColor.b;
-    v[i].outlineA = outlineAlpha;
+    v[i].localX = (local[i].x - edge.centre.x) * edge.scale;
+    v[i].localY = (local[i].y - edge.centre.y) * edge.scale;
+    v[i].halfWidth = edge.quad.area.z / 2 * edge.scale;
+    v[i].halfHeight = edge.quad.area.w / 2 * edge.scale;
+    v[i].radius = edge.radius;
+    v[i].softness = edge.softness;
+    v[i].outlineWidth = edge.outlineWidth;
+    v[i].outlineR = edge.outline.r;
+    v[i].outlineG = edge.outline.g;
+    v[i].outlineB = edge.outline.b;
+    v[i].outlineA = edge.outlineAlpha;
+    if (edge.caster) {
+      v[i].holeX = edge.caster->offset.x * edge.scale;
+      v[i].holeY = edge.caster->offset.y * edge.scale;
+      v[i].holeRadius = edge.caster->radius * edge.scale;
+      v[i].hasHole = 1;
+    }
   }
   batch_.add(UiProgram::Shape, 0, v);
 }

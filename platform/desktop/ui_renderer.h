@@ -47,9 +47,28 @@ class UiRenderer {
   void flat(const engine::UiElement& element, const Quad& quad);
   void textured(const engine::UiElement& element, const Quad& quad, GLuint texture,
                 UiProgram program);
-  // A rounded rectangle; a softness of a few pixels or more makes it a shadow.
+  // What casts a shadow: where it lies from the shadow and its corner radius (reference pixels).
+  struct Caster {
+    engine::Vec2 offset;
+    float radius;
+  };
+  // A rounded rectangle; a softness of a few pixels or more makes it a shadow, left out under
+  // its caster.
   void shape(const engine::UiElement& element, const Quad& quad, float radius, float softness,
-             const engine::ImageStyle& style);
+             const engine::ImageStyle& style, const Caster* caster = nullptr);
+  // What every piece of one rounded rectangle shares; lengths in window pixels.
+  struct ShapeOutline {
+    Quad quad;
+    engine::Vec2 centre;
+    float radius, softness, outlineWidth;
+    engine::Color outline;
+    float outlineAlpha;
+    float scale;  // window pixels per reference pixel
+    const Caster* caster;
+    engine::Color colourAt(float y) const;
+  };
+  void shapePiece(const engine::UiElement& element, const ShapeOutline& edge,
+                  const engine::Vec4& piece);
   std::array<UiVertex, 4> corners(const engine::UiElement& element, const Quad& quad) const;
   // Window pixels per reference pixel of the element, as its transforms scale it.
   float pixelScale(const engine::UiElement& element) const;

@@ -13,6 +13,7 @@ layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec2 aHalfSize;
 layout(location = 5) in vec3 aShape;
 layout(location = 6) in vec4 aOutline;
+layout(location = 7) in vec4 aHole;
 uniform vec2 uViewport;
 out vec2 vUv;
 out vec4 vColor;
@@ -20,6 +21,7 @@ out vec2 vLocal;
 flat out vec2 vHalfSize;
 flat out vec3 vShape;
 flat out vec4 vOutline;
+flat out vec4 vHole;
 void main() {
   vUv = aUv;
   vColor = aColor;
@@ -27,6 +29,7 @@ void main() {
   vHalfSize = aHalfSize;
   vShape = aShape;
   vOutline = aOutline;
+  vHole = aHole;
   gl_Position = vec4(aPosition.x / uViewport.x * 2.0 - 1.0, 1.0 - aPosition.y / uViewport.y * 2.0,
                      0.0, 1.0);
 }
@@ -63,20 +66,25 @@ void main() {
 }
 )";
 
-// A shadow is the same rounded rectangle with a wide soft edge and no outline.
+// A shadow is the same rounded rectangle with a wide soft edge and no outline, left out where its
+// caster (the hole) lies over it.
 const char* const kShapeFragment = R"(#version 330 core
 in vec4 vColor;
 in vec2 vLocal;
 flat in vec2 vHalfSize;
 flat in vec3 vShape;
 flat in vec4 vOutline;
+flat in vec4 vHole;
 out vec4 fragColor;
+float box(vec2 p, float radius) {
+  vec2 q = abs(p) - vHalfSize + radius;
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
 void main() {
-  float radius = vShape.x;
-  vec2 q = abs(vLocal) - vHalfSize + radius;
-  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+  float d = box(vLocal, vShape.x);
   float soft = vShape.y;
   float coverage = 1.0 - smoothstep(-soft, soft, d);
+  coverage *= vHole.w > 0.0 ? smoothstep(-0.5, 0.5, box(vLocal - vHole.xy, vHole.z)) : 1.0;
   // The outline blends into the fill by premultiplied colour, so a clear fill leaves a ring.
   float inside = vShape.z > 0.0 ? smoothstep(vShape.z - 0.5, vShape.z + 0.5, -d) : 1.0;
   vec4 mixed = mix(vec4(vOutline.rgb * vOutline.a, vOutline.a), vec4(vColor.rgb * vColor.a, vColor.a),

@@ -7,6 +7,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/settings.h"
+#include "platform/sim/remote_settings_document.h"
 
 namespace engine::sim {
 
@@ -27,24 +28,17 @@ void RemoteSettingsCache::loadSnapshot(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return;
   const auto size = std::filesystem::file_size(path, error);
-  if (error || size > kMaxDocumentBytes) {
+  if (error || size > RemoteSettingsDocument::kMaxBytes) {
     Log::warning("Remote settings ignored: the document is missing or too large");
     return;
   }
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  if (auto document = parse(text.str()))
+  if (auto document = RemoteSettingsDocument::parse(text.str()))
     snapshot_ = std::move(*document);
   else
     Log::warning("Remote settings ignored: the document is not a JSON object");
-}
-
-std::optional<nlohmann::json> RemoteSettingsCache::parse(const std::string& text) {
-  if (text.size() > kMaxDocumentBytes) return std::nullopt;
-  auto document = nlohmann::json::parse(text, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) return std::nullopt;
-  return document;
 }
 
 const nlohmann::json* RemoteSettingsCache::find(const std::string& key) const {
@@ -53,7 +47,7 @@ const nlohmann::json* RemoteSettingsCache::find(const std::string& key) const {
 }
 
 bool RemoteSettingsCache::store(const std::string& text) {
-  return parse(text) && Files::writeAtomically(kCacheName, text);
+  return RemoteSettingsDocument::parse(text) && Files::writeAtomically(kCacheName, text);
 }
 
 void RemoteSettingsCache::beginFrame() {

@@ -18,7 +18,6 @@ namespace engine::sim {
 class RemoteSettingsCache : public Service {
  public:
   static constexpr const char* kCacheName = "RemoteSettings.json";
-  static constexpr std::size_t kMaxDocumentBytes = 256 * 1024;
 
   explicit RemoteSettingsCache(Runtime& runtime);
   static RemoteSettingsCache& get();
@@ -31,7 +30,6 @@ class RemoteSettingsCache : public Service {
   void beginFrame() override;
 
  private:
-  static std::optional<nlohmann::json> parse(const std::string& text);
   void loadSnapshot(const std::filesystem::path& path);
 
   std::filesystem::path cachePath_;

@@ -1,12 +1,15 @@
 #include "platform/store/data_folder.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -29,6 +32,20 @@ std::string printable(std::string_view text) {
 
 bool isTempName(std::string_view name) {
   return name.starts_with(kTempPrefix) && name.ends_with(kTempSuffix);
+}
+
+// A writer's own temporaries are named after its process: a file of a process that no longer
+// runs can never be finished. Process numbers are reused, so age settles the rest.
+bool isStaleTemporary(const std::filesystem::directory_entry& entry) {
+  const std::string name = entry.path().filename().string();
+  if (!isTempName(name)) return false;
+  const std::string_view middle = std::string_view(name).substr(kTempPrefix.size());
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(middle.data(), middle.data() + middle.size(), pid);
+  if (error != std::errc() || pid <= 0 || (::kill(pid, 0) != 0 && errno == ESRCH)) return true;
+  std::error_code ec;
+  const auto written = entry.last_write_time(ec);
+  return !ec && std::filesystem::file_time_type::clock::now() - written > std::chrono::hours(1);
 }
 
 std::filesystem::path tempPathIn(const std::filesystem::path& root) {
@@ -153,6 +170,16 @@ std::vector<std::string> DataFolder::list() const {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::size_t DataFolder::removeStaleTemporaries() const {
+  std::size_t removed = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(root_, ec)) {
+    std::error_code removeError;
+    if (isStaleTemporary(entry) && std::filesystem::remove(entry.path(), removeError)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace engine

@@ -27,6 +27,9 @@ class DataFolder {
   bool writeAtomically(std::string_view name, std::span<const std::uint8_t> bytes) const;
   bool remove(std::string_view name) const;
   std::vector<std::string> list() const;
+  // Removes the temporary files a killed writer left behind: those of a process that is gone,
+  // and any older than an hour. A live writer's file stays. Returns how many went.
+  std::size_t removeStaleTemporaries() const;
 
  private:
   std::filesystem::path root_;

@@ -1,5 +1,7 @@
 #include "platform/store/sqlite_connection.h"
 
+#include <cctype>
+
 namespace engine::store {
 
 SqliteStatement& SqliteStatement::bind(int index, std::string_view text) {
@@ -57,17 +59,53 @@ void SqliteStatement::rewind() {
   sqlite3_clear_bindings(statement_.get());
 }
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
-  // The store is used from the main thread only, so SQLite's own mutexes buy nothing.
-  const int flags =
-      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-  const int code = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
+bool isDamage(const SqliteError& error) {
+  const int primary = error.code() & 0xFF;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+namespace {
+// A file name as an SQLite URI path: everything but plain characters percent-encoded.
+std::string uriOf(const std::filesystem::path& file, const char* query) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : file.native()) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xF];
+    }
+  }
+  return uri + query;
+}
+}  // namespace
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, SqliteAccess access) {
+  // The store is used from one thread per connection, so SQLite's own mutexes buy nothing.
+  int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+  std::string name = file.native();
+  if (access == SqliteAccess::ReadWrite) {
+    flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  } else {
+    flags |= SQLITE_OPEN_READONLY;
+  }
+  if (access == SqliteAccess::Immutable) {
+    flags |= SQLITE_OPEN_URI;
+    name = uriOf(file, "?immutable=1");
+  }
+  const int code = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   if (code != SQLITE_OK) {
     const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     sqlite3_close_v2(db_);
     db_ = nullptr;
     throw SqliteError(code, message);
   }
+  // The file may be damaged or not ours at all: its schema must not run functions with side
+  // effects (in views or triggers), and nothing it holds may turn the database's own checks off.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -107,6 +145,25 @@ void SqliteConnection::checkpoint() {
   if (code != SQLITE_OK) {
     fail(code);
   }
+}
+
+void SqliteConnection::leaveFileOnClose() {
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+std::string SqliteConnection::integrityProblem() {
+  // A few findings say enough; the rest would only repeat them.
+  SqliteStatement check = prepare("PRAGMA integrity_check(4)");
+  std::string findings;
+  while (check.step()) {
+    const std::string line = check.columnText(0);
+    if (line != "ok") findings += (findings.empty() ? "" : "; ") + line;
+  }
+  return findings;
+}
+
+void SqliteConnection::onCommit(int (*hook)(void*, sqlite3*, const char*, int), void* context) {
+  sqlite3_wal_hook(db_, hook, context);
 }
 
 void SqliteConnection::fail(int code) const {

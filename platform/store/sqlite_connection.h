@@ -51,11 +51,23 @@ class SqliteStatement {
   std::unique_ptr<sqlite3_stmt, Finalize> statement_;
 };
 
+// How a connection may use its file.
+enum class SqliteAccess {
+  ReadWrite,  // creates the file when it is missing
+  ReadOnly,   // still needs to share the write-ahead log's index with writers
+  Immutable,  // reads the main file alone, as if nothing could change it: for a folder nobody
+              // may write in, where even a reader cannot make the log's index
+};
+
+// Whether a failure means the file itself is damaged (or no database at all), rather than that
+// it cannot be reached right now.
+bool isDamage(const SqliteError& error);
+
 // One connection to a database file. Statements made by it must be destroyed before it.
 class SqliteConnection {
  public:
-  // Opens the file for reading and writing, creating it when it is missing.
-  explicit SqliteConnection(const std::filesystem::path& file);
+  explicit SqliteConnection(const std::filesystem::path& file,
+                            SqliteAccess access = SqliteAccess::ReadWrite);
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -67,6 +79,16 @@ class SqliteConnection {
   void rollback() noexcept;
   // Copies what the write-ahead log holds into the database file, without waiting for others.
   void checkpoint();
+  // Closing leaves the file and its log exactly as they are (no final checkpoint): for a file
+  // that is only being read because it is damaged.
+  void leaveFileOnClose();
+  // Empty when SQLite's integrity check passes, else its first findings. Throws SqliteError when
+  // the check cannot even run.
+  std::string integrityProblem();
+  // Calls `hook(context, frames in the log)` after each commit; replaces the automatic
+  // checkpoint.
+  void onCommit(int (*hook)(void*, sqlite3*, const char*, int), void* context);
+  sqlite3* handle() const { return db_; }
 
  private:
   [[noreturn]] void fail(int code) const;

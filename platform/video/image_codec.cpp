@@ -1,21 +1,16 @@
 #include "platform/video/image_codec.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_MAX_DIMENSIONS 8192
-#include <stb_image.h>
+#include "platform/video/image_decoders.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
 #include <stb_image_write.h>
 
 namespace engine {
-
-static_assert(kMaxImageSide == STBI_MAX_DIMENSIONS);
 
 namespace {
 
@@ -30,31 +25,37 @@ bool encodable(const Texture& texture) {
   return texture.width() > 0 && texture.height() > 0 && texture.pixels().size() == expected;
 }
 
+bool startsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> signature) {
+  return bytes.size() >= signature.size() &&
+         std::equal(signature.begin(), signature.end(), bytes.begin());
+}
+
+constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::array<std::uint8_t, 3> kJpegSignature = {0xFF, 0xD8, 0xFF};
+
 }  // namespace
 
+bool withinImageCaps(long long width, long long height) {
+  return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
+         width * height <= kMaxImagePixels;
+}
+
+std::string tooLargeReason(long long width, long long height) {
+  return "image too large: " + std::to_string(width) + "x" + std::to_string(height) + " (at most " +
+         std::to_string(kMaxImageSide) + " pixels a side and " + std::to_string(kMaxImagePixels) +
+         " pixels)";
+}
+
 std::optional<DecodedImage> decodeImage(std::span<const std::uint8_t> encoded, std::string* why) {
-  const auto fail = [why](std::string reason) -> std::optional<DecodedImage> {
-    if (why) *why = std::move(reason);
-    return std::nullopt;
-  };
-  if (encoded.empty() || encoded.size() > static_cast<std::size_t>(INT32_MAX))
-    return fail("no image data");
-  const int length = static_cast<int>(encoded.size());
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  if (!stbi_info_from_memory(encoded.data(), length, &width, &height, &channels))
-    return fail("not a PNG or JPEG image");
-  if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide ||
-      static_cast<long long>(width) * height > kMaxImagePixels)
-    return fail("image too large: " + std::to_string(width) + "x" + std::to_string(height));
-  stbi_uc* pixels = stbi_load_from_memory(encoded.data(), length, &width, &height, &channels, 4);
-  if (!pixels) return fail(std::string("image does not decode: ") + stbi_failure_reason());
-  DecodedImage image;
-  image.width = width;
-  image.height = height;
-  image.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
-  stbi_image_free(pixels);
+  std::string reason;
+  std::optional<DecodedImage> image;
+  if (startsWith(encoded, kPngSignature))
+    image = decodePngImage(encoded, reason);
+  else if (startsWith(encoded, kJpegSignature))
+    image = decodeJpegImage(encoded, reason);
+  else
+    reason = encoded.empty() ? "no image data" : "not a PNG or JPEG image";
+  if (!image && why) *why = std::move(reason);
   return image;
 }
 

@@ -24,8 +24,8 @@ void Texture::resize(int width, int height) {
   markChanged();
 }
 
-bool Texture::loadImage(std::span<const std::uint8_t> encoded) {
-  auto image = decodeImage(encoded);
+bool Texture::loadImage(std::span<const std::uint8_t> encoded, std::string* why) {
+  auto image = decodeImage(encoded, why);
   if (!image) return false;
   width_ = image->width;
   height_ = image->height;

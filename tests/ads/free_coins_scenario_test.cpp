@@ -14,27 +14,33 @@ std::vector<std::string> onlyFilling(const std::string& ready, std::vector<std::
   return arguments;
 }
 
-TEST(FreeCoinsScenario, TheMainMenuButtonPaysAHundredCoinsOnThePhone) {
-  TemporaryFolder data;
-  const GameRun run = runOffroad(
-      onlyFilling("vexo", {"--mobile", "--scenario", scenarioPath("ads_free_coins_menu.scenario"),
-                           "--data-dir", data.path().string()}));
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find(R"("FreeCash":0)"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find(R"("coins":300)"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("Simulated ad on screen: Vexo Ads rewardedVideo"), std::string::npos);
-}
-
-TEST(FreeCoinsScenario, TheTestPanelButtonPaysAHundredCoinsOnThePhone) {
-  TemporaryFolder data;
-  const GameRun run = runOffroad(onlyFilling(
-      "ironsource", {"--mobile", "--set", "app.startScene=Test", "--scenario",
-                     scenarioPath("ads_free_coins.scenario"), "--data-dir", data.path().string()}));
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find(R"("FreeCash":0)"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find(R"("coins":100)"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("Simulated ad on screen: ironSource rewarded video"),
-            std::string::npos);
+// The menu's button and the ad test panel's, each through a different network, the only one
+// that fills; the scenarios check the balance and the pending reward on the way.
+TEST(FreeCoinsScenario, EachFreeCoinsButtonPaysAHundredCoinsOnThePhone) {
+  struct Case {
+    const char* network;
+    std::vector<std::string> start;
+    const char* scenario;
+    const char* adShown;
+  };
+  const Case cases[] = {
+      {"vexo", {}, "ads_free_coins_menu.scenario", "Vexo Ads rewardedVideo"},
+      {"ironsource",
+       {"--set", "app.startScene=Test"},
+       "ads_free_coins.scenario",
+       "ironSource rewarded video"},
+  };
+  for (const Case& c : cases) {
+    TemporaryFolder data;
+    std::vector<std::string> arguments = c.start;
+    arguments.insert(arguments.end(), {"--mobile", "--scenario", scenarioPath(c.scenario),
+                                       "--data-dir", data.path().string()});
+    const GameRun run = runOffroad(onlyFilling(c.network, arguments));
+    EXPECT_EQ(run.exitCode, 0) << c.scenario << "\n" << run.output;
+    EXPECT_NE(run.output.find(std::string("Simulated ad on screen: ") + c.adShown),
+              std::string::npos)
+        << c.scenario;
+  }
 }
 
 TEST(FreeCoinsScenario, TheDesktopShowsNoAd) {

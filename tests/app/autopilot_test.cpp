@@ -5,7 +5,6 @@
 #include "content/levels/course_plan.h"
 #include "content/levels/level_catalog.h"
 #include "core/driven_vehicle.h"
-#include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/preferences.h"
 #include "engine/scenes.h"
@@ -149,12 +148,9 @@ TEST(Autopilot, RidesALiftToTheFinishWithTheFreeVehicle) {
   bool held = false;
   float highest = 0;
   for (int frame = 0; frame < 60 * 60 && !finish.reached; ++frame) {
-    const Autopilot::Controls c = pilot.drive(senseVehicle(controller), 1.0f / 60);
+    driveFrame(pilot, controller, 1.0f / 60);
     held = held || pilot.mode() == Autopilot::Mode::Holding;
     highest = std::max(highest, car.transform().position().y);
-    engine::Input::setAxis("Horizontal", c.horizontal);
-    engine::Input::setAxis("Vertical", c.vertical);
-    engine::Input::setKey(engine::Keys::kSpace, c.handBrake);
     world.runFrames(1);
   }
   EXPECT_TRUE(finish.reached);

@@ -13,7 +13,9 @@ TEST(ScenarioTest, ReachesTheMainMenuAndDumpsTheStore) {
   const GameRun run = runScenario("wait 3.5\nexpect-scene MainMenu\ndump-prefs\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Scene MainMenu is active"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find('{'), std::string::npos) << run.output;
+  const engine::Json store = dumpedStore(run.output);
+  EXPECT_EQ(store["coins"].asInt(), 200) << run.output;  // the first start's gift
+  EXPECT_EQ(store["UnlockLevel"].asInt(), 1) << run.output;
 }
 
 TEST(ScenarioTest, FailedExpectationExitsNonZeroNamingWhatDiffered) {
@@ -40,12 +42,26 @@ TEST(ScenarioTest, MisuseAndBadOptionsAreReportedClearly) {
       {{"--frame-dt", "9"}, "", 2, "--frame-dt"},
       {{"--no-such-option"}, "", 2, "no-such-option"},
       {{"--help"}, "", 0, "wait-downloads [SECONDS]"},
+      {{},
+       "wait 0.1\n" + std::string(5000, 'x') + "\n",
+       2,
+       ":2: line longer than 4096 characters, the limit"},
   };
   for (const Case& c : cases) {
     const GameRun run = runScenario(c.scenario, c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.scenario << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << c.scenario << run.output;
   }
+}
+
+// Input without end (a device, a file of random bytes) stops at the size limit at once instead
+// of growing for ever.
+TEST(ScenarioTest, AScenarioFileOverTheSizeLimitEndsTheRunNamingTheLimit) {
+  const TemporaryFolder data;
+  const GameRun run = runOffroad({"--scenario", "/dev/zero", "--data-dir", data.path().string()});
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_NE(run.output.find("larger than 1048576 bytes, the limit"), std::string::npos)
+      << run.output;
 }
 
 // How the gallery starts a picture at any level without playing the ones before it.

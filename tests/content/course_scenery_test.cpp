@@ -5,6 +5,8 @@
 
 #include "content/levels/course_scenery.h"
 #include "content/levels/scenery_placing.h"
+#include "core/data_files.h"
+#include "engine/device.h"
 #include "engine/mesh.h"
 #include "engine/physics.h"
 #include "tests/content/land_fixture.h"
@@ -87,4 +89,20 @@ TEST(SceneryPlacing, EveryShippedKindIsDrawnAndTheSolidOnesAreFelt) {
   for (const SceneryRule& rule : sceneryRules()) EXPECT_TRUE(drawn.count(rule.kind)) << rule.kind;
   auto* solid = group->component<engine::MeshCollider>();
   ASSERT_NE(solid, nullptr);
+}
+
+TEST(SceneryPlacing, TheLowestQualityPlacesHalfTheScenery) {
+  engine::RuntimeConfig config;
+  config.settings = GameData::defaultSettings();
+  TestWorld world(std::move(config));
+  world.startWithObject();
+  const struct {
+    int quality;
+    float density;
+  } cases[] = {{0, 0.5f}, {1, 1.0f}, {2, 1.0f}};
+  for (const auto& c : cases) {
+    engine::Device::setQualityLevel(c.quality);
+    EXPECT_FLOAT_EQ(sceneryDensity(), c.density) << c.quality;
+  }
+  engine::Device::setQualityLevel(1);
 }

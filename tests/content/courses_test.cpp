@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <stdexcept>
 
@@ -75,9 +76,10 @@ TEST(CoursePlans, RoadsKeepClearOfThemselvesAndRoutesFollowThem) {
   }
 }
 
-// Every vehicle climbs one in five from rest (vehicles_test.cpp); no stretch of road a car's
-// length long may ask for more. Bumps are shorter, and the lift carries the road up.
-TEST(CoursePlans, NoRoadIsSteeperThanOneInFive) {
+// Every vehicle climbs kSteepestRoadDegrees from rest (vehicles_test.cpp); no stretch of road a
+// car's length long may ask for more. Bumps are shorter, and the lift carries the road up.
+TEST(CoursePlans, NoRoadIsSteeperThanEveryVehicleClimbs) {
+  const float steepest = std::tan(kSteepestRoadDegrees * engine::kDegToRad);
   for (int level = 1; level <= levelRules().levelCount; ++level) {
     const auto& line = coursePlan(level).centreline;
     for (std::size_t i = 0; i < line.size(); ++i)
@@ -88,7 +90,7 @@ TEST(CoursePlans, NoRoadIsSteeperThanOneInFive) {
         const float run = std::hypot(d.x, d.z);
         if (run < 4.0f) continue;
         if (run < 6.0f) {
-          ASSERT_LT(std::abs(d.y) / run, 0.31f) << "level " << level << " at " << i;
+          ASSERT_LT(std::abs(d.y) / run, steepest) << "level " << level << " at " << i;
         }
         break;
       }

@@ -18,9 +18,9 @@ constexpr float kHairpinLength = 204;
 
 TEST(RouteProgress, FollowsTheRouteAndNeverJumpsToALegItPassedLongAgo) {
   RouteProgress progress;
-  progress.waypoints = kHairpin;
+  progress.route = RouteTracker(kHairpin);
   EXPECT_FLOAT_EQ(progress.progressAt({0, 0, 0}), 0);
-  EXPECT_NEAR(progress.progressAt({50, 1, 1}), 50 / kHairpinLength, 1e-4f) << "on the ground";
+  EXPECT_NEAR(progress.progressAt({50, 1, 1}), 50 / kHairpinLength, 1e-4f);
   EXPECT_NEAR(progress.progressAt({100, 0, 2}), 102 / kHairpinLength, 1e-4f);
   EXPECT_NEAR(progress.progressAt({60, 0, 4}), 144 / kHairpinLength, 1e-4f);
   // Half-way between the way out and the way back: still on the way back.

@@ -5,7 +5,6 @@
 #include "app/autopilot.h"
 #include "app/autopilot_service.h"
 #include "content/levels/level_catalog.h"
-#include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/scenes.h"
 #include "engine/template.h"
@@ -25,7 +24,15 @@ TEST(OpenWorld, HasItsGroundsAndATourThatStaysOnThem) {
     grounds.insert(collider->object().name());
   for (const char* name : {"Terrain", "Water", "Plane010", "Platform"})
     EXPECT_TRUE(grounds.count(name)) << name;
-  EXPECT_NE(land.findChild("Terrain")->component<engine::HeightfieldCollider>(), nullptr);
+  auto* terrain = land.findChild("Terrain")->component<engine::HeightfieldCollider>();
+  ASSERT_NE(terrain, nullptr);
+  // No edge to fall off: the land ends in a ridge far higher than anything the tour crosses.
+  const engine::Vec3 corner = land.findChild("Terrain")->transform().position();
+  for (float along = 0; along <= 600; along += 50)
+    for (const engine::Vec3& edge :
+         {corner + engine::Vec3{along, 0, 1}, corner + engine::Vec3{1, 0, along}})
+      EXPECT_GT(terrain->heightAt(edge.x - corner.x, edge.z - corner.z), 40)
+          << edge.x << " " << edge.z;
   EXPECT_NE(land.componentInChildren<Lift>(), nullptr);
   engine::SceneObject* start = engine::findWithTag("PlayerPos");
   ASSERT_NE(start, nullptr);
@@ -62,10 +69,7 @@ TEST(OpenWorld, TheFreeVehicleTakesTheLiftAndHeadsForTheHills) {
   float highest = 0;
   float lowestUp = 1;
   for (int frame = 0; frame < 60 * 40; ++frame) {
-    const Autopilot::Controls c = pilot.drive(senseVehicle(controller), 1.0f / 60);
-    engine::Input::setAxis("Horizontal", c.horizontal);
-    engine::Input::setAxis("Vertical", c.vertical);
-    engine::Input::setKey(engine::Keys::kSpace, c.handBrake);
+    driveFrame(pilot, controller, 1.0f / 60);
     world.runFrames(1);
     highest = std::max(highest, car.transform().position().y);
     lowestUp = std::min(lowestUp, car.transform().up().y);

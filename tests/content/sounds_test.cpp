@@ -274,7 +274,7 @@ TEST(CarAudioEffects, AHardLandingThumpsOnceAndRestingIsQuiet) {
   world.runFrames(1);
   engine::AudioSource* thump = car.component<CarAudioEffects>()->thumpSource();
   EXPECT_TRUE(thump->mute) << "effect sounds are off";
-  while (!thump->isPlaying() && car.transform().position().y > 0) world.runFrames(1);
+  ASSERT_TRUE(world.runUntil([&] { return thump->isPlaying(); }, 3)) << "no thump on landing";
   EXPECT_GT(thump->volume, 0.7f) << "a drop of two metres";
   keep("clip-thump", thump->clip->samples);
   keep("clip-wind", car.component<CarAudioEffects>()->windClip->samples);

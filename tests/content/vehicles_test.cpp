@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/grounds.h"
+#include "content/levels/course_spec.h"
 #include "content/levels/level_catalog.h"
 #include "content/vehicles/vehicle_catalog.h"
 #include "engine/animator.h"
@@ -97,14 +98,14 @@ TEST(GarageVehicles, EachCarriesTheWholeRigAndItsOwnSound) {
   EXPECT_EQ(clips.size(), 4 * content::vehicleTemplates().size());
 }
 
-// The steepest ramps of the courses rise by one in five at their middle (about 17 degrees):
-// every vehicle must climb that from a standstill, or some levels could not be finished.
+// No road of the courses is steeper than kSteepestRoadDegrees (courses_test.cpp): every vehicle
+// must climb that from a standstill, or some levels could not be finished.
 TEST(GarageVehicles, EveryOneClimbsTheSteepestCourseRampFromRest) {
   for (std::size_t i = 0; i < content::vehicleTemplates().size(); ++i) {
     TestWorld world;
     engine::SceneObject& root = world.startWithObject();
     content::flatGround(root);
-    content::slope(root, {0, 0, 8}, 17, 40, 10);  // 11.7 m up at its top
+    content::slope(root, {0, 0, 8}, content::kSteepestRoadDegrees, 40, 10);  // 11.7 m up
     engine::SceneObject& car =
         engine::placeCopy(content::vehicleTemplates()[i], {0, 0.7f, 0}, engine::kIdentity);
     world.runSeconds(1);

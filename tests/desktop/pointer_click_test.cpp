@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,8 +18,6 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-// However loaded the machine, a game that has not answered by then is hung.
-constexpr auto kPatience = std::chrono::seconds(60);
 
 bool onPath(const std::string& program) {
   for (const char* dir : {"/usr/bin", "/bin", "/usr/local/bin"})
@@ -39,14 +36,7 @@ class LineReader {
         pending_.erase(0, end + 1);
         return line;
       }
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      pollfd ready{fd_, POLLIN, 0};
-      if (left <= 0 || poll(&ready, 1, static_cast<int>(left)) <= 0) return std::nullopt;
-      char buffer[4096];
-      const ssize_t got = read(fd_, buffer, sizeof buffer);
-      if (got <= 0) return std::nullopt;
-      pending_.append(buffer, static_cast<std::size_t>(got));
+      if (readSome(fd_, deadline, pending_) != ReadResult::Data) return std::nullopt;
     }
   }
 
@@ -133,7 +123,7 @@ class WindowedGame {
   std::pair<bool, std::string> ask(const std::string& line) {
     child_.send(line);
     std::string printed;
-    while (auto reply = out_.next(Clock::now() + kPatience)) {
+    while (auto reply = out_.next(Clock::now() + kGamePatience)) {
       if (*reply == "ok") return {true, printed};
       if (reply->starts_with("failed: ")) return {false, *reply};
       printed += *reply + "\n";
@@ -142,7 +132,7 @@ class WindowedGame {
   }
   // Asks until the answer is "ok", or gives up at the deadline with the last answer.
   std::pair<bool, std::string> askUntil(const std::string& line) {
-    const auto deadline = Clock::now() + kPatience;
+    const auto deadline = Clock::now() + kGamePatience;
     auto answer = ask(line);
     while (!answer.first && Clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -163,7 +153,7 @@ class WindowedGame {
 // Where a pointer would press the button now, once it has stayed put between two looks (a
 // panel that slides in has come to rest).
 std::optional<std::pair<int, int>> restingPressPoint(WindowedGame& game, const std::string& path) {
-  const auto deadline = Clock::now() + kPatience;
+  const auto deadline = Clock::now() + kGamePatience;
   std::string last;
   while (Clock::now() < deadline) {
     const auto [ok, printed] = game.askUntil("expect-pressable " + path);
@@ -187,7 +177,7 @@ class VirtualDisplay {
       : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
                 {}) {
     LineReader out = server_.reader();
-    if (auto number = out.next(Clock::now() + kPatience)) name_ = ":" + *number;
+    if (auto number = out.next(Clock::now() + kGamePatience)) name_ = ":" + *number;
   }
   const std::string& name() const { return name_; }
 

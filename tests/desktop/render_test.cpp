@@ -47,12 +47,29 @@ TEST_F(RenderFixture, EveryPrimitiveShowsInFrontOfTheSkyAndAMirroredOneToo) {
   }
 }
 
+// Seen from above, a ground that faced down would be culled and show the sky.
 TEST_F(RenderFixture, HeightfieldAndPlaneFaceUpwards) {
   camera_->transform().setPosition({0, 6, -6});
   camera_->transform().lookAt({0, 0, 0});
-  solid("Ground", engine::Mesh::plane(), {0, 1, 0, 1}, {0, 0, 0});
-  const Picture picture = render();
-  EXPECT_LT(picture.at(160, 120).distance({0, 255, 0}), 30) << picture.at(160, 120).text();
+  struct Case {
+    const char* name;
+    std::shared_ptr<engine::Mesh> mesh;
+    Vec3 position;
+  };
+  const Case cases[] = {
+      {"plane", engine::Mesh::plane(), {0, 0, 0}},
+      {"heightfield",
+       engine::Mesh::heightfield(std::vector<float>(11 * 11, 0.0f), 11, 11, 1),
+       {-5, 0, -5}},  // 10 m square from its corner, so centred like the plane
+  };
+  for (const Case& c : cases) {
+    SceneObject& ground = solid(c.name, c.mesh, {0, 1, 0, 1}, c.position);
+    const Picture picture = render();
+    EXPECT_LT(picture.at(160, 120).distance({0, 255, 0}), 30)
+        << c.name << " " << picture.at(160, 120).text();
+    engine::destroy(ground);
+    world_.runFrames(1);
+  }
 }
 
 // A paused level switches its camera off: the screen keeps that camera's view as a still, drawn

@@ -17,6 +17,13 @@ int rowFromCentre(float y) {
   return static_cast<int>(360 - y);
 }
 
+// A fresh install's menu: the privacy dialog over it, its title in white, ACCEPT in green.
+void expectPrivacyDialog(const Picture& picture) {
+  EXPECT_GT(picture.share(440, rowFromCentre(170) - 25, 400, 50, kWhite, 60), 0.1f) << "title";
+  EXPECT_GT(picture.share(700, rowFromCentre(-150) - 30, 240, 60, {64, 166, 77}, 40), 0.5f)
+      << "ACCEPT";
+}
+
 TEST(Screenshots, SplashThenMainMenuThroughTheScenarioCommand) {
   TemporaryFolder folder;
   const auto splash = folder.path() / "splash.png";
@@ -35,10 +42,7 @@ TEST(Screenshots, SplashThenMainMenuThroughTheScenarioCommand) {
   EXPECT_GT(first.share(240, rowFromCentre(40) - 40, 800, 80, kOrange, 40), 0.15f);
   EXPECT_GT(first.share(340, rowFromCentre(-60) - 20, 600, 40, kWhite, 60), 0.05f);
 
-  // A fresh install: the privacy dialog over the menu, its title in white, ACCEPT in green.
-  const Picture second = Picture::load(menu);
-  EXPECT_GT(second.share(440, rowFromCentre(170) - 25, 400, 50, kWhite, 60), 0.1f);
-  EXPECT_GT(second.share(700, rowFromCentre(-150) - 30, 240, 60, {64, 166, 77}, 40), 0.5f);
+  expectPrivacyDialog(Picture::load(menu));
 }
 
 TEST(Screenshots, CommandLineOptionPicturesTheMainMenu) {
@@ -48,10 +52,8 @@ TEST(Screenshots, CommandLineOptionPicturesTheMainMenu) {
       runOffroad({"--data-dir", (folder.path() / "data").string(), "--screenshot", file.string()});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Saved screenshot"), std::string::npos);
-  // The menu once its start-up overlay has lifted: on a fresh install, the privacy dialog.
-  const Picture picture = Picture::load(file);
-  EXPECT_GT(picture.share(440, rowFromCentre(170) - 25, 400, 50, kWhite, 60), 0.1f);
-  EXPECT_GT(picture.share(700, rowFromCentre(-150) - 30, 240, 60, {64, 166, 77}, 40), 0.5f);
+  // The menu once its start-up overlay has lifted.
+  expectPrivacyDialog(Picture::load(file));
 }
 
 // The garage, level 1 with the vehicle on the ground, and the result dialog after the
@@ -106,7 +108,8 @@ int orangeRun(const Picture& picture) {
 
 TEST(Screenshots, LoadingWindowBarFillsWithProgressAndItsButtonLightsUp) {
   auto game = bootRealGame();
-  while (engine::Scenes::activeSceneName() != "MainMenu") game->frame();
+  ASSERT_TRUE(runUntil(
+      *game, [] { return engine::Scenes::activeSceneName() == "MainMenu"; }, 10));
   auto& shots = game->service<desktop::OffscreenRenderer>();
   const auto shoot = [&] { return Picture(1280, 720, shots.render(1280, 720)); };
   ASSERT_TRUE(LoadingManager::instance);

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
-#include <tweeny/easing.h>
-
 #include "engine/log.h"
 #include "engine/scenes.h"
 #include "engine/time.h"
@@ -29,16 +25,18 @@ TEST(Easing, NumbersFollowThePennerOrder) {
     float expected;
   };
   const Case cases[] = {
-      {0, 0.5f, 0.75f},                                               // default: out-quad
-      {1, 0.3f, 0.3f},                                                // linear
-      {5, 0.5f, 0.25f},                                               // in-quad
-      {6, 0.5f, 0.75f},                                               // out-quad
-      {8, 0.5f, 0.125f},                                              // in-cubic
-      {11, 0.5f, 0.0625f},                                            // in-quart
-      {14, 0.5f, 0.03125f},                                           // in-quint
-      {29, 0.3f, tweeny::easing::bounceIn.run(0.3f, 0.0f, 1.0f)},     // in-bounce
-      {31, 0.3f, tweeny::easing::bounceInOut.run(0.3f, 0.0f, 1.0f)},  // in-out bounce
-      {99, 0.5f, 0.75f},                                              // unknown: default
+      {0, 0.5f, 0.75f},      // default: out-quad
+      {1, 0.3f, 0.3f},       // linear
+      {5, 0.5f, 0.25f},      // in-quad
+      {6, 0.5f, 0.75f},      // out-quad
+      {8, 0.5f, 0.125f},     // in-cubic
+      {11, 0.5f, 0.0625f},   // in-quart
+      {14, 0.5f, 0.03125f},  // in-quint
+      // Penner's bounce: out-bounce is the parabola 7.5625 t^2 in four arcs; in-bounce mirrors it.
+      {29, 0.3f, 0.069375f},  // in-bounce: 1 - out(0.7), on the second arc
+      {30, 0.5f, 0.765625f},  // out-bounce: 7.5625 (0.5 - 1.5/2.75)^2 + 0.75
+      {31, 0.3f, 0.045f},     // in-out bounce: half of in(0.6)
+      {99, 0.5f, 0.75f},      // unknown: default
   };
   for (const auto& c : cases) EXPECT_NEAR(apply(c.curve, c.t), c.expected, 1e-6f) << c.curve;
   EXPECT_LT(apply(engine::Easing::kOutBack, 0.9f), 1.1f);

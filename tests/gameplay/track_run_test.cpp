@@ -49,7 +49,10 @@ struct TrackRun : ::testing::Test {
   bool active(const char* path) { return level.world.find(path)->activeInHierarchy(); }
   // Runs the clock until the given whole seconds are left.
   void runUntilLeft(int seconds) {
-    while (hud().time >= static_cast<float>(seconds + 1)) level.world.runFrames(1);
+    const double due = hud().time - seconds;
+    EXPECT_TRUE(
+        level.world.runUntil([&] { return hud().time < static_cast<float>(seconds + 1); }, due + 1))
+        << "the clock stopped at " << hud().time;
   }
 };
 }  // namespace
@@ -120,12 +123,12 @@ TEST(TrackRunEnd, TimeOutFailsOnTheFrameAfterTheLastSecondAndBlocksTheFinish) {
   run.startTrack();
   T_UIManager& h = *T_UIManager::instance;
   EXPECT_FALSE(run.world.find("HUD/Timer")->component<BubbleFast>()->enabled());
-  while (h.time >= 9.9f) run.world.runFrames(1);
+  ASSERT_TRUE(run.world.runUntil([&] { return h.time < 9.9f; }, 10));
   run.world.runFrames(1);
   EXPECT_EQ(run.world.find("HUD/Timer")->component<engine::TextLabel>()->color,
             (engine::Color{1, 0, 0, 1}));
   EXPECT_TRUE(run.world.find("HUD/Timer")->component<BubbleFast>()->enabled());
-  while (h.time >= 0.0f) run.world.runFrames(1);
+  ASSERT_TRUE(run.world.runUntil([&] { return h.time < 0.0f; }, 15));
   EXPECT_EQ(run.world.find("HUD/Timer")->component<engine::TextLabel>()->text, "0");
   EXPECT_FALSE(run.world.find("HUD/LevelFailedDialog")->activeSelf());
   run.world.runFrames(1);

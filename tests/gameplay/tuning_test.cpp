@@ -6,6 +6,7 @@
 #include "gameplay/t_ui_manager.h"
 #include "gameplay/track_game_controller.h"
 #include "gameplay/vehicle/suspension_offroad_car.h"
+#include "gameplay/vehicle/wheel_scale.h"
 #include "menu/vehicle_modification1.h"
 #include "tests/gameplay/level_fixture.h"
 
@@ -49,13 +50,13 @@ TEST(StoredTuning, AppliesOnlyWhenAllFourValuesAreNonZero) {
       EXPECT_FLOAT_EQ(rig.WheelsWidth, 1.2f);
       EXPECT_FLOAT_EQ(rig.WheelsRadius, 1.3f);
       EXPECT_FLOAT_EQ(rig.SuspensionWidth, 0.2f);
-      EXPECT_NEAR(wheelRadius(run.vehicle()), 0.52f, 1e-5f);
+      EXPECT_NEAR(wheelRadius(run.vehicle()), 1.3f * kWheelRadiusPerScale, 1e-5f);
     } else {
       EXPECT_FLOAT_EQ(rig.CenterHeight, 0.0f) << "the template's values stay";
       EXPECT_FLOAT_EQ(rig.WheelsWidth, 1.0f);
       EXPECT_FLOAT_EQ(rig.WheelsRadius, 1.0f);
       EXPECT_FLOAT_EQ(rig.SuspensionWidth, 0.1f);
-      EXPECT_NEAR(wheelRadius(run.vehicle()), 0.4f, 1e-5f);
+      EXPECT_NEAR(wheelRadius(run.vehicle()), kWheelRadiusPerScale, 1e-5f);
     }
   }
 }
@@ -78,9 +79,8 @@ TEST(InLevelTuning, RetunesTheDrivenVehicleAndTheModelWithoutStoring) {
   panel.TyreRadious->setValue(1.25f);
   for (engine::SceneObject* v : {&run.vehicle(), panel.vehicle[1].get()}) {
     EXPECT_FLOAT_EQ(rigOf(*v).CenterHeight, 0.08f) << v->name();
-    EXPECT_NEAR(wheelRadius(*v), 0.5f, 1e-5f) << v->name();
+    EXPECT_NEAR(wheelRadius(*v), 1.25f * kWheelRadiusPerScale, 1e-5f) << v->name();
   }
-  EXPECT_FLOAT_EQ(panel.TyreRadiousFloat, 1.25f);
   EXPECT_FALSE(prefs::hasKey(tuningKey(kCenterSuspension, 1)));
   EXPECT_FALSE(prefs::hasKey(tuningKey(kTyreRadious, 1)));
 

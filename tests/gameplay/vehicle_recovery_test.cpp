@@ -160,6 +160,10 @@ TEST(VehicleRecovery, TheHudButtonShowsOnlyWhenItApplies) {
     ASSERT_TRUE(world.press("HUD/ControlsDialog/PauseBtn")) << what;
     world.runFrames(2);
     EXPECT_FALSE(world.find(button)->activeInHierarchy()) << what << ": paused";
+    engine::Input::setKey(VehicleRecovery::kRecoverKey, true);
+    world.runFrames(1);
+    engine::Input::setKey(VehicleRecovery::kRecoverKey, false);
+    EXPECT_LT(level.vehicle().transform().up().y, 0) << what << ": R does nothing while paused";
     ASSERT_TRUE(world.press("HUD/PauseDialog/ResumeBtn")) << what;
     world.runSeconds(1.5);
     ASSERT_TRUE(world.press(button)) << what;

@@ -13,8 +13,15 @@ struct Garage : ::testing::Test {
   MenuFixture fixture;
   Menu_Manager& menu() { return *fixture.menu; }
   bool shown(const char* path) { return fixture.active("Garage/" + std::string(path)); }
+  // The arrows pressed until vehicle `index` is on show, a press per vehicle at most.
   void browseTo(int index) {
-    while (menu().GunCounter < index) menu().Rightbtn();
+    for (int press = 0; press < 8 && menu().GunCounter != index; ++press) {
+      if (menu().GunCounter < index)
+        menu().Rightbtn();
+      else
+        menu().LeftBtn();
+    }
+    ASSERT_EQ(menu().GunCounter, index);
   }
 };
 }  // namespace
@@ -47,7 +54,7 @@ TEST_F(Garage, BrowsingStopsAtBothEnds) {
 
   // Back to vehicle 0: select only, whatever its stored flag says.
   prefs::setInt("GunObj1", 0);
-  while (menu().GunCounter > 0) menu().LeftBtn();
+  browseTo(0);
   EXPECT_TRUE(shown("Select"));
   EXPECT_FALSE(shown("Buy"));
   EXPECT_FALSE(shown("Lock"));
@@ -94,7 +101,6 @@ TEST_F(Garage, CurrencyFollowsTheVehicleNotTheBalance) {
     prefs::setInt("coins", c.coins);
     prefs::setInt("Diamond", c.diamonds);
     browseTo(c.vehicle);
-    while (menu().GunCounter > c.vehicle) menu().LeftBtn();
     fixture.find("Garage/ConfirmCoins").setActive(false);
     fixture.find("Garage/ConfirmDiamonds").setActive(false);
     menu().BuyBtnFunc();

@@ -2,20 +2,18 @@
 
 #include "tests/support/run_game.h"
 
-TEST(MenuScenarios, FreshStartShowsPrivacyAndTheFirstStartState) {
-  const GameRun run = runScenario(scenarioText("menu_first_start.scenario"));
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  for (const char* entry : {"\"coins\":200", "\"Diamond\":0", "\"UnlockLevel\":1",
-                            "\"qualityhover\":1", "\"Onetime\":1"})
-    EXPECT_NE(run.output.find(entry), std::string::npos) << entry << "\n" << run.output;
-}
+// The menu and garage flows through the executable, from a fresh install; each scenario checks
+// the screens and the store on its way.
+namespace {
+class MenuScenarios : public ::testing::TestWithParam<const char*> {};
+}  // namespace
 
-TEST(MenuScenarios, MissionModeAndNextStartLevelOne) {
-  const GameRun run = runScenario(scenarioText("menu_mission_level_one.scenario"));
+TEST_P(MenuScenarios, PassesThroughTheExecutable) {
+  const GameRun run = runScenario(scenarioText(GetParam()));
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
-TEST(MenuScenarios, BuyingVehicleOneLeavesItOwnedAndTheBalanceReduced) {
-  const GameRun run = runScenario(scenarioText("garage_buy_vehicle_one.scenario"));
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-}
+INSTANTIATE_TEST_SUITE_P(Flows, MenuScenarios,
+                         ::testing::Values("menu_first_start.scenario",
+                                           "menu_mission_level_one.scenario",
+                                           "garage_buy_vehicle_one.scenario"));

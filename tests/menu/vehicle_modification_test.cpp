@@ -10,6 +10,7 @@
 #include "engine/scenes.h"
 #include "engine/wheel_collider.h"
 #include "gameplay/vehicle/suspension_offroad_car.h"
+#include "gameplay/vehicle/wheel_scale.h"
 #include "menu/menu_manager.h"
 #include "tests/support/test_world.h"
 
@@ -51,10 +52,9 @@ TEST_F(GarageTuning, TyreRadiusOfTheVehicleOnShowIsStoredAndApplied) {
   rig(3).WheelsWidth = 1.1f;
   panel().TyreRadious->setValue(1.25f);
   EXPECT_FLOAT_EQ(prefs::getFloat("TyreRadious3"), 1.25f);
-  EXPECT_FLOAT_EQ(panel().TyreRadiousFloat, 1.25f);
   for (const OffroadWheel& wheel : rig(3).Wheels) {
     EXPECT_EQ(wheel.Wheel->transform().localScale(), (engine::Vec3{1.25f, 1.25f, 1.1f}));
-    EXPECT_NEAR(wheel.wheelCollider->radius(), 0.5f, 1e-6f);
+    EXPECT_NEAR(wheel.wheelCollider->radius(), 1.25f * kWheelRadiusPerScale, 1e-6f);
   }
   EXPECT_FLOAT_EQ(rig(0).WheelsRadius, 1.0f) << "other vehicles stay as they were";
 }

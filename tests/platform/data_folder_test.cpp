@@ -1,11 +1,16 @@
 #include "platform/store/data_folder.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "engine/log.h"
+#include "platform/runtime.h"
 
 namespace engine {
 namespace {
@@ -76,6 +81,33 @@ TEST_F(DataFolderTest, FailedWriteKeepsTheOldContent) {
   EXPECT_FALSE(folder_.remove("Promo_0.png"));
   EXPECT_EQ(folder_.readText("VideoCrossPromotion.json"), "old");
   EXPECT_EQ(folder_.list(), std::vector<std::string>{"VideoCrossPromotion.json"});
+}
+
+// A writer killed between writing its temporary file and the rename leaves the file behind;
+// the next start removes it, but never the file another running copy is still writing.
+TEST_F(DataFolderTest, StartRemovesTheTemporariesOfWritersThatAreGone) {
+  const pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string self = std::to_string(getpid());
+  const std::string deadWriter = ".offroad-" + std::to_string(gone) + "-3.tmp";
+  const std::string liveWriter = ".offroad-" + self + "-0.tmp";
+  const std::string oldFile = ".offroad-" + self + "-1.tmp";
+  fs::create_directories(folder_.root());
+  for (const std::string& name : {deadWriter, liveWriter, oldFile, std::string("Icon_0.png")})
+    std::ofstream(folder_.root() / name) << "partial";
+  fs::last_write_time(folder_.root() / oldFile,
+                      fs::file_time_type::clock::now() - std::chrono::hours(2));
+
+  RuntimeConfig config;
+  config.dataDir = folder_.root();
+  { Runtime runtime(config); }
+
+  EXPECT_FALSE(fs::exists(folder_.root() / deadWriter));
+  EXPECT_FALSE(fs::exists(folder_.root() / oldFile));
+  EXPECT_TRUE(fs::exists(folder_.root() / liveWriter));
+  EXPECT_TRUE(fs::exists(folder_.root() / "Icon_0.png"));
 }
 
 }  // namespace

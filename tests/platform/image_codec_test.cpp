@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/texture.h"
+#include "tests/support/picture.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,45 @@ TEST(ImageCodecTest, AnythingElseLeavesTheTextureAsItWas) {
     EXPECT_EQ(texture.width(), 2);
     EXPECT_EQ(texture.pixels(), std::vector<std::uint8_t>(16, 7));
     EXPECT_EQ(texture.revision(), 0u);
+  }
+}
+
+// Offset of the first marker `code` (the byte after 0xFF) in a JPEG stream.
+std::size_t markerAt(const std::vector<std::uint8_t>& jpeg, std::uint8_t code) {
+  for (std::size_t i = 2; i + 1 < jpeg.size(); ++i)
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == code) return i;
+  ADD_FAILURE() << "no marker " << int{code};
+  return 0;
+}
+
+// Pictures from a server are hostile: sizes are judged from the header before any pixel memory
+// is reserved, and a damaged stream is refused with the decoder's reason, never read past.
+TEST(ImageCodecTest, HostilePicturesAreRefusedForTheirSizeOrTheirDamage) {
+  const Texture source = checkerboard(16, 16);
+  const std::vector<std::uint8_t> widePng = pngClaimingSize(encodePng(source), 16385, 16);
+  std::vector<std::uint8_t> hugeJpeg = encodeJpeg(source, 90);
+  const std::size_t frame = markerAt(hugeJpeg, 0xC0);     // height and width follow length, depth
+  const std::uint8_t sides[] = {0xEA, 0x60, 0xEA, 0x60};  // 60000 by 60000
+  std::copy(sides, sides + 4, hugeJpeg.begin() + static_cast<long>(frame) + 5);
+  std::vector<std::uint8_t> longHuffman = encodeJpeg(source, 90);
+  const std::size_t table = markerAt(longHuffman, 0xC4);
+  // The sixteen code-length counts: claim far more codes than a table may hold.
+  std::fill_n(longHuffman.begin() + static_cast<long>(table) + 5, 16, 0xFF);
+
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* reason;
+  } cases[] = {
+      {"PNG over the side cap", widePng, "image too large: 16385x16"},
+      {"JPEG over both caps", hugeJpeg, "image too large: 60000x60000"},
+      {"JPEG with an over-long Huffman table", longHuffman, "image does not decode: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string why;
+    EXPECT_FALSE(decodeImage(c.bytes, &why).has_value());
+    EXPECT_TRUE(why.starts_with(c.reason)) << why;
   }
 }
 

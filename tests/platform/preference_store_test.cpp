@@ -1,95 +1,16 @@
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <climits>
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <string>
-#include <variant>
-#include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/log.h"
-#include "platform/store/preference_backend.h"
+#include "engine/preferences.h"
+#include "platform/runtime.h"
 #include "platform/store/sqlite_preference_store.h"
+#include "tests/platform/preference_store_fixture.h"
 
-namespace engine {
+namespace engine::store_test {
 namespace {
-
-namespace fs = std::filesystem;
-
-class PreferenceStoreTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "prefs-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    dataDir_ = root_ / "data";  // not there yet: opening must make it
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
-  fs::path file() const { return dataDir_ / "preferences.sqlite3"; }
-  std::unique_ptr<PreferenceBackend> open() const { return openPreferenceStore(dataDir_); }
-
-  fs::path root_;
-  fs::path dataDir_;
-};
-
-std::string readBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-using Value = std::variant<int, float, std::string>;
-
-// Built with append: GCC 12 warns falsely (-Wrestrict) on a literal + std::to_string at -O3.
-std::string numbered(std::string prefix, int i) {
-  return prefix.append(std::to_string(i));
-}
-
-void write(PreferenceBackend& store, const std::string& key, const Value& value) {
-  if (const int* number = std::get_if<int>(&value)) {
-    store.setInt(key, *number);
-  } else if (const float* number = std::get_if<float>(&value)) {
-    store.setFloat(key, *number);
-  } else {
-    store.setString(key, std::get<std::string>(value));
-  }
-}
-
-// The key reads back as exactly the value, and as missing through the other two types.
-void expectStored(PreferenceBackend& store, const std::string& key, const Value& value) {
-  SCOPED_TRACE("key " + key);
-  if (const int* number = std::get_if<int>(&value)) {
-    EXPECT_EQ(store.getInt(key), *number);
-  } else {
-    EXPECT_EQ(store.getInt(key), std::nullopt);
-  }
-  if (const float* number = std::get_if<float>(&value)) {
-    const std::optional<float> stored = store.getFloat(key);
-    ASSERT_TRUE(stored.has_value());
-    if (std::isnan(*number)) {
-      EXPECT_TRUE(std::isnan(*stored));
-    } else {
-      EXPECT_EQ(*stored, *number);
-      EXPECT_EQ(std::signbit(*stored), std::signbit(*number));
-    }
-  } else {
-    EXPECT_EQ(store.getFloat(key), std::nullopt);
-  }
-  if (const std::string* text = std::get_if<std::string>(&value)) {
-    EXPECT_EQ(store.getString(key), *text);
-  } else {
-    EXPECT_EQ(store.getString(key), std::nullopt);
-  }
-}
 
 const std::vector<std::pair<std::string, Value>>& roundTripCases() {
   static const std::vector<std::pair<std::string, Value>> cases = {
@@ -126,6 +47,7 @@ TEST_F(PreferenceStoreTest, EachTypeReadsBackAsWrittenInTheSessionAndAfterReopen
     expectStored(*reopened, key, value);
   }
   EXPECT_TRUE(fs::exists(file()));
+  EXPECT_EQ(reopened->playerNotice(), "");
 }
 
 TEST_F(PreferenceStoreTest, MissingKeysReadAsMissing) {
@@ -145,6 +67,7 @@ TEST_F(PreferenceStoreTest, OverwriteAndDeleteLastAcrossReopening) {
     store->setInt("slot", 1);
     store->setString("slot", "now a string");
     store->setFloat("gone", 1.5f);
+    store->commitFrame();
     store->deleteKey("gone");
     store->deleteKey("never-there");
     EXPECT_FALSE(store->hasKey("gone"));
@@ -172,44 +95,57 @@ TEST_F(PreferenceStoreTest, DumpIsOneSortedObjectWithTypedValues) {
   EXPECT_EQ(open()->dumpJson(), expected);
 }
 
-// A file that is not a database, or a folder where the file should be: the error is on the
-// console, the session works from memory, and whatever is there is left exactly as it was.
-TEST_F(PreferenceStoreTest, UnusableFileIsReportedAndLeftAlone) {
-  fs::create_directories(dataDir_);
-  const std::string garbage = "not a database, just the player's bytes \x01\x02\x03";
-  std::ofstream(file(), std::ios::binary) << garbage;
-  for (int launch = 0; launch < 2; ++launch) {
-    LogCapture log;
-    auto store = open();
-    EXPECT_TRUE(log.contains("preferences.sqlite3")) << "launch " << launch;
-    EXPECT_EQ(log.count("cannot use"), 1u);
-    store->setInt("coins", 200);
-    store->flush();
-    EXPECT_EQ(store->getInt("coins"), 200);
-    store.reset();
-    EXPECT_EQ(readBytes(file()), garbage);
-  }
+// What another reader of the file (a second copy of the game, a backup) finds for `key`.
+std::optional<long long> inTheFile(const fs::path& file, const std::string& key) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* select = nullptr;
+  sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = ?1", -1, &select, nullptr);
+  sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+  std::optional<long long> value;
+  if (sqlite3_step(select) == SQLITE_ROW) value = sqlite3_column_int64(select, 0);
+  sqlite3_finalize(select);
+  sqlite3_close(db);
+  return value;
+}
 
-  fs::remove(file());
-  fs::create_directory(file());
-  LogCapture log;
-  auto store = open();
-  EXPECT_TRUE(log.contains("cannot use"));
-  store->setString("IsFreeCash", "Yes");
-  EXPECT_EQ(store->getString("IsFreeCash"), "Yes");
-  EXPECT_TRUE(fs::is_directory(file()));
+// A frame's writes wait for its end and then reach the file together; a flush does not wait,
+// and neither does quitting.
+TEST_F(PreferenceStoreTest, WritesReachTheFileAtTheFrameEndAtAFlushAndAtQuit) {
+  RuntimeConfig config;
+  config.dataDir = dataDir_;
+  auto runtime = std::make_unique<Runtime>(config);
+  Preferences::setInt("coins", 250);
+  Preferences::setInt("Diamond", 3);
+  EXPECT_EQ(Preferences::getInt("coins", 0), 250);
+  EXPECT_EQ(inTheFile(file(), "coins"), std::nullopt);
+  runtime->frame();
+  EXPECT_EQ(inTheFile(file(), "coins"), 250);
+  EXPECT_EQ(inTheFile(file(), "Diamond"), 3);
+
+  Preferences::setInt("MY_REWARD_KEY", 40);
+  Preferences::flush();
+  EXPECT_EQ(inTheFile(file(), "MY_REWARD_KEY"), 40);
+
+  Preferences::setInt("UnlockLevel", 9);
+  runtime->quitApplication();
+  runtime.reset();
+  EXPECT_EQ(inTheFile(file(), "UnlockLevel"), 9);
 }
 
 TEST_F(PreferenceStoreTest, LockedWriteIsKeptInMemoryAndSavedOnceTheLockIsGone) {
   auto store = std::make_unique<store::SqlitePreferenceStore>(file());
   store->setInt("coins", 100);
+  store->commitFrame();
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   {
     LogCapture log;
     store->setInt("coins", 250);
+    store->commitFrame();
     store->setFloat("TyreWidth1", 2.5f);
+    store->commitFrame();
     EXPECT_EQ(log.count("cannot save"), 1u);
   }
   EXPECT_EQ(store->getInt("coins"), 250);
@@ -225,60 +161,5 @@ TEST_F(PreferenceStoreTest, LockedWriteIsKeptInMemoryAndSavedOnceTheLockIsGone) 
   expectStored(*reopened, "TyreWidth1", 2.5f);
 }
 
-// The game may be killed at any moment; each write that returned must be in the file.
-TEST_F(PreferenceStoreTest, EveryAcknowledgedWriteSurvivesSigkill) {
-  constexpr int kWrites = 100000;
-  constexpr int kKillAfter = 300;
-  const auto numberedValue = [](int i) -> Value {
-    switch (i % 3) {
-      case 0:
-        return i;
-      case 1:
-        return static_cast<float>(i) + 0.25f;
-      default:
-        return numbered("value ", i);
-    }
-  };
-  int ack[2];
-  ASSERT_EQ(pipe(ack), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(ack[0]);
-    auto store = open();
-    for (int i = 0; i < kWrites; ++i) {
-      write(*store, numbered("n", i), numberedValue(i));
-      store->setInt("last", i);
-      if (::write(ack[1], &i, sizeof i) != sizeof i) {
-        _exit(1);
-      }
-    }
-    _exit(0);
-  }
-  close(ack[1]);
-  int acknowledged = -1;
-  int i = 0;
-  while (acknowledged + 1 < kKillAfter && read(ack[0], &i, sizeof i) == sizeof i) {
-    acknowledged = i;
-  }
-  kill(child, SIGKILL);
-  while (read(ack[0], &i, sizeof i) == sizeof i) {
-    acknowledged = i;
-  }
-  close(ack[0]);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the writer finished before it could be killed";
-  ASSERT_GE(acknowledged, kKillAfter - 1);
-
-  LogCapture log;
-  auto store = open();
-  EXPECT_FALSE(log.contains("cannot"));
-  for (int k = 0; k <= acknowledged; ++k) {
-    expectStored(*store, numbered("n", k), numberedValue(k));
-  }
-  EXPECT_GE(store->getInt("last").value_or(-1), acknowledged);
-}
-
 }  // namespace
-}  // namespace engine
+}  // namespace engine::store_test

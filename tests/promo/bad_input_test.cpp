@@ -151,7 +151,7 @@ TEST_F(BadInputTest, PicturesThatRedirectElsewhereOrAreTooBigAreRefused) {
                 .log.find("response larger than 1000 bytes"),
             std::string::npos);
   EXPECT_NE(serve(descriptor(1, {appWith("IconUrl", server.url("/not-a-picture.png"))}))
-                .log.find("Cached picture is not a PNG or JPEG"),
+                .log.find("Cached picture refused (not a PNG or JPEG image)"),
             std::string::npos);
 }
 

@@ -4,9 +4,11 @@
 
 #include "content/promo_widgets.h"
 #include "content/ui_kit.h"
+#include "engine/files.h"
 #include "engine/preferences.h"
 #include "tests/promo/promo_server.h"
 #include "tests/promo/promo_test_support.h"
+#include "tests/support/picture.h"
 
 namespace {
 
@@ -207,6 +209,30 @@ TEST_F(MoreAppsCardTest, NeverShowsTheGameItselfAndHidesAnEmptyCard) {
   EXPECT_EQ(card()._currentDesc->AppsCount, 0);
   EXPECT_FALSE(card().AdsCrossPro->activeSelf());
   EXPECT_FALSE(fileExists("SelfCrossPromo_0.png"));
+}
+
+// A downloaded file that is no picture, or one over the size caps, leaves no empty card: on
+// the start that downloaded it as on later ones, and the log says which it was.
+TEST_F(MoreAppsCardTest, APictureThatDoesNotDecodeHidesTheCardFromTheFirstStart) {
+  const std::vector<std::uint8_t> huge = pngClaimingSize(png(10), 100000, 100000);
+  const std::string html = "<html>hello</html>";
+  const struct {
+    std::vector<std::uint8_t> bytes;
+    const char* logged;
+  } cases[] = {{huge, "image too large: 100000x100000"},
+               {{html.begin(), html.end()}, "not a PNG or JPEG image"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.logged);
+    server.put("/icon.png", c.bytes);
+    server.put("/more.json", descriptor(1, {app("Game", server.url("/icon.png"), "com.x")}));
+    for (const char* name : {kCache, "SelfCrossPromo_0.png"}) engine::Files::remove(name);
+    startCard(true);
+    EXPECT_TRUE(fileExists("SelfCrossPromo_0.png"));
+    EXPECT_FALSE(card().AdsCrossPro->activeSelf());
+    EXPECT_TRUE(world.log().contains(c.logged));
+    startCard(true);
+    EXPECT_FALSE(card().AdsCrossPro->activeSelf());
+  }
 }
 
 }  // namespace

@@ -67,13 +67,19 @@ TEST_F(VideoPlayersTest, HomePanelSkipsFlaggedGamesAndTheGameItself) {
   EXPECT_EQ(openedLinks(world()).back(), "market://details?id=" + handler().id);
 }
 
-TEST_F(VideoPlayersTest, HomePanelShowsTheHousePromotionWithoutACachedVideo) {
-  start({videoEntry(kBase, 0, "No", "No", "-")});
-  EXPECT_EQ(handler().HomeAdGameNameText->text, "Brindle Games");
-  EXPECT_EQ(handler().CrossPromoVideoPlayer->source(), "clip:HousePromotion");
-  ASSERT_TRUE(runUntil(world(), [&] { return handler().CrossPromoVideoPlayer->isPlaying(); }));
-  handler().HomePlayButton->press();
-  EXPECT_EQ(openedLinks(world()).back(), "market://search?q=pub:Brindle%20Games");
+// Without a cached video, or with one the player refuses, the home panel names and links the
+// house, never the game it cannot show.
+TEST_F(VideoPlayersTest, HomePanelShowsTheHousePromotionWithoutAPlayableVideo) {
+  for (const bool cachedButBroken : {false, true}) {
+    SCOPED_TRACE(cachedButBroken ? "a cached video that cannot be played" : "no cached video");
+    if (cachedButBroken) writeFile("VideoCrossPromo_0.mp4", "not a video at all");
+    start({videoEntry(kBase, 0, "No", "No", "-")});
+    ASSERT_TRUE(runUntil(world(), [&] { return handler().CrossPromoVideoPlayer->isPlaying(); }));
+    EXPECT_EQ(handler().HomeAdGameNameText->text, "Brindle Games");
+    EXPECT_EQ(handler().CrossPromoVideoPlayer->source(), "clip:HousePromotion");
+    handler().HomePlayButton->press();
+    EXPECT_EQ(openedLinks(world()).back(), "market://search?q=pub:Brindle%20Games");
+  }
 }
 
 TEST_F(VideoPlayersTest, LoadingWindowChoosesAGameWithAVideoOrBothPicturesElseTheHouse) {
@@ -135,7 +141,7 @@ TEST_F(VideoPlayersTest, FullScreenShowsSkipOnceAfterItsTimeAndEndsOnThePromoPic
   cachePictures(0);
   start({videoEntry(kBase, 0, "Yes", "No", "-")});
   auto& h = handler();
-  EXPECT_FLOAT_EQ(h.TimeToShowSkip, 5.0f);
+  h.TimeToShowSkip = 4.0f;  // authored per scene: the wait follows the field
   h.PlayFullScreenPromoVideo();
   engine::SceneObject& panel = h.FullScreenVideoPromoImage->object();
   ASSERT_TRUE(panel.activeSelf());
@@ -152,8 +158,8 @@ TEST_F(VideoPlayersTest, FullScreenShowsSkipOnceAfterItsTimeAndEndsOnThePromoPic
     world().runFrames(1);
     if (skipShown() && !wasShown) {
       ++timesShown;
-      EXPECT_GT(before, 5.0) << "shown only once the video is past its time";
-      EXPECT_LE(lastTimeWithoutSkip, 5.0 + 1.0 / 60 + 1e-9);
+      EXPECT_GT(before, 4.0) << "shown only once the video is past its time";
+      EXPECT_LE(lastTimeWithoutSkip, 4.0 + 1.0 / 60 + 1e-9);
     }
     if (!skipShown() && h.isFullScreenPlaying) lastTimeWithoutSkip = player.time();
     wasShown = skipShown() || (wasShown && h.isFullScreenPlaying);

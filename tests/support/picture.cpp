@@ -1,11 +1,15 @@
 #include "tests/support/picture.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+
+#include <zlib.h>
+
+#include "platform/video/image_codec.h"
 
 float Rgb::distance(const Rgb& other) const {
   return std::sqrt((r - other.r) * (r - other.r) + (g - other.g) * (g - other.g) +
@@ -25,12 +29,13 @@ Picture::Picture(int width, int height, std::vector<std::uint8_t> pixels)
 }
 
 Picture Picture::load(const std::filesystem::path& png) {
-  int w = 0, h = 0, channels = 0;
-  unsigned char* data = stbi_load(png.c_str(), &w, &h, &channels, 4);
-  if (!data) throw std::runtime_error("cannot read " + png.string());
-  std::vector<std::uint8_t> pixels(data, data + static_cast<std::size_t>(w) * h * 4);
-  stbi_image_free(data);
-  return {w, h, std::move(pixels)};
+  std::ifstream in(png, std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+  std::string why;
+  auto image = engine::decodeImage(bytes, &why);
+  if (!image) throw std::runtime_error("cannot read " + png.string() + ": " + why);
+  return {image->width, image->height, std::move(image->rgba)};
 }
 
 Rgb Picture::at(int x, int y) const {
@@ -61,4 +66,23 @@ float Picture::share(int x, int y, int w, int h, const Rgb& colour, float tolera
     for (int col = x; col < x + w; ++col, ++count)
       inside += at(col, row).distance(colour) <= tolerance;
   return count ? static_cast<float>(inside) / static_cast<float>(count) : 0;
+}
+
+namespace {
+void putBigEndian(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i)
+    bytes.at(at + static_cast<std::size_t>(i)) = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+}  // namespace
+
+std::vector<std::uint8_t> pngClaimingSize(std::vector<std::uint8_t> png, std::uint32_t width,
+                                          std::uint32_t height) {
+  // Signature (8), IHDR length (4), "IHDR" (4), 13 bytes of header, then its checksum.
+  constexpr std::size_t kType = 12;
+  constexpr std::size_t kHeaderBytes = 13;
+  putBigEndian(png, 16, width);
+  putBigEndian(png, 20, height);
+  const auto crc = crc32(0, png.data() + kType, static_cast<uInt>(4 + kHeaderBytes));
+  putBigEndian(png, kType + 4 + kHeaderBytes, static_cast<std::uint32_t>(crc));
+  return png;
 }

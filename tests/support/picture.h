@@ -31,3 +31,8 @@ class Picture {
   int height_;
   std::vector<std::uint8_t> pixels_;
 };
+
+// The PNG with its header rewritten to claim another size (checksum mended, as a hostile server
+// would), the pixel data left as it was.
+std::vector<std::uint8_t> pngClaimingSize(std::vector<std::uint8_t> png, std::uint32_t width,
+                                          std::uint32_t height);

@@ -1,10 +1,22 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-// Runs the built `offroad` executable and collects what it printed.
+#include "engine/json.h"
+
+// However loaded the machine, a game that has not answered or ended by then is hung: its test
+// fails then rather than at the test runner's limit.
+inline constexpr std::chrono::seconds kGamePatience{60};
+
+enum class ReadResult { Data, Closed, TimedOut };
+// Appends what the descriptor has to `into`, waiting for something until the deadline.
+ReadResult readSome(int fd, std::chrono::steady_clock::time_point deadline, std::string& into);
+
+// Runs the built `offroad` executable and collects what it printed; one still running after
+// kGamePatience is killed and reported in the output.
 struct GameRun {
   int exitCode = -1;
   std::string output;  // standard output and standard error, interleaved
@@ -15,6 +27,10 @@ GameRun runOffroad(const std::vector<std::string>& arguments);
 // (or the given one).
 GameRun runScenario(const std::string& scenario, const std::vector<std::string>& extra = {},
                     const std::filesystem::path& dataDir = {});
+
+// The store as the last `dump-prefs` of a run printed it (one JSON object on its own line);
+// absent when none did.
+engine::Json dumpedStore(const std::string& output);
 
 // A scenario file of tests/scenarios/: its path, and its text.
 std::string scenarioPath(const std::string& name);

@@ -37,6 +37,19 @@ engine::SceneObject& TestWorld::startWithObject(const std::string& name) {
   return *runtime_->activeScene()->roots().front();
 }
 
+bool runUntil(engine::Runtime& runtime, const std::function<bool()>& done, double seconds) {
+  const double giveUp = runtime.clock().realTime + seconds;
+  while (!done()) {
+    if (runtime.clock().realTime >= giveUp) return false;
+    runtime.runFrames(1);
+  }
+  return true;
+}
+
+bool TestWorld::runUntil(const std::function<bool()>& done, double seconds) {
+  return ::runUntil(*runtime_, done, seconds);
+}
+
 bool TestWorld::press(const std::string& path) {
   engine::SceneObject* object = engine::findByPath(path);
   auto* button = object ? object->component<engine::Button>() : nullptr;

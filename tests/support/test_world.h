@@ -26,6 +26,9 @@ class TestWorld {
 
   void runFrames(int count) { runtime_->runFrames(count); }
   void runSeconds(double seconds) { runtime_->runSeconds(seconds); }
+  // Runs frames until `done` holds, for at most `seconds` of the game's real time; says whether
+  // it came to hold.
+  bool runUntil(const std::function<bool()>& done, double seconds);
   bool press(const std::string& path);
   void setAxis(const std::string& name, float value);
   void loadScene(const std::string& name);
@@ -36,6 +39,9 @@ class TestWorld {
   engine::LogCapture log_;
   std::unique_ptr<engine::Runtime> runtime_;
 };
+
+// The same for a runtime of its own (a booted game).
+bool runUntil(engine::Runtime& runtime, const std::function<bool()>& done, double seconds);
 
 // The game's real build list on a fresh data folder, as the executable boots it.
 std::unique_ptr<engine::Runtime> bootRealGame(engine::RuntimeConfig config = {});

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "engine/scenes.h"
 #include "engine/template.h"
 #include "engine/time.h"
@@ -32,35 +30,41 @@ struct Widget : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(Widget, BubbleFastPulsesOnItsPeriod) {
+TEST_F(Widget, BubbleFastPulsesOnItsPeriodAndKeepsItsSize) {
+  widget->transform().setLocalScale(engine::Vec3(0.8f));
   widget->addComponent<BubbleFast>();
   widget->setActive(true);
   world.runSeconds(1.2);
-  EXPECT_FLOAT_EQ(scale(), 1);  // the first shrink starts 1.2 s after enabling
+  EXPECT_FLOAT_EQ(scale(), 0.8f);  // the first shrink starts 1.2 s after enabling
   world.runSeconds(0.3);
-  EXPECT_LT(scale(), 1);
-  EXPECT_GT(scale(), 0.95f);
+  EXPECT_LT(scale(), 0.8f);
+  EXPECT_GT(scale(), 0.76f);
   world.runSeconds(0.3);
-  EXPECT_NEAR(scale(), 0.95f, 1e-5f);  // shrink done after 0.6 s
+  EXPECT_NEAR(scale(), 0.76f, 1e-5f);  // 5 % smaller after 0.6 s
   world.runSeconds(0.6);
-  EXPECT_NEAR(scale(), 0.95f * 1.05f, 1e-5f);  // grow done after another 0.6 s
-  world.runSeconds(1.2 * 9);
-  EXPECT_NEAR(scale(), std::pow(0.9975f, 10.0f), 1e-4f);
+  EXPECT_NEAR(scale(), 0.8f, 1e-5f);  // back to its own size after another 0.6 s
+  // A button that breathes for two minutes still shrinks from the size it was laid out at.
+  world.runSeconds(1.2 * 98 + 0.6);
+  EXPECT_NEAR(scale(), 0.76f, 1e-5f);
 }
 
-TEST_F(Widget, BubbleFastDisabledCompletesEveryAnimation) {
+TEST_F(Widget, BubbleFastDisabledCompletesEveryAnimationAndRestsAtItsSize) {
   widget->addComponent<BubbleFast>();
   widget->setActive(true);
   engine::SceneObject& other = widget->parent()->createChild("Other");
   auto& otherRect = other.addComponent<engine::UiRect>();
   engine::Tweens::anchoredX(otherRect, 300, 10);
   world.runSeconds(1.5);
+  ASSERT_LT(scale(), 1);  // hidden mid-shrink
   widget->setActive(false);
   EXPECT_FLOAT_EQ(otherRect.anchoredPosition.x, 300);
-  EXPECT_NEAR(scale(), 0.95f, 1e-5f);
   EXPECT_EQ(engine::Tweens::playingCount(), 0);
+  EXPECT_FLOAT_EQ(scale(), 1);
   world.runSeconds(2.5);
-  EXPECT_NEAR(scale(), 0.95f, 1e-5f);  // the repeating pulse is cancelled
+  EXPECT_FLOAT_EQ(scale(), 1);  // the repeating pulse is cancelled
+  widget->setActive(true);      // shown again: it pulses about the same size
+  world.runSeconds(1.8);
+  EXPECT_NEAR(scale(), 0.95f, 1e-5f);
 }
 
 TEST_F(Widget, UIAnimatorMovesBothAxesWithTheYCurveAfterItsDelay) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui.h"
+#include "gameplay/vehicle/rig_constants.h"
 #include "gameplay/vehicle/suspension_offroad_car.h"
+#include "gameplay/vehicle/wheel_scale.h"
 #include "tests/gameplay/vehicle/drive_fixture.h"
 
 namespace {
@@ -85,15 +87,24 @@ TEST(SuspensionOffroadCar, JointsAndShaftsTurnAtTheirWheelsRate) {
               engine::angleBetween(before.physicsFrontLeft, after.physicsFrontLeft), 0.5f);
 }
 
-TEST(SuspensionOffroadCar, SpringScaleFollowsAbsorberLength) {
+// The coil, measured where it is drawn, covers its absorber but for the uncovered end, and so
+// shortens as the wheel rises.
+TEST(SuspensionOffroadCar, SpringSpansItsAbsorberAndShortensAsTheWheelRises) {
   DriveFixture f(flat);
   SuspensionOffroadCar& rig = rigOf(f);
   OffroadWheel& w = rig.Wheels[2];
-  for (float d : {0.5953054f, 0.1f, 0.3f}) {
-    w.AbsorberDown->setParent(nullptr);
-    w.AbsorberDown->transform().setPosition(w.AbsorberUp->transform().position() - Vec3(0, d, 0));
+  w.AbsorberDown->setParent(nullptr);
+  float previous = 1e9f;
+  for (float apart : {0.6f, 0.45f, 0.3f}) {
+    w.AbsorberDown->transform().setPosition(w.AbsorberUp->transform().position() -
+                                            Vec3(0, apart, 0));
     rig.poseParts();
-    EXPECT_NEAR(w.Spring->transform().localScale().z, (d - 0.1f) / 0.4953054f, 1e-4f) << d;
+    const engine::Transform& coil = w.Spring->transform();
+    const float drawn = glm::distance(coil.transformPoint({0, 0, 0}),
+                                      coil.transformPoint({0, 0, rig::kSpringModelLength}));
+    EXPECT_NEAR(drawn, apart - rig::kAbsorberUncoveredLength, 1e-4f) << apart;
+    EXPECT_LT(drawn, previous) << apart;
+    previous = drawn;
   }
 }
 
@@ -139,7 +150,7 @@ TEST(SuspensionOffroadCar, SixWheelsScaleAndThirdAxleOffsets) {
   rig.TyreWidthChange();
   for (const OffroadWheel& w : rig.Wheels) {
     expectNear(w.Wheel->transform().localScale(), {1.2f, 1.2f, 1.1f});
-    EXPECT_NEAR(w.wheelCollider->radius(), 0.48f, 1e-6f);
+    EXPECT_NEAR(w.wheelCollider->radius(), 1.2f * kWheelRadiusPerScale, 1e-6f);
   }
   rig.SuspensionWidth = 0.2f;
   rig.RearAxlesOffset = 0.1f;

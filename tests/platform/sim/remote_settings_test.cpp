@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/sim/remote_settings_cache.h"
+#include "platform/sim/remote_settings_document.h"
 #include "tests/platform/local_server.h"
 #include "tests/support/run_game.h"
 #include "tests/support/test_world.h"
@@ -62,7 +63,7 @@ TEST(RemoteSettings, ABrokenOrHostileCacheReadsAsNoDocument) {
   const std::string cases[] = {
       "not json", "[1, 2]", "\"text\"", "{\"AdsAmount\": 1",
       "{\"AdsAmount\": 1, \"pad\": \"" +
-          std::string(engine::sim::RemoteSettingsCache::kMaxDocumentBytes, 'x') + "\"}"};
+          std::string(engine::sim::RemoteSettingsDocument::kMaxBytes, 'x') + "\"}"};
   for (const auto& text : cases) {
     TemporaryFolder data;
     writeCache(data.path(), text);
