@@ -54,6 +54,7 @@ void AdmobNativeAd::HandleUnifiedNativeAdLoaded(
   if (!LTextureImages.empty() && !ArrayTexture.empty() && ArrayTexture[0])
     putTexture(ArrayTexture[0]->component<engine::MeshRenderer>(), LTextureImages[0]);
   nativeAd->registerImageObjects(ArrayTexture);
+  if (Board) Board->setActive(true);
 }
 
 void AdmobNativeAd::HandleNativeAdFailedToLoad(const engine::AdMob::AdFailedToLoad& args) {

@@ -23,6 +23,8 @@ class AdmobNativeAd : public engine::Component {
   engine::Ref<engine::TextLabel> ButtonTitle;
   std::vector<engine::Ref<engine::MeshRenderer>> Stars;
   engine::Ref<engine::TextLabel> Store;
+  // What the scene hides until an ad has filled the billboard, so no empty frame stands there.
+  engine::Ref<engine::SceneObject> Board;
   engine::Color StarActiveColor{1, 0.8f, 0.1f, 1};
   engine::Color StarInactiveColor{0.3f, 0.3f, 0.3f, 1};
   bool isDebug = true;

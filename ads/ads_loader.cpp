@@ -51,6 +51,11 @@ bool bannerAllowed() {
   return onPhone() && engine::RemoteSettings::getInt("AdsAmount", 0) != 0;
 }
 
+std::string networkName(std::int32_t adid) {
+  static const char* const names[] = {"AdMob", "AppLovin", "Vexo Ads", "ironSource"};
+  return adid >= 0 && adid < 4 ? names[adid] : "Network " + std::to_string(adid);
+}
+
 GoogleMobileAdsDemoScript* admob() {
   return GoogleMobileAdsDemoScript::instance.get();
 }
@@ -177,33 +182,49 @@ void AdsLoader::RunVideoAdSequence(const AdSequence& adsequence, std::int32_t co
 }
 
 bool AdsLoader::RequestInterstitialAd(std::int32_t adid) {
-  switch (adid) {
-    case 0:
-      return admob() && admob()->TryShowInterstitial();
-    case 1:
-      return ApplovinController::instance && ApplovinController::instance->TryShowInterstitial();
-    case 2:
-      return VexoAdsHelper::TryShowAd("video");
-    case 3:
-      return FilesAdsManager::instance && FilesAdsManager::instance->_showInterstitialAd();
-    default:
-      return false;
-  }
+  return AskNetwork(adid, [adid] {
+    switch (adid) {
+      case 0:
+        return admob() && admob()->TryShowInterstitial();
+      case 1:
+        return ApplovinController::instance && ApplovinController::instance->TryShowInterstitial();
+      case 2:
+        return VexoAdsHelper::TryShowAd("video");
+      case 3:
+        return FilesAdsManager::instance && FilesAdsManager::instance->_showInterstitialAd();
+      default:
+        return false;
+    }
+  });
 }
 
 bool AdsLoader::RequestVideoAd(std::int32_t adid) {
-  switch (adid) {
-    case 0:
-      return admob() && admob()->TryShowRewardBasedVideo();
-    case 1:
-      return ApplovinController::instance &&
-             ApplovinController::instance->TryShowRewardedInterstitial();
-    case 2:
-      return VexoAdsHelper::TryShowAd("rewardedVideo");
-    case 3:
-      return FilesAdsManager::instance && FilesAdsManager::instance->_showRewardedVideoAd();
-    default:
-      return false;
+  return AskNetwork(adid, [adid] {
+    switch (adid) {
+      case 0:
+        return admob() && admob()->TryShowRewardBasedVideo();
+      case 1:
+        return ApplovinController::instance &&
+               ApplovinController::instance->TryShowRewardedInterstitial();
+      case 2:
+        return VexoAdsHelper::TryShowAd("rewardedVideo");
+      case 3:
+        return FilesAdsManager::instance && FilesAdsManager::instance->_showRewardedVideoAd();
+      default:
+        return false;
+    }
+  });
+}
+
+// A network whose SDK fails is one with no ad ready: the sequence goes on to the next, so one
+// broken SDK cannot hold a placement for good. Said once per network, not at every placement.
+bool AdsLoader::AskNetwork(std::int32_t adid, const std::function<bool()>& show) {
+  try {
+    return show();
+  } catch (const std::exception& error) {
+    if (failedNetworks_.insert(adid).second)
+      engine::Log::error(networkName(adid) + " failed and counts as not ready: " + error.what());
+    return false;
   }
 }
 
@@ -265,7 +286,8 @@ void AdsLoader::ShowApplovinBannerAd() {
   }
 }
 void AdsLoader::ShowApplovinInterstitialAd() {
-  if (onPhone() && ApplovinController::instance) ApplovinController::instance->TryShowInterstitial();
+  if (onPhone() && ApplovinController::instance)
+    ApplovinController::instance->TryShowInterstitial();
 }
 void AdsLoader::ShowApplovinRewarded() {
   if (onPhone() && ApplovinController::instance)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,7 +105,10 @@ class AdsLoader : public engine::Component, public AnalyticsEventCalls {
 
  private:
   void GuardedPlacement(AdPlacementId id);
+  bool AskNetwork(std::int32_t adid, const std::function<bool()>& show);
   void ForwardToBanner(void (GoogleMobileAdsDemoScript::*operation)());
   // A custom event through `Analyticals` plus a social app event.
   void SendEvent(AnalyticsEvent event, const AnalyticsDetails& details) override;
+
+  std::set<std::int32_t> failedNetworks_;
 };

@@ -19,6 +19,8 @@ ParsedOptions parseOptions(int argc, char** argv, const std::string& scenarioHel
   app.add_option("--levels", o.levels, "Levels to autoplay; it stops after the last")
       ->check(CLI::PositiveNumber);
   app.add_flag("--mobile", o.mobile, "Simulate a phone: ads, notifications, touch controls");
+  app.add_flag("--offline", o.offline,
+               "No network: reachability reports none and every web request fails at once");
   app.add_option("--screenshot", o.screenshot, "Render one frame of the menu to a PNG and exit");
   app.add_option("--remote-settings", o.remoteSettings, "Remote settings document to use")
       ->check(CLI::ExistingFile);
@@ -39,5 +41,6 @@ ParsedOptions parseOptions(int argc, char** argv, const std::string& scenarioHel
     parsed.exitCode = app.exit(error) == 0 ? 0 : 2;
   }
   if (!o.scenario.empty()) o.headless = true;
+  if (o.offline) o.settings["device.offline"] = "1";
   return parsed;
 }

@@ -15,6 +15,7 @@ struct AppOptions {
   bool autoplay = false;
   int levels = 1;
   bool mobile = false;
+  bool offline = false;
   std::string screenshot;
   std::string remoteSettings;
   bool console = false;

@@ -9,6 +9,7 @@
 #include "ads/u_analytical.h"
 #include "ads/vexo_ads_helper.h"
 #include "engine/settings.h"
+#include "notify/push_notifications.h"
 
 namespace content {
 
@@ -53,6 +54,8 @@ engine::SceneObject& addAdRig(engine::Scene& scene, bool debugPanel) {
       engine::Settings::get("ads.vexo.testMode") == "1";
   rig.addComponent<FilesAdsManager>();
   rig.addComponent<OnRewardedComplete>();
+  // On the rig, so the batch outlives the splash that hands over to the menu after 3 s.
+  rig.addComponent<PushNotifications>();
   return rig;
 }
 

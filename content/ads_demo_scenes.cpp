@@ -4,8 +4,11 @@
 #include "ads/game_over_script.h"
 #include "ads/main_menu_scripts.h"
 #include "ads/pause_menu_script.h"
+#include "ads/splash.h"
+#include "ads/test_scene_loader.h"
 #include "content/ad_rig.h"
 #include "content/build_list.h"
+#include "content/loading_window.h"
 #include "content/ui_kit.h"
 
 namespace content {
@@ -15,8 +18,8 @@ using engine::SceneObject;
 
 // A demonstration screen: a title and a row of buttons bound to its script.
 template <class Script>
-void screen(engine::Scene& scene, const std::string& title,
-            const std::vector<std::pair<std::string, void (Script::*)()>>& buttons) {
+SceneObject& screen(engine::Scene& scene, const std::string& title,
+                    const std::vector<std::pair<std::string, void (Script::*)()>>& buttons) {
   addAdRig(scene);
   SceneObject& root = canvas(scene, "DemoCanvas");
   fullPanel(root, "Background", {0.1f, 0.1f, 0.14f, 1});
@@ -29,6 +32,13 @@ void screen(engine::Scene& scene, const std::string& title,
     });
     x += 300;
   }
+  return root;
+}
+
+// The pair that changes scene through the game's loading window.
+void loaderScreen(engine::Scene& scene, const std::string& title, const std::string& name,
+                  void (TestSceneLoader::*op)()) {
+  addLoadingWindow(screen<TestSceneLoader>(scene, title, {{name, op}}));
 }
 
 void gameOverScreen(engine::Scene& scene) {
@@ -55,6 +65,19 @@ std::vector<engine::SceneRecipe> adsDemoScenes() {
        }}},
       {"Game Over", {gameOverScreen}},
       {"GameOver", {gameOverScreen}},
+      {kAdsSplashScene, {[](engine::Scene& scene) {
+         addAdRig(scene);
+         SceneObject& root = canvas(scene, "DemoCanvas");
+         fullPanel(root, "Background", {0.1f, 0.1f, 0.14f, 1});
+         label(root, "Title", "AD DEMO", {0, 40}, {900, 80}, 56);
+         root.addComponent<Splash>();
+       }}},
+      {"FirstScene", {[](engine::Scene& scene) {
+         loaderScreen(scene, "FIRST SCENE", "LoadSecondScene", &TestSceneLoader::LoadSecondScene);
+       }}},
+      {"SecondScene", {[](engine::Scene& scene) {
+         loaderScreen(scene, "SECOND SCENE", "LoadFirstScene", &TestSceneLoader::LoadFirstScene);
+       }}},
   };
 }
 

@@ -54,6 +54,14 @@ void placementButtons(SceneObject& root, TestCalling& panel) {
           {"LoadMainMenu", "Game menu", call(&TestCalling::LoadMainMenu)},
           {"LoadPause", "Pause scene", call(&TestCalling::LoadPause)},
           {"ClearLog", "Clear log", call(&TestCalling::ClearLog)}});
+  // The demonstration's opening screen and the pair that changes through the loading window,
+  // on the row under both columns.
+  button(root, "LoadAdsSplash", "Demo splash", {-500, -330}, {250, 48}).addListener([] {
+    engine::Scenes::load(kAdsSplashScene);
+  });
+  button(root, "LoadFirstScene", "First scene", {-220, -330}, {250, 48}).addListener([] {
+    engine::Scenes::load("FirstScene");
+  });
 }
 
 void extraButtons(SceneObject& root) {

@@ -8,6 +8,8 @@
 namespace content {
 
 inline constexpr const char* kLaunchScene = SceneNames::kSplash;
+// The ad demonstration's own opening screen, which goes on to its "Main Menu".
+inline constexpr const char* kAdsSplashScene = "AdsSplash";
 
 // The scenes of the game, the launch scene first.
 std::vector<engine::SceneRecipe> buildList();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "content/ui_kit.h"
 #include "engine/color.h"
@@ -24,6 +25,8 @@ struct Build {
   engine::SceneObject* garageCamera = nullptr;
   engine::SceneObject* mainCamera = nullptr;
   UiCues* cues = nullptr;
+  // Every back, no and close button made so far, for the back key.
+  std::vector<engine::SceneObject*> backButtons = {};
 };
 
 using theme::Tone;
@@ -67,6 +70,8 @@ void addMainPanel(Build& build);
 void addModePanel(Build& build);
 void addLevelSelection(Build& build);
 void addShowroom(Build& build);
+// After the paint panels have taken each vehicle's own finish as their unpainted swatch.
+void applyRememberedPaint(Build& build);
 void addGarage(Build& build);
 void addSettings(Build& build);
 void addTopBar(Build& build);

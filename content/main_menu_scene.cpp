@@ -38,11 +38,30 @@ engine::TextLabel& localizedLabel(engine::SceneObject& parent, const std::string
 }
 
 namespace {
+bool isBackButton(const std::string& name, const std::string& key) {
+  return key == "common.back" || key == "common.no" || name == "CloseButton";
+}
+
 // Going back or closing a panel sounds unlike going on.
 std::function<void()> pressCue(Build& build, const std::string& name, const std::string& key) {
-  const bool back = key == "common.back" || key == "common.no" || name == "CloseButton";
-  if (back && build.cues) return call(*build.cues, &UiCues::Back);
+  if (isBackButton(name, key) && build.cues) return call(*build.cues, &UiCues::Back);
   return call(build.menu, &Menu_Manager::ClickSound);
+}
+
+void collectInDrawOrder(engine::SceneObject& object,
+                        const std::vector<engine::SceneObject*>& wanted,
+                        std::vector<engine::Ref<engine::SceneObject>>& found) {
+  if (std::find(wanted.begin(), wanted.end(), &object) != wanted.end()) found.emplace_back(object);
+  for (std::size_t i = 0; i < object.childCount(); ++i)
+    collectInDrawOrder(object.child(i), wanted, found);
+}
+
+// Topmost first: a dialog drawn over a panel closes before the panel under it.
+std::vector<engine::Ref<engine::SceneObject>> topmostFirst(Build& build) {
+  std::vector<engine::Ref<engine::SceneObject>> found;
+  collectInDrawOrder(build.canvas, build.backButtons, found);
+  std::reverse(found.begin(), found.end());
+  return found;
 }
 }  // namespace
 
@@ -54,6 +73,7 @@ engine::Button& menuButton(Build& build, engine::SceneObject& parent, const std:
     localizedLabel(b.object(), "Text", key, {0, 0}, {size.x - 2 * theme::kSpacing, size.y},
                    theme::buttonTextSize(size.y));
   b.addListener(pressCue(build, name, key));
+  if (isBackButton(name, key)) build.backButtons.push_back(&b.object());
   for (auto& action : actions) b.addListener(std::move(action));
   return b;
 }
@@ -111,6 +131,7 @@ engine::SceneRecipe mainMenuScene() {
             addModePanel(build);
             addLevelSelection(build);
             addGarage(build);
+            applyRememberedPaint(build);
             addSettings(build);
             addTopBar(build);
             addDialogs(build);
@@ -122,6 +143,7 @@ engine::SceneRecipe mainMenuScene() {
             addNativeAdsCard(*build.menu.LevelSelectionPanel);
             // Last, so that it covers everything when it plays.
             addFullScreenPromotion(root, video);
+            menu.BackButtons = topmostFirst(build);
           }}};
 }
 

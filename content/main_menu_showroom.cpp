@@ -2,6 +2,8 @@
 
 #include "content/garage_models.h"
 #include "content/main_menu_parts.h"
+#include "content/native_ad_billboard.h"
+#include "core/vehicle_paint.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/mesh.h"
@@ -35,6 +37,12 @@ void addFloor(SceneObject& showroom) {
   auto& solid = showroom.createChild("FloorSolid").addComponent<engine::BoxCollider>();
   solid.setSize({30, 1, 30});
   solid.setCenter({0, -0.5f, 0});
+  // At the floor's edge, just beyond the vehicle where the orbiting camera looks in the menu's
+  // first seconds; smaller than a roadside one.
+  addNativeAdBillboard(showroom, {12.1f, 0, 7}, {0, 0, 0})
+      .object()
+      .transform()
+      .setLocalScale({0.55f, 0.55f, 0.55f});
   SceneObject& sun = showroom.createChild("Sun");
   sun.transform().setEulerAngles({50, 30, 0});
   sun.addComponent<engine::DirectionalLight>();
@@ -97,6 +105,12 @@ void addShowroom(Build& build) {
   orbit.rotY = 15;
   build.mainCamera = &camera;
   addViewpoints(build);
+}
+
+void applyRememberedPaint(Build& build) {
+  for (std::size_t i = 0; i < build.menu.StoreObject.size(); ++i)
+    if (SceneObject* model = build.menu.StoreObject[i].get())
+      VehiclePaint::applyTo(static_cast<int>(i), *model);
 }
 
 }  // namespace content::main_menu

@@ -29,7 +29,7 @@ enum class MaterialKind {
 //               which makes the transitions between layers follow the ground's relief
 //   "normal"    tangent-space normal in rgb (0.5 is flat), roughness in alpha (times
 //               `roughness`)
-//   "emission"  times `emission`
+//   "emission"  times `emission` (a material may name it "_EmissionMap" instead)
 //   "detail"    multiplied twice over the albedo, at its own scale
 // A terrain layer's "main" scale counts repeats per metre of ground. Shared between renderers.
 class Material {

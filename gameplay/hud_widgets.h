@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/audio.h"
 #include "engine/ref.h"
 #include "engine/scene_object.h"
@@ -42,6 +44,8 @@ struct HudWidgets {
   Object LeftRightHower;
   bool levelfailedcheck = false;
   Object mainCamera;
+  // What the back key presses, topmost first: closing the tuning panel, resuming, pausing.
+  std::vector<Object> BackButtons;
   float time = 0;
   int timeint = 0;
   bool onetimecheckComFailed = false;

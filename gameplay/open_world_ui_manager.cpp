@@ -1,7 +1,9 @@
 #include "gameplay/open_world_ui_manager.h"
 
 #include "ads/ads_loader.h"
+#include "core/back_key.h"
 #include "core/scene_names.h"
+#include "engine/input.h"
 #include "engine/scenes.h"
 #include "engine/time.h"
 #include "gameplay/controls_layout.h"
@@ -14,6 +16,10 @@ void OpenWorldUIManager::onStart() {
   ControlsLayout::restoreSounds(*this);
   ControlsLayout::restoreLayout(*this);
   if (AdsLoader::instance) AdsLoader::instance->ShowBanner_Bottom();
+}
+
+void OpenWorldUIManager::onFrame() {
+  if (engine::Input::backPressed()) BackKey::pressFirstShown(BackButtons);
 }
 
 // The vehicle is not frozen here: with the controls hidden it keeps rolling under physics.

@@ -9,6 +9,7 @@ class OpenWorldUIManager : public engine::Component, public HudWidgets {
   static inline engine::Ref<OpenWorldUIManager> instance;
 
   void onStart() override;
+  void onFrame() override;
 
   void Pausebtn();
   void Resumebtn();

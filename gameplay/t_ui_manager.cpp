@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "ads/ads_loader.h"
+#include "core/back_key.h"
 #include "core/driven_vehicle.h"
 #include "core/pref_keys.h"
 #include "core/scene_names.h"
+#include "engine/input.h"
 #include "engine/preferences.h"
 #include "engine/scenes.h"
 #include "engine/time.h"
@@ -46,6 +48,7 @@ void T_UIManager::onStart() {
 }
 
 void T_UIManager::onFrame() {
+  if (engine::Input::backPressed()) BackKey::pressFirstShown(BackButtons);
   if (onetimecheckComFailed) return;
   if (time < kTimerWarning && Timer) {
     Timer->color = {1, 0, 0, 1};

@@ -4,6 +4,7 @@
 
 #include "core/driven_vehicle.h"
 #include "core/selected_vehicle.h"
+#include "core/vehicle_paint.h"
 #include "engine/log.h"
 
 namespace VehiclePlacement {
@@ -22,6 +23,7 @@ engine::Ref<engine::SceneObject> placeSelected(const std::vector<engine::Templat
   const engine::Transform& at = marker->transform();
   engine::Ref<engine::SceneObject> placed =
       engine::placeCopy(vehicles[static_cast<std::size_t>(weaponNo)], at.position(), at.rotation());
+  if (placed) VehiclePaint::applyTo(weaponNo, *placed);
   DrivenVehicle::set(placed.get());
   return placed;
 }

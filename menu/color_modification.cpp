@@ -2,6 +2,7 @@
 
 #include "core/pref_keys.h"
 #include "core/selected_vehicle.h"
+#include "core/vehicle_paint.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "engine/ui.h"
@@ -37,6 +38,7 @@ void ColorModification::ColorSwitch(int i) {
     return;
   }
   (*material)->color = *color;
+  VehiclePaint::remember(vehicle, (*material)->name, *color);
   markSwatch(engine::Ui::selected());
   engine::Preferences::setInt(PrefKeys::paintSelectionKey(name()), i);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ads/ads_loader.h"
+#include "core/back_key.h"
 #include "core/pref_keys.h"
 #include "core/selected_vehicle.h"
 #include "engine/audio.h"
@@ -102,6 +103,7 @@ void Menu_Manager::onFrame() {
 
 void Menu_Manager::handleBackKey() {
   if (!engine::Input::backPressed()) return;
+  if (BackKey::pressFirstShown(BackButtons)) return;
   if (exitcheck) {
     Quityes();
     return;

@@ -61,6 +61,9 @@ class Menu_Manager : public engine::Component {
   std::int32_t GunCounter = 0;
   std::int32_t price = 0;
   bool exitcheck = false;
+  // The back buttons of the sub-panels and dialogs, topmost first: the back key presses the
+  // first one shown, and arms the exit only when none is (the main panel).
+  std::vector<Object> BackButtons;
 
   void onCreated() override;
   void onStart() override;

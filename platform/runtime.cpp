@@ -37,6 +37,10 @@ Runtime::Runtime(RuntimeConfig config)
   kept_->live_ = true;
   DataFolder(dataDir_).removeStaleTemporaries();
   preferences_ = openPreferenceStore(dataDir_);
+  // A phone in flight mode, so the game's offline paths can be played on purpose.
+  const auto offline = config_.settings.find("device.offline");
+  if (offline != config_.settings.end() && offline->second == "1")
+    device_.reachability = Reachability::NotReachable;
   if (const std::string notice = preferences_->playerNotice(); !notice.empty())
     showStoreNotice(*kept_, notice);
 }

@@ -76,8 +76,6 @@ void PromoCard<Card>::printDescriptor() const {
 template <class Card>
 void PromoCard<Card>::checkForUpdates() {
   _updatesChecked = true;
-  // A build without a descriptor address shows only what is cached, without an error a run.
-  if (configFileUrl.empty()) return;
   startTask(DownloadJsonDescriptor());
 }
 

@@ -59,6 +59,15 @@ void wireLevelHud(Hud& hud, const DrivingControls& c, const PauseDialog& p, cons
   bindChoice(p.rightHand, hud, &Hud::RightHandDrive);
   bindChoice(p.arrows, hud, &Hud::ButtonFuction);
   bindChoice(p.wheel, hud, &Hud::SteeringFunction);
+  for (engine::Button* back : {p.resume, c.pause})
+    if (back) hud.BackButtons.emplace_back(back->object());
+}
+
+// The tuning panel covers the pause dialog, so the back key closes it first.
+template <class Hud>
+void closeFirstOnBack(Hud& hud, engine::SceneObject* button) {
+  if (button)
+    hud.BackButtons.insert(hud.BackButtons.begin(), engine::Ref<engine::SceneObject>(*button));
 }
 
 }  // namespace content

@@ -34,7 +34,8 @@ OpenWorldUIManager& addOpenWorldHud(engine::Scene& scene, engine::SceneObject& m
   bind(&addRecoverButton(*controls.dialog), hud, &OpenWorldUIManager::ClickSound);
   const PauseDialog pause = addPauseDialog(root);
   wireLevelHud(hud, controls, pause, sounds);
-  addLevelTuningPanel(scene, root, vehicles, pause);
+  auto& tuning = addLevelTuningPanel(scene, root, vehicles, pause);
+  closeFirstOnBack(hud, tuning.object().findChild("TuningCloseBtn"));
   hud.Loading = &fullPanel(root, "Loading", theme::kScreen, false);
   addLoadingWindow(root);
   return hud;

@@ -153,7 +153,8 @@ T_UIManager& addTrackHud(engine::Scene& scene, SceneObject& mainCamera,
   addFailedDialog(root, hud);
   const PauseDialog pause = addPauseDialog(root);
   wireLevelHud(hud, controls, pause, sounds);
-  addLevelTuningPanel(scene, root, vehicles, pause);
+  auto& tuning = addLevelTuningPanel(scene, root, vehicles, pause);
+  closeFirstOnBack(hud, tuning.object().findChild("TuningCloseBtn"));
   hud.Loading = &fullPanel(root, "Loading", theme::kScreen, false);
   addLoadingWindow(root);
   return hud;

@@ -4,6 +4,7 @@
 #include "content/hud/hud_text.h"
 #include "content/still_model.h"
 #include "content/ui_kit.h"
+#include "core/vehicle_paint.h"
 #include "engine/camera.h"
 
 namespace content {
@@ -60,6 +61,7 @@ std::vector<engine::Ref<SceneObject>> addStage(engine::Scene& scene,
     SceneObject& model = engine::placeCopy(recipe, kStage + engine::Vec3{0, 0.9f, 0},
                                            engine::fromEuler(0, -30, 0), &holder);
     keepStill(model);
+    VehiclePaint::applyTo(static_cast<int>(models.size()), model);
     model.setActive(false);
     models.emplace_back(model);
   }

@@ -9,6 +9,7 @@
 #include "content/levels/ribbon.h"
 #include "content/levels/surfaces.h"
 #include "content/levels/trail_mesh.h"
+#include "content/native_ad_billboard.h"
 #include "engine/physics.h"
 
 // The open world: rolling mud hills ("Terrain") ringed by mountains, a shallow lake ("Water"),
@@ -70,6 +71,9 @@ void buildWorld(engine::SceneObject& root) {
   deck(root, humpLine(-34, -20, 2.5f, 15, 6), 6);
   buildLift(root, {28, 0.02f, -10}, 0, 6.5f, kLiftHeight);
   deck(root, deckLine({28, 0, -10 + kLiftLength * 0.5f + 0.05f}, kLiftHeight), 6.5f);
+
+  // Ahead and to the left of the start, where the chase camera sees it from the first moment.
+  addNativeAdBillboard(root, {-9, 0, -12}, kStart);
 
   engine::SceneObject& start = root.createChild("PlayerPos");
   start.setTag("PlayerPos");

@@ -90,6 +90,12 @@ void bindLayers(const Material& material, int features, GlProgram& program, GpuC
   program.set("uLayerRoughness", roughness);
 }
 
+// Materials made for other tools name their emission slot "_EmissionMap"; both mean the same.
+std::shared_ptr<engine::Texture> emissionTexture(const Material& material) {
+  if (auto own = material.texture("emission")) return own;
+  return material.texture("_EmissionMap");
+}
+
 }  // namespace
 
 engine::Vec3 seen(const engine::Color& c) {
@@ -107,7 +113,7 @@ int surfaceFeatures(const Material& material, const RenderQuality& quality, bool
   if (ownMaps && material.texture("main")) features |= feature::kMainTexture;
   if (ownMaps && quality.normalMaps && material.texture("normal"))
     features |= feature::kNormalTexture;
-  if (material.texture("emission")) features |= feature::kEmissionTexture;
+  if (emissionTexture(material)) features |= feature::kEmissionTexture;
   if (quality.detailMaps && material.texture("detail")) features |= feature::kDetailTexture;
   if (shadows) features |= feature::kShadows | (quality.softShadows ? feature::kSoftShadows : 0);
   if (quality.specular && material.roughness < 1) features |= feature::kSpecular;
@@ -145,7 +151,7 @@ void bindMaterial(const Material& material, int features, GlProgram& program, Gp
     program.set("uNormalTransform", slotTransform(material, "normal"));
   }
   if (features & feature::kEmissionTexture) {
-    bindUnit(kEmissionUnit, material.texture("emission"), cache.white(), cache);
+    bindUnit(kEmissionUnit, emissionTexture(material), cache.white(), cache);
     program.set("uEmissionTransform", slotTransform(material, "emission"));
   }
   if (features & feature::kDetailTexture) {

@@ -59,18 +59,16 @@ void prepare(JpegReader& reader, std::span<const std::uint8_t> encoded) {
   jpeg_mem_src(&reader.info, encoded.data(), static_cast<unsigned long>(encoded.size()));
 }
 
-// Fills `image`; false with `why` set when the picture is refused or broken. No object with a
-// destructor may be made between the setjmp and the end: the error path jumps over them.
-bool decodeInto(JpegReader& reader, DecodedImage& image, std::string& why) {
-  if (setjmp(reader.failed) != 0) {
-    why = std::string("image does not decode: ") + reader.message;
-    return false;
-  }
+enum class Decoding { Done, Broken, TooLarge };
+
+// Fills `image`. No object with a destructor may live between the setjmp and the end, not even
+// a string for the reason: the error path jumps over them (and the compiler rightly warns that
+// such locals may be clobbered), so the caller words the reason.
+Decoding decodeInto(JpegReader& reader, DecodedImage& image) {
+  if (setjmp(reader.failed) != 0) return Decoding::Broken;
   jpeg_read_header(&reader.info, TRUE);
-  if (!withinImageCaps(reader.info.image_width, reader.info.image_height)) {
-    why = tooLargeReason(reader.info.image_width, reader.info.image_height);
-    return false;
-  }
+  if (!withinImageCaps(reader.info.image_width, reader.info.image_height))
+    return Decoding::TooLarge;
   reader.info.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&reader.info);
   image.width = static_cast<int>(reader.info.output_width);
@@ -82,7 +80,7 @@ bool decodeInto(JpegReader& reader, DecodedImage& image, std::string& why) {
     jpeg_read_scanlines(&reader.info, &row, 1);
   }
   jpeg_finish_decompress(&reader.info);
-  return true;
+  return Decoding::Done;
 }
 
 }  // namespace
@@ -92,9 +90,12 @@ std::optional<DecodedImage> decodeJpegImage(std::span<const std::uint8_t> encode
   JpegReader reader;
   DecodedImage image;
   prepare(reader, encoded);
-  const bool decoded = decodeInto(reader, image, why);
+  const Decoding outcome = decodeInto(reader, image);
+  if (outcome == Decoding::Broken) why = std::string("image does not decode: ") + reader.message;
+  if (outcome == Decoding::TooLarge)
+    why = tooLargeReason(reader.info.image_width, reader.info.image_height);
   jpeg_destroy_decompress(&reader.info);
-  if (!decoded) return std::nullopt;
+  if (outcome != Decoding::Done) return std::nullopt;
   return image;
 }
 

@@ -108,25 +108,25 @@ TEST(Placement, FreeCashAndDoubleDailyRewardShareOneCounterAndRaiseTheirFlags) {
   EXPECT_EQ(counters, (std::vector<std::string>{"Free Cash counter: 0", "Free Cash counter: 1"}));
 }
 
-TEST(Placement, AnErrorIsLoggedAndLeavesTheCounterWhereItWas) {
+// A network whose SDK throws is one with no ad: the next network shows and the counter moves,
+// for interstitials, rewarded videos and the double reward alike; the error is said once.
+TEST(Placement, AThrowingNetworkCountsAsNotReadyAndIsReportedOnce) {
   AdWorld::Options options;
   options.settings = {{"ads.admob.throws", "1"}};
   AdWorld ads(options);
   ads.loader().MainMenu_Ads();  // AdMob is tried first and its SDK throws
-  EXPECT_EQ(ads.loader().MainMenu_Ads_Counter, 0);
-  EXPECT_TRUE(ads.world().log().contains("MainMenu_Ads placement failed: simulated SDK failure"));
+  EXPECT_EQ(ads.loader().MainMenu_Ads_Counter, 1);
+  EXPECT_EQ(ads.shows("interstitial"), (std::vector<int>{0, 1, 0, 0}));
   ads.loader().FreeCash();
-  EXPECT_EQ(ads.loader().FreeCash_Counter, 0);
-  EXPECT_EQ(getInt(PrefKeys::kFreeCash), 1);
-}
-
-TEST(Placement, DoubleDailyRewardPassesAnErrorOnAndRaisesNoFlag) {
-  AdWorld::Options options;
-  options.settings = {{"ads.admob.throws", "1"}};
-  AdWorld ads(options);
-  EXPECT_THROW(ads.loader().DoubleDailyReward(), std::exception);
-  EXPECT_EQ(getInt(PrefKeys::kDoubleDailyReward), 0);
-  EXPECT_EQ(ads.loader().FreeCash_Counter, 0);
+  EXPECT_EQ(ads.loader().FreeCash_Counter, 1);
+  EXPECT_EQ(ads.shows("rewarded"), (std::vector<int>{0, 1, 0, 0}));
+  ads.run(5);
+  ads.loader().FreeCash_Counter = 0;
+  ads.loader().DoubleDailyReward();
+  EXPECT_EQ(getInt(PrefKeys::kDoubleDailyReward), 1);
+  EXPECT_EQ(ads.world().log().count("AdMob failed and counts as not ready: simulated SDK failure"),
+            1u);
+  EXPECT_FALSE(ads.world().log().contains("placement failed"));
 }
 
 TEST(Placement, OffThePhoneNothingHappens) {

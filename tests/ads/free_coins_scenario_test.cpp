@@ -52,3 +52,24 @@ TEST(FreeCoinsScenario, TheDesktopShowsNoAd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Filled by the phone's stand-in network in the showroom and on the plaza; where no ad comes
+// (the desktop), the board stays down rather than standing empty.
+TEST(NativeAdBillboard, StandsWhereAnAdFilledItAndNowhereElse) {
+  const std::string text = scenarioText("native_ad_billboard.scenario");
+  EXPECT_EQ(runScenario(text, {"--mobile"}).exitCode, 0);
+  const GameRun desktop = runScenario(text);
+  EXPECT_NE(desktop.output.find("expected Showroom/NativeAdBillboard/Board active, found inactive"),
+            std::string::npos)
+      << desktop.output;
+}
+
+TEST(AdDemoScenes, TheTestPanelReachesThemAndTheyLoadEachOther) {
+  const GameRun run = runScenario(scenarioText("ads_demo_scenes.scenario"),
+                                  {"--mobile", "--set", "app.startScene=Test"});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+}  // namespace

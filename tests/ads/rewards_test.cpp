@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "ads/free_cash_script.h"
 #include "ads/integration_daily_rewards.h"
 #include "ads/integration_timed_rewards.h"
@@ -166,16 +168,16 @@ TEST(RewardPanels, ClaimsAddUpWithoutTouchingCoins) {
 namespace {
 
 TEST(RewardPanels, TheDoubleRewardButtonAsksForAVideoAndSurvivesItsErrors) {
-  for (const char* throws : {"0", "1"}) {
-    AdWorld::Options options;
-    options.settings = {{"ads.admob.throws", throws}};
-    AdWorld ads(options);
+  for (const bool failed : {false, true}) {
+    AdWorld ads;
     auto& panel = engine::Scenes::createObject("Daily").addComponent<engine::DailyRewardsPanel>();
-    panel.onDoubleReward = [] { AdsLoader::instance->DoubleDailyReward(); };
+    panel.onDoubleReward = [failed] {
+      if (failed) throw std::runtime_error("simulated hook failure");
+      AdsLoader::instance->DoubleDailyReward();
+    };
     panel.DoubleReward();
-    const bool failed = std::string(throws) == "1";
     EXPECT_EQ(getInt(PrefKeys::kDoubleDailyReward), failed ? 0 : 1);
-    EXPECT_EQ(ads.world().log().contains("Double reward failed: simulated SDK failure"), failed);
+    EXPECT_EQ(ads.world().log().contains("Double reward failed: simulated hook failure"), failed);
   }
 }
 

@@ -18,4 +18,5 @@ INSTANTIATE_TEST_SUITE_P(Flows, LevelScenarios,
                          ::testing::Values("level_one_to_two.scenario", "level_time_out.scenario",
                                            "level_pause_resume.scenario",
                                            "open_world_pause_replay_home.scenario",
-                                           "garage_tuning_in_level.scenario"));
+                                           "garage_tuning_in_level.scenario",
+                                           "back_key_levels.scenario"));

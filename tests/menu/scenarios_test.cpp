@@ -16,4 +16,5 @@ TEST_P(MenuScenarios, PassesThroughTheExecutable) {
 INSTANTIATE_TEST_SUITE_P(Flows, MenuScenarios,
                          ::testing::Values("menu_first_start.scenario",
                                            "menu_mission_level_one.scenario",
-                                           "garage_buy_vehicle_one.scenario"));
+                                           "garage_buy_vehicle_one.scenario",
+                                           "back_key_menu.scenario"));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "ads/ads_loader.h"
 #include "engine/preferences.h"
 #include "tests/support/run_game.h"
@@ -115,3 +118,18 @@ TEST(PushNotificationsTest, TooFewTextsStopWithoutMarkingTheBatchSent) {
 }
 
 }  // namespace
+
+// The game as shipped: the batch must survive the splash handing over to the menu.
+TEST(PushNotificationsGame, APhoneSchedulesTheBatchOnItsFirstStartOnly) {
+  TemporaryFolder data;
+  const std::string scenario = "wait 14\nexpect-pref NotificationsSent 1\n";
+  for (int start = 0; start < 2; ++start) {
+    const GameRun run = runScenario(scenario, {"--mobile"}, data.path());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+  }
+  // Seven, not fourteen: the second start only reminds.
+  std::ifstream record(data.path() / "notifications.json");
+  const auto json = nlohmann::json::parse(record);
+  EXPECT_EQ(json["scheduled"].size(), 7u);
+  EXPECT_EQ(json["channels"].size(), 7u);
+}

@@ -7,7 +7,9 @@
 #include "content/promo_widgets.h"
 #include "content/ui_kit.h"
 #include "engine/files.h"
+#include "promo/native_ads_handler.h"
 #include "promo/promo_links.h"
+#include "promo/self_cross_promotion_handler.h"
 #include "tests/promo/promo_server.h"
 #include "tests/promo/video_promo_fixture.h"
 
@@ -166,6 +168,37 @@ TEST_F(BadInputTest, IdentifiersAreEncodedIntoTheStoreLink) {
   ASSERT_EQ(run.links.size(), 2u);
   for (const auto& link : run.links) EXPECT_EQ(link, "market://details?id=" + encoded);
   EXPECT_FALSE(std::filesystem::exists("pwned"));
+}
+
+}  // namespace
+
+namespace {
+
+// A build without descriptor addresses says so at each start, as for any address refused.
+TEST(PromoCardsWithoutAddress, EachCardLogsOneRefusedDownloadAStartAndStaysHidden) {
+  TestWorld world;
+  world.addScene("Menu", [](engine::Scene& s) {
+    engine::SceneObject& canvas = content::canvas(s, "Canvas");
+    content::addMoreAppsCard(canvas);
+    content::addNativeAdsCard(canvas);
+  });
+  for (int start = 0; start < 2; ++start) {
+    SelfCrossPromotionHandler::_updatesChecked = false;
+    NativeAdsHandler::_updatesChecked = false;
+    world.log().clear();
+    if (start == 0)
+      world.start("Menu");
+    else
+      world.loadScene("Menu");
+    PromoTest::settle(world);
+    for (const char* prefix : {"SelfCrossPromo: ", "NativeAds: "})
+      EXPECT_EQ(PromoTest::linesOf(world, engine::LogLevel::Error, prefix),
+                std::vector<std::string>{std::string(prefix) +
+                                         "WWW error: refused address (only http and https are "
+                                         "fetched): "});
+  }
+  EXPECT_FALSE(
+      world.find("//MoreApps")->component<SelfCrossPromotionHandler>()->AdsCrossPro->activeSelf());
 }
 
 }  // namespace
