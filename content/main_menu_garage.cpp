@@ -38,8 +38,9 @@ void addInfoPanels(Build& build, SceneObject& garage) {
                                      {80, 0}, {176, 48}, theme::kHeadingSize);
     price.align = engine::TextAlign::Left;
     icon(info, "Currency", diamonds ? Icon::Gem : Icon::Coin, {-40, 0}, {40, 40});
-    label(info, "Details", garageDetails(v), {0, -64}, {336, 40}, theme::kBodySize,
-          theme::kTextSecondary);
+    showGarageDetails(
+        label(info, "Details", "", {0, -64}, {336, 40}, theme::kBodySize, theme::kTextSecondary),
+        v);
     build.menu.InfoPanel.emplace_back(info);
     build.menu.PricedInDiamonds.push_back(diamonds);
   }
