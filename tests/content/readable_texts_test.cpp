@@ -8,6 +8,7 @@
 #include "content/build_list.h"
 #include "content/menu_data.h"
 #include "content/vehicles/vehicle_catalog.h"
+#include "core/loading_manager.h"
 #include "engine/localization.h"
 #include "engine/preferences.h"
 #include "engine/scenes.h"
@@ -74,4 +75,8 @@ TEST(ReadableTexts, EveryFixedTextComesFromTheLanguageTables) {
     return engine::findByPath(path)->component<engine::TextLabel>()->text;
   };
   EXPECT_EQ(text("//LoadingWindow/Title"), "CARGANDO");
+  ASSERT_TRUE(LoadingManager::instance);
+  ASSERT_FALSE(LoadingManager::instance->TipStrings.empty());
+  for (const std::string& tip : LoadingManager::instance->TipStrings)
+    EXPECT_TRUE(engine::Localization::text(tip)) << "a tip outside the tables: " << tip;
 }
