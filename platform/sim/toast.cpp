@@ -7,6 +7,7 @@
 #include "engine/scene_object.h"
 #include "engine/ui.h"
 #include "platform/runtime.h"
+#include "platform/sim/fill_parent.h"
 
 namespace engine {
 
@@ -21,14 +22,6 @@ constexpr float kBottomMargin = 176;
 constexpr float kCharacterWidth = 0.62f * kTextSize;
 constexpr float kPadding = 40;
 constexpr float kMaxWidth = 1040;
-
-UiRect& fill(SceneObject& object) {
-  auto& rect = object.addComponent<UiRect>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.size = {0, 0};
-  return rect;
-}
 
 // Keeps the notices of one run and shows the newest on screen; a service so that it dies with
 // its runtime.
@@ -74,7 +67,7 @@ class ToastService : public Service {
   void build() {
     SceneObject& root = runtime_.keptScene().createObject("Toasts");
     root.addComponent<Canvas>().sortOrder = 1001;
-    fill(root);
+    sim::fillParent(root);
     SceneObject& pill = root.createChild("Toast");
     auto& rect = pill.addComponent<UiRect>();
     rect.anchorMin = rect.anchorMax = {0.5f, 0};
@@ -84,7 +77,7 @@ class ToastService : public Service {
     plate.style.cornerRadius = kHeight / 2;
     plate.style.shadowBlur = 18;
     SceneObject& words = pill.createChild("ToastText");
-    fill(words);
+    sim::fillParent(words);
     label_ = words.addComponent<TextLabel>();
     label_->fontSize = kTextSize;
     pill_ = rect;
