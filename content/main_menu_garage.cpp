@@ -121,9 +121,10 @@ void addControls(Build& build, SceneObject& garage) {
   menu.StoreLeftbtn->setActive(false);
   menu.StoreRightbtn =
       &arrow(build, garage, "StoreRight", Icon::ArrowRight, 584, &Menu_Manager::Rightbtn);
-  SceneObject& lock = box(garage, "Lock", {0, 200}, {176, 56}, theme::kPanel, 28, false);
-  icon(lock, "Icon", Icon::Lock, {-52, 0}, {32, 32});
-  label(lock, "Text", "LOCKED", {20, 0}, {112, 40}, theme::kBodySize);
+  // Right under the title, clear of the tallest vehicle's roof.
+  SceneObject& lock = box(garage, "Lock", {0, 244}, {160, 40}, theme::kPanel, 20, false);
+  icon(lock, "Icon", Icon::Lock, {-50, 0}, {24, 24});
+  label(lock, "Text", "LOCKED", {16, 0}, {104, 32}, theme::kBodySize);
   menu.Lock = &lock;
   menu.Buybtn = &menuButton(build, garage, "BuyButton", "garage.buy", kChoose, kChooseSize,
                             {call(menu, &Menu_Manager::BuyBtnFunc)}, Tone::Confirm)
