@@ -25,6 +25,8 @@ constexpr engine::Vec2 kChooseSize{320, 72};
 constexpr float kBottomBarY = -304;
 constexpr float kStripY = -152;
 constexpr engine::Vec2 kStripSize{1008, 176};
+// The short-of-money notices keep their title on one line in every language.
+constexpr engine::Vec2 kNoticeSize{720, 224};
 
 // Children by index: 0 name, 1 price label (the price, or "OWN"), 2 currency, 3 details.
 void addInfoPanels(Build& build, SceneObject& garage) {
@@ -38,8 +40,9 @@ void addInfoPanels(Build& build, SceneObject& garage) {
                                      {80, 0}, {176, 48}, theme::kHeadingSize);
     price.align = engine::TextAlign::Left;
     icon(info, "Currency", diamonds ? Icon::Gem : Icon::Coin, {-40, 0}, {40, 40});
-    label(info, "Details", garageDetails(v), {0, -64}, {336, 40}, theme::kBodySize,
-          theme::kTextSecondary);
+    showGarageDetails(
+        label(info, "Details", "", {0, -64}, {336, 40}, theme::kBodySize, theme::kTextSecondary),
+        v);
     build.menu.InfoPanel.emplace_back(info);
     build.menu.PricedInDiamonds.push_back(diamonds);
   }
@@ -59,11 +62,11 @@ void addPurchaseDialogs(Build& build, SceneObject& garage) {
       confirm("ConfirmCoins", "garage.confirmCoins", &Menu_Manager::BuyConfirm);
   menu.BuyConfirmationDialog1 =
       confirm("ConfirmDiamonds", "garage.confirmDiamonds", &Menu_Manager::BuyConfirmDiamond);
-  SceneObject& noCash = dialog(garage, "NoCash", "garage.noCash", {528, 224});
+  SceneObject& noCash = dialog(garage, "NoCash", "garage.noCash", kNoticeSize);
   menuButton(build, noCash, "OkButton", "common.ok", {0, -48}, {200, theme::kButtonHeight},
              {call(menu, &Menu_Manager::Nocashwait)});
   menu.NoCash = noCash.parent();
-  SceneObject& noDiamonds = dialog(garage, "NoCash1", "garage.noDiamonds", {528, 224});
+  SceneObject& noDiamonds = dialog(garage, "NoCash1", "garage.noDiamonds", kNoticeSize);
   menuButton(build, noDiamonds, "OkButton", "common.ok", {0, -48}, {200, theme::kButtonHeight},
              {show(*noDiamonds.parent(), false)});
   menu.NoCash1 = noDiamonds.parent();
@@ -121,10 +124,11 @@ void addControls(Build& build, SceneObject& garage) {
   menu.StoreLeftbtn->setActive(false);
   menu.StoreRightbtn =
       &arrow(build, garage, "StoreRight", Icon::ArrowRight, 584, &Menu_Manager::Rightbtn);
-  // Right under the title, clear of the tallest vehicle's roof.
-  SceneObject& lock = box(garage, "Lock", {0, 244}, {160, 40}, theme::kPanel, 20, false);
-  icon(lock, "Icon", Icon::Lock, {-50, 0}, {24, 24});
-  label(lock, "Text", "LOCKED", {16, 0}, {104, 32}, theme::kBodySize);
+  // Right under the title, clear of the tallest vehicle's roof, and wide enough for the longest
+  // language's word beside the padlock.
+  SceneObject& lock = box(garage, "Lock", {0, 244}, {240, 40}, theme::kPanel, 20, false);
+  icon(lock, "Icon", Icon::Lock, {-88, 0}, {24, 24});
+  localizedLabel(lock, "Text", "garage.locked", {16, 0}, {176, 32}, theme::kBodySize);
   menu.Lock = &lock;
   menu.Buybtn = &menuButton(build, garage, "BuyButton", "garage.buy", kChoose, kChooseSize,
                             {call(menu, &Menu_Manager::BuyBtnFunc)}, Tone::Confirm)
