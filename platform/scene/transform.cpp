@@ -1,5 +1,6 @@
 #include "engine/transform.h"
 
+#include "engine/affine.h"
 #include "engine/scene_object.h"
 
 namespace engine {
@@ -15,19 +16,8 @@ void Transform::markSubtreeStale() {
 }
 
 namespace {
-// Translation times rotation times scale, built directly: the same entries as multiplying the
-// three matrices out, without the products by zero and one.
-Mat4 composeLocal(const Vec3& position, const Quat& rotation, const Vec3& scale) {
-  Mat4 m = glm::mat4_cast(rotation);
-  m[0] *= scale.x;
-  m[1] *= scale.y;
-  m[2] *= scale.z;
-  m[3] = Vec4(position, 1.0f);
-  return m;
-}
-
 // A parent's matrix times a child's, both affine (last row 0, 0, 0, 1).
-Mat4 composeAffine(const Mat4& parent, const Mat4& child) {
+Mat4 multiplyAffine(const Mat4& parent, const Mat4& child) {
   Mat4 m;
   for (int column = 0; column < 3; ++column)
     m[column] =
@@ -38,10 +28,10 @@ Mat4 composeAffine(const Mat4& parent, const Mat4& child) {
 }  // namespace
 
 void Transform::refreshWorld() const {
-  const Mat4 local = composeLocal(localPosition_, localRotation_, localScale_);
+  const Mat4 local = composeAffine(localPosition_, localRotation_, localScale_);
   if (const Transform* p = parent()) {
     const WorldPose& above = p->world();
-    world_ = {composeAffine(above.localToWorld, local),
+    world_ = {multiplyAffine(above.localToWorld, local),
               glm::normalize(above.rotation * localRotation_), above.lossyScale * localScale_};
   } else {
     world_ = {local, localRotation_, localScale_};
