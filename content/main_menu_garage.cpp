@@ -1,3 +1,5 @@
+#include "content/garage_framing.h"
+#include "content/garage_framing.h"
 #include "content/garage_models.h"
 #include "content/hud/tuning_panel.h"
 #include "content/main_menu_parts.h"
@@ -159,6 +161,8 @@ void addStrips(Build& build, SceneObject& garage) {
   SceneObject& tuning =
       addGarageTuningPanel(garage, build.menu.StoreObject, {0, kStripY}, kStripSize).object();
   showTransition(tuning);
+  if (auto* framing = build.garageCamera->component<CamLerp>()->parent->component<GarageFraming>())
+    framing->strips = {paints, tuning};
   auto toggle = [](SceneObject& shown, SceneObject& other) {
     return [shown = engine::Ref<SceneObject>(shown), other = engine::Ref<SceneObject>(other)] {
       if (!shown || !other) return;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 
+#include "content/garage_framing.h"
 #include "content/garage_models.h"
 #include "content/main_menu_parts.h"
 #include "content/native_ad_billboard.h"
@@ -45,20 +47,6 @@ void addCamp(SceneObject& showroom) {
   sun.addComponent<engine::DirectionalLight>();
 }
 
-void addViewpoints(Build& build) {
-  SceneObject& points = build.scene.createObject("GarageViewpoints");
-  const Vec3 positions[] = {{5.5f, 2.2f, 6}, {7.5f, 1.6f, 0}, {-5, 3, -6}, {0.5f, 7, 1}};
-  int index = 0;
-  for (const Vec3& p : positions)
-    lookingAt(points.createChild("Viewpoint" + std::to_string(index++)), p);
-  SceneObject& camera = lookingAt(build.scene.createObject("GarageCamera"), positions[0]);
-  auto& view = camera.addComponent<engine::Camera>();
-  view.depth = 1;
-  view.farClip = kFarClip;
-  camera.addComponent<CamLerp>().parent = &points;
-  camera.setActive(false);
-  build.garageCamera = &camera;
-}
 // How high the vehicle's origin stands when its weight has settled its springs on the floor.
 float restHeight(SceneObject& model) {
   const auto wheels = model.componentsInChildren<engine::WheelCollider>(true);
@@ -85,6 +73,35 @@ float centredOnDeck(SceneObject& model) {
     back = std::min(back, wheel->transform().position().z);
   }
   return -(front + back) / 2;
+}
+// How far a placed model's wheels reach from the turntable's middle, with the body's overhang.
+float reachOf(SceneObject& model) {
+  constexpr float kOverhang = 0.5f;
+  float reach = 0;
+  for (const auto* wheel : model.componentsInChildren<engine::WheelCollider>(true))
+    reach = std::max(reach, std::abs(wheel->transform().position().z) + wheel->radius());
+  return reach + kOverhang;
+}
+
+void addViewpoints(Build& build) {
+  SceneObject& points = build.scene.createObject("GarageViewpoints");
+  auto& framing = points.addComponent<GarageFraming>();
+  framing.target = kTarget;
+  framing.authored = {{5.5f, 2.2f, 6}, {7.5f, 1.6f, 0}, {-5, 3, -6}, {0.5f, 7, 1}};
+  for (std::size_t i = 0; i < framing.authored.size(); ++i)
+    points.createChild("Viewpoint" + std::to_string(i));
+  for (const auto& model : build.menu.StoreObject)
+    framing.shown.push_back({model, reachOf(*model)});
+  framing.settle();
+  SceneObject& camera = build.scene.createObject("GarageCamera");
+  const engine::Transform& first = points.child(0).transform();
+  camera.transform().setPositionAndRotation(first.position(), first.rotation());
+  auto& view = camera.addComponent<engine::Camera>();
+  view.depth = 1;
+  view.farClip = kFarClip;
+  camera.addComponent<CamLerp>().parent = &points;
+  camera.setActive(false);
+  build.garageCamera = &camera;
 }
 }  // namespace
 

@@ -20,7 +20,7 @@ using engine::Vec2;
 
 // The land reaches this far each way; its rim rises into a ridge before the mountains.
 constexpr float kReach = 320.0f;
-constexpr float kCell = 2.5f;
+constexpr float kCell = 4.0f;
 constexpr float kRidgeFrom = 230.0f;
 constexpr float kRidgeHeight = 30.0f;
 // A dirt apron of this width rings the pad before the grass takes over.
@@ -45,9 +45,9 @@ struct Band {
   bool groves;
 };
 constexpr Band kBands[] = {
-    {"conifer", 40, 260, 10, 22, true}, {"broadleaf", 34, 220, 13, 18, true},
-    {"bush", 18, 90, 6, 2.5f, true},    {"rock", 17, 70, 7, 1.5f, false},
-    {"boulder", 28, 150, 24, 10, true},
+    {"conifer", 40, 170, 14, 22, true}, {"broadleaf", 34, 120, 17, 18, true},
+    {"bush", 18, 50, 8, 2.5f, true},    {"rock", 17, 40, 9, 1.5f, false},
+    {"boulder", 28, 100, 26, 10, true},
 };
 
 std::uint32_t mixed(std::uint32_t h) {

@@ -48,10 +48,10 @@ MeshData flatTyre() {
   shape.radius = 0.42f;
   shape.width = 0.3f;
   shape.rimRadius = 0.27f;
-  shape.blocks = 12;
   shape.segments = 14;
   MeshData tyre;
-  tyre.append(art::tyre(shape),
+  // Worn smooth, which also keeps a stack's triangles few.
+  tyre.append(art::spinningTyre(shape),
               place({0, shape.width / 2, 0}, engine::angleAxis(90, engine::kRight)), kRubber);
   return tyre;
 }
