@@ -37,8 +37,8 @@ SceneObject& lookingAt(SceneObject& o, Vec3 position) {
 // The base camp: the yard and its turntable amid the courses' country. Only the deck is
 // solid, so the still vehicles' wheels find it and sit on it.
 void addCamp(SceneObject& showroom) {
-  showroom::placeLand(showroom);
   showroom::placeYard(showroom);
+  showroom::placeLand(showroom);
   auto& solid = showroom.createChild("FloorSolid").addComponent<engine::BoxCollider>();
   solid.setSize({30, 1, 30});
   solid.setCenter({0, showroom::kDeckTop - 0.5f, 0});
