@@ -27,6 +27,8 @@ constexpr engine::Vec2 kChooseSize{320, 72};
 constexpr float kBottomBarY = -304;
 constexpr float kStripY = -152;
 constexpr engine::Vec2 kStripSize{1008, 176};
+// The short-of-money notices keep their title on one line in every language.
+constexpr engine::Vec2 kNoticeSize{720, 224};
 
 // Children by index: 0 name, 1 price label (the price, or "OWN"), 2 currency, 3 details.
 void addInfoPanels(Build& build, SceneObject& garage) {
@@ -40,8 +42,9 @@ void addInfoPanels(Build& build, SceneObject& garage) {
                                      {80, 0}, {176, 48}, theme::kHeadingSize);
     price.align = engine::TextAlign::Left;
     icon(info, "Currency", diamonds ? Icon::Gem : Icon::Coin, {-40, 0}, {40, 40});
-    label(info, "Details", garageDetails(v), {0, -64}, {336, 40}, theme::kBodySize,
-          theme::kTextSecondary);
+    showGarageDetails(
+        label(info, "Details", "", {0, -64}, {336, 40}, theme::kBodySize, theme::kTextSecondary),
+        v);
     build.menu.InfoPanel.emplace_back(info);
     build.menu.PricedInDiamonds.push_back(diamonds);
   }
@@ -61,11 +64,11 @@ void addPurchaseDialogs(Build& build, SceneObject& garage) {
       confirm("ConfirmCoins", "garage.confirmCoins", &Menu_Manager::BuyConfirm);
   menu.BuyConfirmationDialog1 =
       confirm("ConfirmDiamonds", "garage.confirmDiamonds", &Menu_Manager::BuyConfirmDiamond);
-  SceneObject& noCash = dialog(garage, "NoCash", "garage.noCash", {528, 224});
+  SceneObject& noCash = dialog(garage, "NoCash", "garage.noCash", kNoticeSize);
   menuButton(build, noCash, "OkButton", "common.ok", {0, -48}, {200, theme::kButtonHeight},
              {call(menu, &Menu_Manager::Nocashwait)});
   menu.NoCash = noCash.parent();
-  SceneObject& noDiamonds = dialog(garage, "NoCash1", "garage.noDiamonds", {528, 224});
+  SceneObject& noDiamonds = dialog(garage, "NoCash1", "garage.noDiamonds", kNoticeSize);
   menuButton(build, noDiamonds, "OkButton", "common.ok", {0, -48}, {200, theme::kButtonHeight},
              {show(*noDiamonds.parent(), false)});
   menu.NoCash1 = noDiamonds.parent();
@@ -123,9 +126,10 @@ void addControls(Build& build, SceneObject& garage) {
   menu.StoreLeftbtn->setActive(false);
   menu.StoreRightbtn =
       &arrow(build, garage, "StoreRight", Icon::ArrowRight, 584, &Menu_Manager::Rightbtn);
-  SceneObject& lock = box(garage, "Lock", {0, 200}, {176, 56}, theme::kPanel, 28, false);
-  icon(lock, "Icon", Icon::Lock, {-52, 0}, {32, 32});
-  label(lock, "Text", "LOCKED", {20, 0}, {112, 40}, theme::kBodySize);
+  // Wide enough for the longest language's word beside the padlock.
+  SceneObject& lock = box(garage, "Lock", {0, 200}, {240, 56}, theme::kPanel, 28, false);
+  icon(lock, "Icon", Icon::Lock, {-88, 0}, {32, 32});
+  localizedLabel(lock, "Text", "garage.locked", {20, 0}, {168, 40}, theme::kBodySize);
   menu.Lock = &lock;
   menu.Buybtn = &menuButton(build, garage, "BuyButton", "garage.buy", kChoose, kChooseSize,
                             {call(menu, &Menu_Manager::BuyBtnFunc)}, Tone::Confirm)

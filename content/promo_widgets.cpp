@@ -1,6 +1,7 @@
 #include "content/promo_widgets.h"
 
 #include "content/house_promotion.h"
+#include "content/hud/hud_text.h"
 #include "content/ui_kit.h"
 #include "engine/settings.h"
 
@@ -39,22 +40,28 @@ SelfCrossPromotionHandler& addMoreAppsCard(SceneObject& parent, engine::Vec2 pos
   handler.configFileUrl = engine::Settings::get("promo.selfCrossPromoUrl");
   handler.Coins = &label(card, "Coins", "", {0, 115}, {280, 30}, 24);
   SceneObject& panel = content::panel(card, "AdsCrossPro", {0, -15}, {300, 230});
-  label(panel, "Header", "MORE GAMES", {0, 95}, {280, 30}, 22);
+  localize(label(panel, "Header", "MORE GAMES", {0, 95}, {280, 30}, 22), "menu.moreGames");
   handler.AdsCrossPro = &panel;
   handler.PromoImage = &image(panel, "PromoImage", {0, 20}, {270, 120}, Color::white());
   handler.Description = &label(panel, "Description", "", {0, -58}, {280, 32}, 24);
-  handler.PlayBtn = &button(panel, "PlayBtn", "PLAY", {0, -97}, {150, 36});
+  handler.PlayBtn = &localize(button(panel, "PlayBtn", "PLAY", {0, -97}, {150, 36}), "menu.play");
   return handler;
 }
 
 NativeAdsHandler& addNativeAdsCard(SceneObject& parent, engine::Vec2 position) {
-  SceneObject& card = content::panel(parent, "NativeAds", position, {260, 220});
-  auto& handler = card.addComponent<NativeAdsHandler>();
+  SceneObject& holder = parent.createChild("NativeAds");
+  rect(holder, position, {260, 220});
+  auto& handler = holder.addComponent<NativeAdsHandler>();
   handler.logOn = promoLogOn();
   handler.configFileUrl = engine::Settings::get("promo.nativeAdsUrl");
-  label(card, "AdBadge", "Ad", {-105, 90}, {40, 28}, theme::kBodySize, theme::kGold);
+  // Shown once a game and its picture have filled it: never an empty frame with a button.
+  SceneObject& card = content::panel(holder, "Card", {0, 0}, {260, 220}, false);
+  handler.Card = &card;
+  localize(label(card, "AdBadge", "Ad", {-105, 90}, {40, 28}, theme::kBodySize, theme::kGold),
+           "promo.ad");
   handler.PromoImage = &image(card, "PromoImage", {0, 15}, {230, 130}, Color::white());
-  handler.PlayBtn = &button(card, "PlayBtn", "INSTALL", {0, -80}, {160, 44});
+  handler.PlayBtn =
+      &localize(button(card, "PlayBtn", "INSTALL", {0, -80}, {160, 44}), "promo.install");
   return handler;
 }
 
@@ -84,7 +91,8 @@ VideoCrossPromotionHandler& addLoadingPromotion(LoadingManager& loading) {
   handler.IconImage = &rawImage(area, "IconImage", {-130, 0}, {96, 96});
   handler.LoadingGameNameText = &label(area, "LoadingGameNameText", "", {100, 30}, {320, 44}, 30);
   handler.AccountNameText = &label(area, "AccountNameText", "", {100, -15}, {320, 34}, 22);
-  handler.LoadingPlayButton = &button(area, "LoadingPlayButton", "INSTALL", {360, -40}, {150, 50});
+  handler.LoadingPlayButton = &localize(
+      button(area, "LoadingPlayButton", "INSTALL", {360, -40}, {150, 50}), "promo.install");
   return handler;
 }
 
@@ -97,9 +105,11 @@ void addHomePromotion(SceneObject& parent, VideoCrossPromotionHandler& handler,
   handler.CrossPromoVideoPlayer = &player;
   handler.PromoVideoImage = &picture;
   handler.HomeAdGameNameText = &label(panel, "HomeAdGameNameText", "", {0, -55}, {300, 30}, 24);
-  handler.HomePlayButton = &button(panel, "HomePlayButton", "PLAY", {-70, -95}, {120, 36});
+  handler.HomePlayButton =
+      &localize(button(panel, "HomePlayButton", "PLAY", {-70, -95}, {120, 36}), "menu.play");
   engine::Button& watch =
-      button(panel, "WatchButton", "WATCH", {70, -95}, {120, 36}, theme::Tone::Neutral);
+      localize(button(panel, "WatchButton", "WATCH", {70, -95}, {120, 36}, theme::Tone::Neutral),
+               "promo.watch");
   onPress(watch, handler, [](VideoCrossPromotionHandler& h) { h.PlayFullScreenPromoVideo(); });
 }
 
@@ -115,7 +125,8 @@ void addFullScreenPromotion(SceneObject& parent, VideoCrossPromotionHandler& han
   handler.FullScreenVideoPromoImage = &surface;
   handler.FullScreenPromoPlayer = &player;
   engine::Button& skip =
-      button(panel, "SkipButton", "SKIP", {520, 300}, {160, 56}, theme::Tone::Neutral);
+      localize(button(panel, "SkipButton", "SKIP", {520, 300}, {160, 56}, theme::Tone::Neutral),
+               "promo.skip");
   skip.object().setActive(false);
   onPress(skip, handler, [](VideoCrossPromotionHandler& h) { h.StopFullScreenVideoPromo(); });
   engine::Button& close =

@@ -49,6 +49,7 @@ void T_UIManager::onStart() {
 
 void T_UIManager::onFrame() {
   if (engine::Input::backPressed()) BackKey::pressFirstShown(BackButtons);
+  HudActions::cameraKey(ControlsDialog, mainCamera);
   if (onetimecheckComFailed) return;
   if (time < kTimerWarning && Timer) {
     Timer->color = {1, 0, 0, 1};
@@ -172,6 +173,11 @@ void T_UIManager::ButtonFuction() {
 }
 void T_UIManager::SteeringFunction() {
   ControlsLayout::steeringWheel(*this);
+}
+
+void T_UIManager::ChangeCamera() {
+  ClickSound();
+  HudActions::nextCamera(mainCamera);
 }
 
 void T_UIManager::ClickSound() {

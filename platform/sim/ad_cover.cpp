@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/sim/ad_creative.h"
+#include "platform/sim/fill_parent.h"
 
 namespace engine::sim {
 
@@ -20,14 +21,6 @@ UiRect& place(SceneObject& object, Vec2 anchor, Vec2 position, Vec2 size) {
   rect.anchorMin = rect.anchorMax = anchor;
   rect.anchoredPosition = position;
   rect.size = size;
-  return rect;
-}
-
-UiRect& stretch(SceneObject& object) {
-  auto& rect = object.addComponent<UiRect>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.size = {0, 0};
   return rect;
 }
 
@@ -84,7 +77,7 @@ AdCover::AdCover(SceneObject& root, std::function<void()> close) {
 
 void AdCover::buildCover(SceneObject& root, std::function<void()> close) {
   SceneObject& cover = root.createChild("Cover");
-  stretch(cover);
+  fillParent(cover);
   cover.addComponent<Image>().color = kBackdrop;
   cover_ = cover;
   RawImage& poster = picture(cover, "Creative", {0, 24}, kCreative, adPoster());
