@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "content/art/ambient_occlusion.h"
 #include "content/art/mesh_kit.h"
 #include "content/art/scenery/scenery_kit.h"
 #include "content/art/scenery/scenery_palette.h"
+#include "content/art/showroom/ground_shade.h"
 #include "content/art/showroom/showroom_kit.h"
 
 // What stands tall about the yard: the flag, the floodlights and the shelter over the bench.
@@ -47,15 +47,6 @@ void sheet(MeshData& mesh, int columns, int rows, At at, ColorOf colorOf, bool t
         mesh.addQuadFacingNormals(v[0], v[1], v[2], v[3]);
       }
     }
-}
-
-MeshData withOcclusion(MeshData mesh, float cell) {
-  OcclusionSettings settings;
-  settings.cell = cell;
-  settings.reach = cell * 8;
-  settings.groundY = 0.0f;
-  bakeAmbientOcclusion(mesh, settings);
-  return mesh;
 }
 
 void lamp(Floodlight& light, const Vec3& at) {
@@ -113,7 +104,7 @@ Floodlight floodlight(float height) {
   light.mast.append(bevelledBox({1.5f, 0.08f, 0.08f}, 0.015f), place({0, height, 0.05f}),
                     palette::kSteel);
   for (float x : {-0.45f, 0.45f}) lamp(light, {x, height - 0.05f, 0.2f});
-  light.mast = withOcclusion(std::move(light.mast), 0.08f);
+  light.mast = shadedOnGround(std::move(light.mast), 0.08f);
   return light;
 }
 
@@ -152,7 +143,7 @@ MeshData shelter(const Vec3& size) {
   };
   sheet(
       frame, 12, 3, wall, [](float, float v) { return shaded(kTarp, 1.0f - 0.15f * v); }, true);
-  return withOcclusion(std::move(frame), 0.12f);
+  return shadedOnGround(std::move(frame), 0.12f);
 }
 
 }  // namespace content::art

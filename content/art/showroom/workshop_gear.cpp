@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "content/art/ambient_occlusion.h"
 #include "content/art/mesh_kit.h"
 #include "content/art/scenery/scenery_palette.h"
 #include "content/art/scenery/shape_tools.h"
+#include "content/art/showroom/ground_shade.h"
 #include "content/art/showroom/showroom_kit.h"
 
 // What stands about a workshop yard: tyres, a tool chest, a bench, cones and fuel cans.
@@ -32,16 +32,6 @@ MeshData boxAt(const Vec3& size, const Vec3& centre, const Vec4& color, float be
   return part;
 }
 
-// Shaded where the parts hide the sky from each other and where they meet the ground.
-MeshData withOcclusion(MeshData mesh, float cell) {
-  OcclusionSettings settings;
-  settings.cell = cell;
-  settings.reach = cell * 8;
-  settings.groundY = 0.0f;
-  bakeAmbientOcclusion(mesh, settings);
-  return mesh;
-}
-
 // A worn tyre lying flat, its axis upright, standing on y = 0.
 MeshData flatTyre() {
   TyreShape shape;
@@ -66,7 +56,7 @@ MeshData tyreStack(int count, int seed) {
     const Vec3 at{0.05f * wobble, 0.3f * static_cast<float>(i), 0.04f * std::sin(wobble * 5)};
     stack.append(tyre, place(at, engine::angleAxis(40.0f * wobble + 17.0f * i, engine::kUp)));
   }
-  return withOcclusion(std::move(stack), 0.06f);
+  return shadedOnGround(std::move(stack), 0.06f);
 }
 
 MeshData toolChest() {
@@ -97,7 +87,7 @@ MeshData toolChest() {
   for (float x : {-0.29f, 0.29f})
     for (float z : {-0.17f, 0.17f})
       chest.append(boxAt({0.05f, kFoot, 0.09f}, {x, kFoot / 2, z}, palette::kBlack, 0.015f));
-  return withOcclusion(std::move(chest), 0.04f);
+  return shadedOnGround(std::move(chest), 0.04f);
 }
 
 MeshData workbench() {
@@ -116,7 +106,7 @@ MeshData workbench() {
   bench.append(boxAt({0.5f, 0.22f, 0.26f}, {-0.5f, 0.32f, 0}, palette::kBarrelBlue, 0.02f));
   bench.append(boxAt({0.18f, 0.26f, 0.12f}, {0.3f, 0.35f, 0.05f}, palette::kSignYellow, 0.02f));
   bench.append(boxAt({0.34f, 0.08f, 0.22f}, {-0.2f, kHeight + 0.04f, -0.1f}, kChestRed, 0.015f));
-  return withOcclusion(std::move(bench), 0.05f);
+  return shadedOnGround(std::move(bench), 0.05f);
 }
 
 MeshData trafficCone() {
@@ -163,7 +153,7 @@ MeshData palletOfCans(int seed) {
       pallet.append(boxAt({0.05f, 0.06f, 0.05f}, {x, y + kCan.y / 2 + 0.03f, z + 0.12f},
                           palette::kSteelDark, 0.01f));
     }
-  return withOcclusion(std::move(pallet), 0.04f);
+  return shadedOnGround(std::move(pallet), 0.04f);
 }
 
 }  // namespace content::art
