@@ -9,8 +9,10 @@ namespace {
 
 // Turned this far right, the camera puts the vehicle left of the panel beside it.
 constexpr float kSideways = 10.0f;
-// Tilted this far down with a strip open, the camera lifts the vehicle above the strip.
-constexpr float kStripTilt = 9.0f;
+// Tilted this far up, the camera sets the vehicle between the wallet and the bottom bar; this
+// far down with a strip open, it lifts the vehicle above the strip.
+constexpr float kViewTilt = -4.0f;
+constexpr float kStripTilt = 7.0f;
 // A strip leaves less room, so the camera backs off this much more.
 constexpr float kStripPullBack = 1.15f;
 // How quickly the framing follows a change, per second.
@@ -51,8 +53,9 @@ void GarageFraming::settle() {
 }
 
 void GarageFraming::place() {
-  const engine::Quat aside = engine::angleAxis(kSideways, engine::kUp) *
-                             engine::angleAxis(kStripTilt * raise_, engine::kRight);
+  const engine::Quat aside =
+      engine::angleAxis(kSideways, engine::kUp) *
+      engine::angleAxis(glm::mix(kViewTilt, kStripTilt, raise_), engine::kRight);
   const std::size_t count = std::min(authored.size(), object().childCount());
   for (std::size_t i = 0; i < count; ++i) {
     engine::Transform& viewpoint = object().child(i).transform();

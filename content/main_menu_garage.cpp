@@ -1,5 +1,4 @@
 #include "content/garage_framing.h"
-#include "content/garage_framing.h"
 #include "content/garage_models.h"
 #include "content/hud/tuning_panel.h"
 #include "content/main_menu_parts.h"

@@ -42,6 +42,12 @@ void addCamp(SceneObject& showroom) {
   auto& solid = showroom.createChild("FloorSolid").addComponent<engine::BoxCollider>();
   solid.setSize({30, 1, 30});
   solid.setCenter({0, showroom::kDeckTop - 0.5f, 0});
+  // On the pad, just beyond the vehicle where the orbiting camera looks in the menu's first
+  // seconds; smaller than a roadside one.
+  addNativeAdBillboard(showroom, {12.1f, 0, 7}, {0, 0, 0})
+      .object()
+      .transform()
+      .setLocalScale({0.55f, 0.55f, 0.55f});
   SceneObject& sun = showroom.createChild("Sun");
   sun.transform().setEulerAngles({50, 30, 0});
   sun.addComponent<engine::DirectionalLight>();
@@ -87,7 +93,8 @@ void addViewpoints(Build& build) {
   SceneObject& points = build.scene.createObject("GarageViewpoints");
   auto& framing = points.addComponent<GarageFraming>();
   framing.target = kTarget;
-  framing.authored = {{5.5f, 2.2f, 6}, {7.5f, 1.6f, 0}, {-5, 3, -6}, {0.5f, 7, 1}};
+  // Front three-quarters, the side, rear three-quarters clear of the shelter, and from high up.
+  framing.authored = {{5.5f, 2.2f, 6}, {7.5f, 1.6f, 0}, {4.5f, 2.6f, -6.5f}, {3, 8.5f, 4.5f}};
   for (std::size_t i = 0; i < framing.authored.size(); ++i)
     points.createChild("Viewpoint" + std::to_string(i));
   for (const auto& model : build.menu.StoreObject)

@@ -83,11 +83,11 @@ std::vector<Placed> gear() {
       {art::barrel(false), {-11.3f, 0, -7.0f}, 30},
       {art::barrel(true), {-5.6f, 0, -12.6f}, 60},
       {art::palletOfCans(2), {-1.5f, 0, -12.6f}, 8},
-      {art::trafficCone(), {5.4f, 0, 4.0f}, 0},
-      {art::trafficCone(), {6.2f, 0, 2.2f}, 20},
-      {art::trafficCone(), {-4.9f, 0, 5.6f}, 40},
+      {art::trafficCone(), {-9.5f, 0, 1.5f}, 0},
+      {art::trafficCone(), {-10.2f, 0, 3.0f}, 20},
+      {art::trafficCone(), {-6.4f, 0, 6.6f}, 40},
       {art::flagpole(7.0f), {11.0f, 0, -10.5f}, -20},
-      {art::hayBale(), {12.5f, kYardGround, 12.0f}, 35},
+      {art::hayBale(), {-17.6f, kYardGround, -1.5f}, 35},
   };
 }
 

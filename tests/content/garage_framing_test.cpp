@@ -52,7 +52,7 @@ TEST(GarageFraming, PullsBackForLongVehiclesAndLiftsThemOverAnOpenStrip) {
   // A small vehicle comes a little closer than authored, never into the deck's middle.
   EXPECT_NEAR(f.distance(0), 0.85f * authored, 1e-3f);
   EXPECT_LT(f.across(0), -0.1f);
-  EXPECT_NEAR(f.upwards(0), 0, 1e-3f);
+  EXPECT_LT(f.upwards(0), 0);
 
   f.small.setActive(false);
   f.large.setActive(true);
@@ -66,6 +66,6 @@ TEST(GarageFraming, PullsBackForLongVehiclesAndLiftsThemOverAnOpenStrip) {
   f.strip.setActive(true);
   f.world.runSeconds(3);
   EXPECT_NEAR(f.distance(0), 2 * 1.15f * authored, 2e-2f);
-  EXPECT_GT(f.upwards(0), 0.1f);
+  EXPECT_GT(f.upwards(0), 0.05f);
   EXPECT_LT(f.across(0), -0.1f);
 }
