@@ -125,10 +125,11 @@ void addControls(Build& build, SceneObject& garage) {
   menu.StoreLeftbtn->setActive(false);
   menu.StoreRightbtn =
       &arrow(build, garage, "StoreRight", Icon::ArrowRight, 584, &Menu_Manager::Rightbtn);
-  // Wide enough for the longest language's word beside the padlock.
-  SceneObject& lock = box(garage, "Lock", {0, 200}, {240, 56}, theme::kPanel, 28, false);
-  icon(lock, "Icon", Icon::Lock, {-88, 0}, {32, 32});
-  localizedLabel(lock, "Text", "garage.locked", {20, 0}, {168, 40}, theme::kBodySize);
+  // Right under the title, clear of the tallest vehicle's roof, and wide enough for the longest
+  // language's word beside the padlock.
+  SceneObject& lock = box(garage, "Lock", {0, 244}, {240, 40}, theme::kPanel, 20, false);
+  icon(lock, "Icon", Icon::Lock, {-88, 0}, {24, 24});
+  localizedLabel(lock, "Text", "garage.locked", {16, 0}, {176, 32}, theme::kBodySize);
   menu.Lock = &lock;
   menu.Buybtn = &menuButton(build, garage, "BuyButton", "garage.buy", kChoose, kChooseSize,
                             {call(menu, &Menu_Manager::BuyBtnFunc)}, Tone::Confirm)

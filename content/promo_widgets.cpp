@@ -30,6 +30,13 @@ void onPress(engine::Button& button, VideoCrossPromotionHandler& handler, Action
   });
 }
 
+// The card's balance ("200Xp") on a chip of its own in the header row, hidden with the card.
+engine::TextLabel& balanceChip(SceneObject& panel, engine::Vec2 position) {
+  SceneObject& chip = box(panel, "Balance", position, {112, 32}, theme::kRaised, 16);
+  icon(chip, "Coin", Icon::Coin, {-38, 0}, {22, 22});
+  return label(chip, "Coins", "", {14, 0}, {80, 28}, theme::kSmallSize, theme::kGold);
+}
+
 }  // namespace
 
 SelfCrossPromotionHandler& addMoreAppsCard(SceneObject& parent, engine::Vec2 position) {
@@ -38,13 +45,14 @@ SelfCrossPromotionHandler& addMoreAppsCard(SceneObject& parent, engine::Vec2 pos
   auto& handler = card.addComponent<SelfCrossPromotionHandler>();
   handler.logOn = promoLogOn();
   handler.configFileUrl = engine::Settings::get("promo.selfCrossPromoUrl");
-  handler.Coins = &label(card, "Coins", "", {0, 115}, {280, 30}, 24);
-  SceneObject& panel = content::panel(card, "AdsCrossPro", {0, -15}, {300, 230});
-  localize(label(panel, "Header", "MORE GAMES", {0, 95}, {280, 30}, 22), "menu.moreGames");
+  SceneObject& panel = content::panel(card, "AdsCrossPro", {0, 0}, {300, 260});
+  localize(label(panel, "Header", "MORE GAMES", {-56, 104}, {168, 30}, theme::kBodySize),
+           "menu.moreGames");
+  handler.Coins = &balanceChip(panel, {84, 104});
   handler.AdsCrossPro = &panel;
-  handler.PromoImage = &image(panel, "PromoImage", {0, 20}, {270, 120}, Color::white());
-  handler.Description = &label(panel, "Description", "", {0, -58}, {280, 32}, 24);
-  handler.PlayBtn = &localize(button(panel, "PlayBtn", "PLAY", {0, -97}, {150, 36}), "menu.play");
+  handler.PromoImage = &image(panel, "PromoImage", {0, 18}, {270, 120}, Color::white());
+  handler.Description = &label(panel, "Description", "", {0, -64}, {280, 30}, 22);
+  handler.PlayBtn = &localize(button(panel, "PlayBtn", "PLAY", {0, -104}, {150, 36}), "menu.play");
   return handler;
 }
 

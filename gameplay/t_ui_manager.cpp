@@ -96,6 +96,9 @@ void T_UIManager::payRating(const FinishRating& rating) {
 }
 
 void T_UIManager::WaitForLevelComplete() {
+  // The vehicle stands still under the result dialog, so the view behind it is kept as a still
+  // picture, as under the pause dialog, instead of drawing the whole level every frame.
+  HudActions::setCameraOn(mainCamera, false);
   HudActions::show(ControlsDialog, false);
   HudActions::show(LevelCompleteDialog, true);
   HudActions::setText(TotalCoins, prefs::getInt(kCoins));
