@@ -1,3 +1,4 @@
+#include "content/garage_framing.h"
 #include "content/garage_models.h"
 #include "content/hud/tuning_panel.h"
 #include "content/main_menu_parts.h"
@@ -52,6 +53,10 @@ void addPurchaseDialogs(Build& build, SceneObject& garage) {
   Menu_Manager& menu = build.menu;
   auto confirm = [&](const char* name, const char* key, void (Menu_Manager::*yes)()) {
     SceneObject& box = dialog(garage, name, key, {640, 272});
+    // The question takes two lines in most languages: room for both under the box's top edge.
+    auto& question = *box.findChild("Title")->component<engine::UiRect>();
+    question.anchoredPosition.y = 60;
+    question.size.y = 112;
     menuButton(build, box, "YesButton", "common.yes", {-128, -64}, {208, theme::kButtonHeight},
                {call(menu, yes)}, Tone::Confirm);
     menuButton(build, box, "NoButton", "common.no", {128, -64}, {208, theme::kButtonHeight},
@@ -164,6 +169,8 @@ void addStrips(Build& build, SceneObject& garage) {
   SceneObject& tuning =
       addGarageTuningPanel(garage, build.menu.StoreObject, {0, kStripY}, kStripSize).object();
   showTransition(tuning);
+  if (auto* framing = build.garageCamera->component<CamLerp>()->parent->component<GarageFraming>())
+    framing->strips = {paints, tuning};
   auto toggle = [](SceneObject& shown, SceneObject& other) {
     return [shown = engine::Ref<SceneObject>(shown), other = engine::Ref<SceneObject>(other)] {
       if (!shown || !other) return;

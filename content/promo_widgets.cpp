@@ -65,11 +65,14 @@ NativeAdsHandler& addNativeAdsCard(SceneObject& parent, engine::Vec2 position) {
   // Shown once a game and its picture have filled it: never an empty frame with a button.
   SceneObject& card = content::panel(holder, "Card", {0, 0}, {260, 220}, false);
   handler.Card = &card;
-  localize(label(card, "AdBadge", "Ad", {-105, 90}, {40, 28}, theme::kBodySize, theme::kGold),
-           "promo.ad");
+  // Left-aligned from the card's corner, with room for the longest language's word.
+  engine::TextLabel& badge =
+      localize(label(card, "AdBadge", "Ad", {-55, 90}, {140, 28}, theme::kBodySize, theme::kGold),
+               "promo.ad");
+  badge.align = engine::TextAlign::Left;
   handler.PromoImage = &image(card, "PromoImage", {0, 15}, {230, 130}, Color::white());
   handler.PlayBtn =
-      &localize(button(card, "PlayBtn", "INSTALL", {0, -80}, {160, 44}), "promo.install");
+      &localize(button(card, "PlayBtn", "INSTALL", {0, -80}, {200, 44}), "promo.install");
   return handler;
 }
 
@@ -100,7 +103,7 @@ VideoCrossPromotionHandler& addLoadingPromotion(LoadingManager& loading) {
   handler.LoadingGameNameText = &label(area, "LoadingGameNameText", "", {100, 30}, {320, 44}, 30);
   handler.AccountNameText = &label(area, "AccountNameText", "", {100, -15}, {320, 34}, 22);
   handler.LoadingPlayButton =
-      &localize(button(area, "LoadingPlayButton", "INSTALL", {360, 0}, {150, 50}), "promo.install");
+      &localize(button(area, "LoadingPlayButton", "INSTALL", {350, 0}, {180, 50}), "promo.install");
   return handler;
 }
 
