@@ -19,6 +19,7 @@
 #include "engine/scenes.h"
 #include "engine/social.h"
 #include "engine/time.h"
+#include "engine/toast.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ constexpr std::int32_t kVideoOrder[4][4] = {{0, 1, 2, 3}, {1, 2, 3, 0}, {2, 3, 0
 std::int32_t advanced(std::int32_t counter) {
   return counter <= 2 ? counter + 1 : 0;
 }
+
+constexpr const char* kNoVideoNotice = "Sorry! No Video Available.";
 
 const char* flag(bool value) {
   return value ? "True" : "False";
@@ -156,7 +159,12 @@ void AdsLoader::ParseSequences() {
 // Running a placement.
 
 void AdsLoader::RequestAdSequence(const AdPlacement& placement) {
-  if (!onPhone()) return;
+  if (!onPhone()) {
+    // No network exists off the phone: a player who asked for a video hears that none came,
+    // as on a phone where no network fills.
+    if (placement.rewarded) engine::Toast::show(kNoVideoNotice);
+    return;
+  }
   std::int32_t& counter = this->*placement.counter;
   const std::int32_t c = counter;
   Log(std::string(placement.counterName) + " counter: " + std::to_string(c));
@@ -179,6 +187,7 @@ void AdsLoader::RunVideoAdSequence(const AdSequence& adsequence, std::int32_t co
   for (std::int32_t position : kVideoOrder[counter])
     if (RequestVideoAd(adsequence[position])) return;
   engine::Log::info("No Ad");
+  engine::Toast::show(kNoVideoNotice);
 }
 
 bool AdsLoader::RequestInterstitialAd(std::int32_t adid) {

@@ -1,17 +1,27 @@
 // Plays all 50 track levels from a fresh install with the free vehicle, untuned, the way
 // `offroad --headless --autoplay --levels 50` does, and prints each level's time left and
 // stars. Exits non-zero unless every level is finished within its limit.
+// `bench_all_levels N` drives garage vehicle N instead, as if it had been bought and chosen.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/autoplay.h"
 #include "app/game_app.h"
+#include "content/vehicles/vehicle_catalog.h"
 #include "core/level_rules.h"
+#include "core/pref_keys.h"
+#include "engine/preferences.h"
 #include "tests/support/run_game.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const int vehicle = argc > 1 ? std::atoi(argv[1]) : 0;
+  if (vehicle < 0 || vehicle >= static_cast<int>(content::vehicleSpecs().size())) {
+    std::fprintf(stderr, "no garage vehicle %s\n", argv[1]);
+    return 2;
+  }
   TemporaryFolder data;
   AppOptions options;
   options.headless = true;
@@ -20,10 +30,12 @@ int main() {
   options.dataDir = data.path().string();
   const auto began = std::chrono::steady_clock::now();
   auto runtime = bootGame(options);
+  engine::Preferences::setInt(PrefKeys::kWeaponNo, vehicle);
   const auto results = autoplay(*runtime, options.levels);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  std::printf("\n level | limit | left | stars\n");
+  std::printf("\n %s\n level | limit | left | stars\n",
+              content::vehicleSpecs()[static_cast<std::size_t>(vehicle)].name.c_str());
   int tightest = 1 << 30;
   for (const LevelResult& r : results) {
     std::printf(

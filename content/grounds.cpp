@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/ground_surfaces.h"
 #include "content/visuals.h"
 #include "engine/material.h"
 #include "engine/mesh.h"
@@ -29,6 +30,7 @@ SceneObject& slab(SceneObject& parent, const std::string& name, const Vec3& top,
   auto solid = std::make_shared<engine::Mesh>(*engine::Mesh::box());
   for (Vec3& p : solid->positions) p = p * size - Vec3(0, size.y / 2, 0);
   object.addComponent<engine::MeshCollider>().setMesh(std::move(solid));
+  applyGroundSurfaces(object);
   return object;
 }
 }  // namespace
@@ -92,6 +94,7 @@ SceneObject& heightfieldGround(SceneObject& parent, const Vec3& corner, int colu
   renderer.material = engine::Material::create(name, kMud);
   object.addComponent<engine::HeightfieldCollider>().setHeights(std::move(heights), columns, rows,
                                                                 cellSize);
+  applyGroundSurfaces(object);
   return object;
 }
 

@@ -7,7 +7,8 @@
 #include "engine/scene_object.h"
 
 // Small ground fixtures for tests and levels. Each is a static collider with a visible surface,
-// built under `parent`; the surface names are the ones the wheel effects recognise.
+// built under `parent`; its name says what ground it is, for the wheel effects and for the grip
+// and drag the tyres feel (content/data/surfaces.txt).
 namespace content {
 
 // A flat slab whose top is at the parent's y = 0, centred on `center`.

@@ -1,5 +1,6 @@
 #include "content/loading_window.h"
 
+#include "content/hud/hud_text.h"
 #include "content/promo_widgets.h"
 #include "content/ui_kit.h"
 #include "core/data_files.h"
@@ -11,7 +12,8 @@ LoadingManager& addLoadingWindow(engine::SceneObject& canvas) {
   stretch(holder);
   auto& manager = holder.addComponent<LoadingManager>();
   engine::SceneObject& window = fullPanel(holder, "LoadingWindow", theme::kScreen, false);
-  label(window, "Title", "LOADING", {0, 200}, {600, 72}, theme::kTitleSize);
+  localize(label(window, "Title", "LOADING", {0, 200}, {600, 72}, theme::kTitleSize),
+           "loading.title");
   engine::SceneObject& back = box(window, "BarBack", {0, -120}, {816, 28}, theme::kTrack, 14);
   engine::Image& bar =
       *box(back, "Bar", {0, 0}, {804, 16}, theme::kPrimary, 8).component<engine::Image>();
@@ -19,8 +21,9 @@ LoadingManager& addLoadingWindow(engine::SceneObject& canvas) {
   engine::TextLabel& tip =
       label(window, "Tip", "", {0, -48}, {960, 56}, theme::kButtonSize, theme::kTextSecondary);
   engine::Button& load =
-      leadWithIcon(button(window, "LoadButton", "PLAY", {0, -232}, {264, theme::kLargeButtonHeight},
-                          theme::Tone::Confirm),
+      leadWithIcon(localize(button(window, "LoadButton", "PLAY", {0, -232},
+                                   {264, theme::kLargeButtonHeight}, theme::Tone::Confirm),
+                            "menu.play"),
                    Icon::Play);
   load.interactable = false;
   load.addListener([&manager] { manager.SwitchScene(); });

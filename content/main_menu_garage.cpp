@@ -25,6 +25,8 @@ constexpr engine::Vec2 kChooseSize{320, 72};
 constexpr float kBottomBarY = -304;
 constexpr float kStripY = -152;
 constexpr engine::Vec2 kStripSize{1008, 176};
+// The short-of-money notices keep their title on one line in every language.
+constexpr engine::Vec2 kNoticeSize{720, 224};
 
 // Children by index: 0 name, 1 price label (the price, or "OWN"), 2 currency, 3 details.
 void addInfoPanels(Build& build, SceneObject& garage) {
@@ -38,8 +40,9 @@ void addInfoPanels(Build& build, SceneObject& garage) {
                                      {80, 0}, {176, 48}, theme::kHeadingSize);
     price.align = engine::TextAlign::Left;
     icon(info, "Currency", diamonds ? Icon::Gem : Icon::Coin, {-40, 0}, {40, 40});
-    label(info, "Details", garageDetails(v), {0, -64}, {336, 40}, theme::kBodySize,
-          theme::kTextSecondary);
+    showGarageDetails(
+        label(info, "Details", "", {0, -64}, {336, 40}, theme::kBodySize, theme::kTextSecondary),
+        v);
     build.menu.InfoPanel.emplace_back(info);
     build.menu.PricedInDiamonds.push_back(diamonds);
   }
@@ -49,6 +52,10 @@ void addPurchaseDialogs(Build& build, SceneObject& garage) {
   Menu_Manager& menu = build.menu;
   auto confirm = [&](const char* name, const char* key, void (Menu_Manager::*yes)()) {
     SceneObject& box = dialog(garage, name, key, {640, 272});
+    // The question takes two lines in most languages: room for both under the box's top edge.
+    auto& question = *box.findChild("Title")->component<engine::UiRect>();
+    question.anchoredPosition.y = 60;
+    question.size.y = 112;
     menuButton(build, box, "YesButton", "common.yes", {-128, -64}, {208, theme::kButtonHeight},
                {call(menu, yes)}, Tone::Confirm);
     menuButton(build, box, "NoButton", "common.no", {128, -64}, {208, theme::kButtonHeight},
@@ -59,11 +66,11 @@ void addPurchaseDialogs(Build& build, SceneObject& garage) {
       confirm("ConfirmCoins", "garage.confirmCoins", &Menu_Manager::BuyConfirm);
   menu.BuyConfirmationDialog1 =
       confirm("ConfirmDiamonds", "garage.confirmDiamonds", &Menu_Manager::BuyConfirmDiamond);
-  SceneObject& noCash = dialog(garage, "NoCash", "garage.noCash", {528, 224});
+  SceneObject& noCash = dialog(garage, "NoCash", "garage.noCash", kNoticeSize);
   menuButton(build, noCash, "OkButton", "common.ok", {0, -48}, {200, theme::kButtonHeight},
              {call(menu, &Menu_Manager::Nocashwait)});
   menu.NoCash = noCash.parent();
-  SceneObject& noDiamonds = dialog(garage, "NoCash1", "garage.noDiamonds", {528, 224});
+  SceneObject& noDiamonds = dialog(garage, "NoCash1", "garage.noDiamonds", kNoticeSize);
   menuButton(build, noDiamonds, "OkButton", "common.ok", {0, -48}, {200, theme::kButtonHeight},
              {show(*noDiamonds.parent(), false)});
   menu.NoCash1 = noDiamonds.parent();
@@ -121,9 +128,11 @@ void addControls(Build& build, SceneObject& garage) {
   menu.StoreLeftbtn->setActive(false);
   menu.StoreRightbtn =
       &arrow(build, garage, "StoreRight", Icon::ArrowRight, 584, &Menu_Manager::Rightbtn);
-  SceneObject& lock = box(garage, "Lock", {0, 200}, {176, 56}, theme::kPanel, 28, false);
-  icon(lock, "Icon", Icon::Lock, {-52, 0}, {32, 32});
-  label(lock, "Text", "LOCKED", {20, 0}, {112, 40}, theme::kBodySize);
+  // Right under the title, clear of the tallest vehicle's roof, and wide enough for the longest
+  // language's word beside the padlock.
+  SceneObject& lock = box(garage, "Lock", {0, 244}, {240, 40}, theme::kPanel, 20, false);
+  icon(lock, "Icon", Icon::Lock, {-88, 0}, {24, 24});
+  localizedLabel(lock, "Text", "garage.locked", {16, 0}, {176, 32}, theme::kBodySize);
   menu.Lock = &lock;
   menu.Buybtn = &menuButton(build, garage, "BuyButton", "garage.buy", kChoose, kChooseSize,
                             {call(menu, &Menu_Manager::BuyBtnFunc)}, Tone::Confirm)

@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include "content/main_menu_parts.h"
 #include "content/spinner_face.h"
 #include "content/ui_kit.h"
 #include "core/level_rules.h"
+#include "engine/math.h"
 #include "uifx/rotate_ui_object.h"
 #include "uifx/ui_animator.h"
 
@@ -14,6 +17,19 @@ constexpr int kColumns = 10;
 constexpr float kTile = 80;
 constexpr engine::Vec2 kStep{96, 88};
 
+// A trail of gold dots fading behind its leader, inside the tile whichever way it has turned.
+void addSpinnerDots(SceneObject& spinner) {
+  constexpr int kDots = 5;
+  constexpr float kRadius = 31;
+  for (int i = 0; i < kDots; ++i) {
+    const float angle = (90.0f - 24.0f * static_cast<float>(i)) * engine::kDegToRad;
+    const float size = 9.0f - static_cast<float>(i);
+    const engine::Color shade = theme::rgb(0xFFC83A, 1.0f - 0.18f * static_cast<float>(i));
+    box(spinner, "Dot", {kRadius * std::cos(angle), kRadius * std::sin(angle)}, {size, size}, shade,
+        size / 2, false);
+  }
+}
+
 // Children by index, as the menu controller expects them: 0 spinner, 1 number, 2 current-level
 // indicator, 3 frame, 4 lock, 5 selection marker. Decorations never take a press away from the
 // button under them.
@@ -25,14 +41,11 @@ SceneObject& levelButton(Build& build, SceneObject& grid, int level) {
   engine::Button& b = menuButton(build, grid, std::to_string(level), "", position, {kTile, kTile},
                                  {call(build.menu, &Menu_Manager::LevelBtnFunc)}, Tone::Raised);
   SceneObject& o = b.object();
-  SceneObject& spinner = box(o, "Spinner", {0, 0}, {kTile - 12, kTile - 12}, engine::Color::clear(),
-                             theme::kChipRadius);
-  auto& ring = spinner.component<engine::Image>()->style;
-  ring.outlineWidth = 3;
-  ring.outlineColor = theme::rgb(0xFFC83A, 0.8f);
+  SceneObject& spinner = o.createChild("Spinner");
+  rect(spinner, {0, 0}, {kTile, kTile});
+  addSpinnerDots(spinner);
   spinner.addComponent<RotateUIObject>().setEnabled(false);
   spinner.addComponent<SpinnerFace>();
-  spinner.component<engine::Image>()->setEnabled(false);
   label(o, "Number", std::to_string(level), {0, 4}, {kTile, 48}, theme::kHeadingSize);
   box(o, "Current", {0, -30}, {40, 6}, theme::kPrimary, 3, false);
   box(o, "Frame", {0, 0}, {kTile, kTile}, {1, 1, 1, 0.04f}, theme::kButtonRadius);

@@ -38,8 +38,9 @@ engine::TextLabel& localizedLabel(engine::SceneObject& parent, const std::string
 }
 
 namespace {
+// A notice's OK dismisses it, so the back key closes a notice before the panel under it.
 bool isBackButton(const std::string& name, const std::string& key) {
-  return key == "common.back" || key == "common.no" || name == "CloseButton";
+  return key == "common.back" || key == "common.no" || key == "common.ok" || name == "CloseButton";
 }
 
 // Going back or closing a panel sounds unlike going on.

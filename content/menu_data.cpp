@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "core/data_files.h"
+#include "core/pref_keys.h"
 #include "engine/localization.h"
+#include "engine/preferences.h"
 
 namespace content {
 
@@ -64,6 +66,16 @@ void installStringTables() {
     for (auto& [key, text] : GameData::readDataKeyValues(language.file)) table[key] = text;
     engine::Localization::addLanguage(language.name, std::move(table));
   }
+}
+
+void applyStoredLanguage() {
+  installStringTables();
+  const auto languages = languageList();
+  const int stored = engine::Preferences::getInt(PrefKeys::kSelectedLanguage, 0);
+  if (engine::Preferences::getInt(PrefKeys::kIsLanguageSelected, 0) != 1 || stored < 0 ||
+      static_cast<std::size_t>(stored) >= languages.size())
+    return;
+  engine::Localization::setLanguage(languages[static_cast<std::size_t>(stored)].name);
 }
 
 }  // namespace content

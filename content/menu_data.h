@@ -26,5 +26,8 @@ std::vector<LanguageEntry> languageList();
 
 // Gives the localization package every language's string table, once per run.
 void installStringTables();
+// The tables, and the language the player chose on an earlier start, for the screens shown
+// before the menu's language panel has started.
+void applyStoredLanguage();
 
 }  // namespace content

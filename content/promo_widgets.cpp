@@ -1,6 +1,7 @@
 #include "content/promo_widgets.h"
 
 #include "content/house_promotion.h"
+#include "content/hud/hud_text.h"
 #include "content/ui_kit.h"
 #include "engine/settings.h"
 
@@ -29,6 +30,13 @@ void onPress(engine::Button& button, VideoCrossPromotionHandler& handler, Action
   });
 }
 
+// The card's balance ("200Xp") on a chip of its own in the header row, hidden with the card.
+engine::TextLabel& balanceChip(SceneObject& panel, engine::Vec2 position) {
+  SceneObject& chip = box(panel, "Balance", position, {112, 32}, theme::kRaised, 16);
+  icon(chip, "Coin", Icon::Coin, {-38, 0}, {22, 22});
+  return label(chip, "Coins", "", {14, 0}, {80, 28}, theme::kSmallSize, theme::kGold);
+}
+
 }  // namespace
 
 SelfCrossPromotionHandler& addMoreAppsCard(SceneObject& parent, engine::Vec2 position) {
@@ -37,24 +45,34 @@ SelfCrossPromotionHandler& addMoreAppsCard(SceneObject& parent, engine::Vec2 pos
   auto& handler = card.addComponent<SelfCrossPromotionHandler>();
   handler.logOn = promoLogOn();
   handler.configFileUrl = engine::Settings::get("promo.selfCrossPromoUrl");
-  handler.Coins = &label(card, "Coins", "", {0, 115}, {280, 30}, 24);
-  SceneObject& panel = content::panel(card, "AdsCrossPro", {0, -15}, {300, 230});
-  label(panel, "Header", "MORE GAMES", {0, 95}, {280, 30}, 22);
+  SceneObject& panel = content::panel(card, "AdsCrossPro", {0, 0}, {300, 260});
+  localize(label(panel, "Header", "MORE GAMES", {-56, 104}, {168, 30}, theme::kBodySize),
+           "menu.moreGames");
+  handler.Coins = &balanceChip(panel, {84, 104});
   handler.AdsCrossPro = &panel;
-  handler.PromoImage = &image(panel, "PromoImage", {0, 20}, {270, 120}, Color::white());
-  handler.Description = &label(panel, "Description", "", {0, -58}, {280, 32}, 24);
-  handler.PlayBtn = &button(panel, "PlayBtn", "PLAY", {0, -97}, {150, 36});
+  handler.PromoImage = &image(panel, "PromoImage", {0, 18}, {270, 120}, Color::white());
+  handler.Description = &label(panel, "Description", "", {0, -64}, {280, 30}, 22);
+  handler.PlayBtn = &localize(button(panel, "PlayBtn", "PLAY", {0, -104}, {150, 36}), "menu.play");
   return handler;
 }
 
 NativeAdsHandler& addNativeAdsCard(SceneObject& parent, engine::Vec2 position) {
-  SceneObject& card = content::panel(parent, "NativeAds", position, {260, 220});
-  auto& handler = card.addComponent<NativeAdsHandler>();
+  SceneObject& holder = parent.createChild("NativeAds");
+  rect(holder, position, {260, 220});
+  auto& handler = holder.addComponent<NativeAdsHandler>();
   handler.logOn = promoLogOn();
   handler.configFileUrl = engine::Settings::get("promo.nativeAdsUrl");
-  label(card, "AdBadge", "Ad", {-105, 90}, {40, 28}, theme::kBodySize, theme::kGold);
+  // Shown once a game and its picture have filled it: never an empty frame with a button.
+  SceneObject& card = content::panel(holder, "Card", {0, 0}, {260, 220}, false);
+  handler.Card = &card;
+  // Left-aligned from the card's corner, with room for the longest language's word.
+  engine::TextLabel& badge =
+      localize(label(card, "AdBadge", "Ad", {-55, 90}, {140, 28}, theme::kBodySize, theme::kGold),
+               "promo.ad");
+  badge.align = engine::TextAlign::Left;
   handler.PromoImage = &image(card, "PromoImage", {0, 15}, {230, 130}, Color::white());
-  handler.PlayBtn = &button(card, "PlayBtn", "INSTALL", {0, -80}, {160, 44});
+  handler.PlayBtn =
+      &localize(button(card, "PlayBtn", "INSTALL", {0, -80}, {200, 44}), "promo.install");
   return handler;
 }
 
@@ -84,7 +102,8 @@ VideoCrossPromotionHandler& addLoadingPromotion(LoadingManager& loading) {
   handler.IconImage = &rawImage(area, "IconImage", {-130, 0}, {96, 96});
   handler.LoadingGameNameText = &label(area, "LoadingGameNameText", "", {100, 30}, {320, 44}, 30);
   handler.AccountNameText = &label(area, "AccountNameText", "", {100, -15}, {320, 34}, 22);
-  handler.LoadingPlayButton = &button(area, "LoadingPlayButton", "INSTALL", {360, -40}, {150, 50});
+  handler.LoadingPlayButton = &localize(
+      button(area, "LoadingPlayButton", "INSTALL", {350, -40}, {180, 50}), "promo.install");
   return handler;
 }
 
@@ -97,9 +116,11 @@ void addHomePromotion(SceneObject& parent, VideoCrossPromotionHandler& handler,
   handler.CrossPromoVideoPlayer = &player;
   handler.PromoVideoImage = &picture;
   handler.HomeAdGameNameText = &label(panel, "HomeAdGameNameText", "", {0, -55}, {300, 30}, 24);
-  handler.HomePlayButton = &button(panel, "HomePlayButton", "PLAY", {-70, -95}, {120, 36});
+  handler.HomePlayButton =
+      &localize(button(panel, "HomePlayButton", "PLAY", {-70, -95}, {120, 36}), "menu.play");
   engine::Button& watch =
-      button(panel, "WatchButton", "WATCH", {70, -95}, {120, 36}, theme::Tone::Neutral);
+      localize(button(panel, "WatchButton", "WATCH", {70, -95}, {120, 36}, theme::Tone::Neutral),
+               "promo.watch");
   onPress(watch, handler, [](VideoCrossPromotionHandler& h) { h.PlayFullScreenPromoVideo(); });
 }
 
@@ -115,7 +136,8 @@ void addFullScreenPromotion(SceneObject& parent, VideoCrossPromotionHandler& han
   handler.FullScreenVideoPromoImage = &surface;
   handler.FullScreenPromoPlayer = &player;
   engine::Button& skip =
-      button(panel, "SkipButton", "SKIP", {520, 300}, {160, 56}, theme::Tone::Neutral);
+      localize(button(panel, "SkipButton", "SKIP", {520, 300}, {160, 56}, theme::Tone::Neutral),
+               "promo.skip");
   skip.object().setActive(false);
   onPress(skip, handler, [](VideoCrossPromotionHandler& h) { h.StopFullScreenVideoPromo(); });
   engine::Button& close =

@@ -126,6 +126,10 @@ std::vector<std::string> SheetSection::words(const std::string& key,
   return all;
 }
 
+std::vector<std::string> SheetSection::names(const std::string& key) const {
+  return splitWords(value(key).text);
+}
+
 std::string SheetSection::text(const std::string& key) const {
   return value(key).text;
 }
@@ -184,6 +188,12 @@ const SheetSection& Sheet::section(const std::string& name) const {
       return s;
     }
   throw SheetError({file_, lastLine_, 1}, "no [" + name + "] section");
+}
+
+std::vector<std::string> Sheet::sectionNames() const {
+  std::vector<std::string> names;
+  for (const SheetSection& s : sections_) names.push_back(s.name());
+  return names;
 }
 
 const SheetSection& Sheet::handOver(const std::string& name) const {

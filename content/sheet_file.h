@@ -49,6 +49,8 @@ class SheetSection {
   std::string word(const std::string& key, const std::vector<std::string>& choices) const;
   std::vector<std::string> words(const std::string& key,
                                  const std::vector<std::string>& choices) const;
+  // Words of any spelling (names of things the sheet does not define), at least one.
+  std::vector<std::string> names(const std::string& key) const;
   std::string text(const std::string& key) const;
 
   [[noreturn]] void fail(const std::string& key, const std::string& message) const;
@@ -74,6 +76,8 @@ class Sheet {
 
   const std::string& file() const { return file_; }
   const SheetSection& section(const std::string& name) const;
+  // Every section's name, in the order written.
+  std::vector<std::string> sectionNames() const;
   // A section whose keys another reader checks (with its own `rejectUnread`).
   const SheetSection& handOver(const std::string& name) const;
   // Rejects a section nobody asked for, and an unread key in any section asked for and not

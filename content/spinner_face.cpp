@@ -6,6 +6,7 @@
 
 void SpinnerFace::onFrame() {
   auto* spinner = object().component<RotateUIObject>();
-  if (auto* face = object().component<engine::Image>())
-    face->setEnabled(spinner && spinner->enabled());
+  const bool turning = spinner && spinner->enabled();
+  for (std::size_t i = 0; i < object().childCount(); ++i)
+    if (object().child(i).activeSelf() != turning) object().child(i).setActive(turning);
 }

@@ -20,7 +20,11 @@ void LoadingManager::LoadLevel(const std::string& LoadSceneName,
 void LoadingManager::ShowRandomTip() {
   if (TipStrings.empty() || !TipText) return;
   const int index = engine::Random::range(0, static_cast<int>(TipStrings.size()));
+  // A tip may be a key of the language tables, so that it follows the chosen language; a plain
+  // text (no such key) shows as it is.
   TipText->text = TipStrings[static_cast<std::size_t>(index)];
+  TipText->localizationKey = TipText->text;
+  TipText->applyLocalization();
 }
 
 engine::Task LoadingManager::LoadAsync(std::string sceneName) {

@@ -77,6 +77,7 @@ class Component : public Tracked {
     kGuiPass = 1 << 3,
     kBeforeDraw = 1 << 4,
   };
+  static constexpr std::size_t kFrameCallbackKinds = 5;
   template <class T>
   static constexpr std::uint8_t frameCallbacksOf();
 
@@ -108,7 +109,8 @@ struct CallbackProbe : T {
 
 template <class T>
 constexpr std::uint8_t Component::frameCallbacksOf() {
-  using Probe = detail::CallbackProbe<T>;
+  // A final class cannot be derived from; its callbacks are seen where they are public.
+  using Probe = std::conditional_t<std::is_final_v<T>, T, detail::CallbackProbe<T>>;
   using Empty = void (Component::*)();
   return (std::is_same_v<decltype(&Probe::onPhysicsStep), Empty> ? 0 : kPhysicsStep) |
          (std::is_same_v<decltype(&Probe::onFrame), Empty> ? 0 : kFrame) |

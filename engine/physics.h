@@ -19,10 +19,18 @@ class RigidBody;
 
 enum class ForceMode { Force, Impulse, Acceleration, VelocityChange };
 
-// How a surface answers contacts.
+// How a surface answers contacts, and how it treats a wheel collider's tyre rolling on it.
 struct PhysicsMaterial {
   float friction = 0.8f;
   float bounciness = 0.0f;
+  // Scales the tyre's friction curves: 1 is dry road, less is slippery.
+  float tyreGrip = 1.0f;
+  // Added to the tyre's own rolling resistance, as a fraction of its load.
+  float rollingResistance = 0.0f;
+  // Resistance that grows with the square of speed, as a fraction of the tyre's load per (m/s)²:
+  // water to wade through, mud to churn. Next to nothing at a crawl, so it slows a fast vehicle
+  // hard but never holds a slow one.
+  float wadingDrag = 0.0f;
 };
 
 // What a collider's shape is, in its object's local space before the object's scale.

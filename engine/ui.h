@@ -43,6 +43,9 @@ class TextLabel : public Component {
   TextAlign align = TextAlign::Center;
   // A localization key; when set, the label shows the current language's text for it.
   std::string localizationKey;
+  // Figures that the localized text places where it says {0}, {1}, ..., so that a text with
+  // numbers in it reads in every language and follows a change of language.
+  std::vector<std::string> localizationArguments;
   // Shows the current language's text for the key; a key without a text leaves the label as is.
   void applyLocalization();
   void onCreated() override { applyLocalization(); }

@@ -2,11 +2,13 @@
 
 #include "core/loading_manager.h"
 #include "engine/camera.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/preferences.h"
 #include "engine/scenes.h"
 #include "engine/time.h"
+#include "gameplay/offroad_camera_controller.h"
 
 namespace HudActions {
 
@@ -24,6 +26,17 @@ void playOnce(const engine::Ref<engine::AudioSource>& source) {
 
 void setText(const engine::Ref<engine::TextLabel>& label, int value) {
   if (label) label->text = std::to_string(value);
+}
+
+void nextCamera(const engine::Ref<engine::SceneObject>& camera) {
+  if (!camera) return;
+  if (auto* controller = camera->component<OffroadCameraController>()) controller->NextCamera();
+}
+
+void cameraKey(const engine::Ref<engine::SceneObject>& controls,
+               const engine::Ref<engine::SceneObject>& camera) {
+  if (engine::Input::keyDown(kCameraKey) && controls && controls->activeInHierarchy())
+    nextCamera(camera);
 }
 
 void setCameraOn(const engine::Ref<engine::SceneObject>& camera, bool on) {

@@ -11,11 +11,18 @@
 // be unset in a scene.
 namespace HudActions {
 
+inline constexpr int kCameraKey = 'c';
+
 void show(const engine::Ref<engine::SceneObject>& object, bool visible);
 void setMuted(const engine::Ref<engine::AudioSource>& source, bool muted);
 void playOnce(const engine::Ref<engine::AudioSource>& source);
 void setText(const engine::Ref<engine::TextLabel>& label, int value);
 // Switches the camera component of the main camera object on or off.
+// The camera button: the main camera's next view.
+void nextCamera(const engine::Ref<engine::SceneObject>& camera);
+// The C key and the gamepad button do what the camera button does, while it is shown.
+void cameraKey(const engine::Ref<engine::SceneObject>& controls,
+               const engine::Ref<engine::SceneObject>& camera);
 void setCameraOn(const engine::Ref<engine::SceneObject>& camera, bool on);
 // Freezes or releases a placed vehicle through its rigid body.
 void setFrozen(const engine::Ref<engine::SceneObject>& vehicle, bool frozen);

@@ -1,5 +1,7 @@
 #include "gameplay/offroad_camera_controller.h"
 
+#include <iterator>
+
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/scenes.h"
@@ -24,6 +26,54 @@ void OffroadCameraController::SetPoint2Camera() {
 void OffroadCameraController::SetPoint3Camera() {
   CustomCamera = false;
   camType = CamType::Point3;
+}
+
+namespace {
+// The views the camera button steps through; -1 is the follow mode.
+constexpr int kFollow = -1;
+constexpr int kViews[] = {kFollow,
+                          static_cast<int>(CamType::Point1),
+                          static_cast<int>(CamType::Point2),
+                          static_cast<int>(CamType::Point3),
+                          static_cast<int>(CamType::Free),
+                          static_cast<int>(CamType::Rotating)};
+constexpr int kViewCount = static_cast<int>(std::size(kViews));
+}  // namespace
+
+void OffroadCameraController::NextCamera() {
+  const int current = currentView();
+  int at = 0;
+  while (at < kViewCount && kViews[at] != current) ++at;
+  for (int step = 1; step <= kViewCount; ++step) {
+    const int view = kViews[(at + step) % kViewCount];
+    if (canShow(view)) {
+      showView(view);
+      return;
+    }
+  }
+}
+
+int OffroadCameraController::currentView() const {
+  return CustomCamera ? kFollow : static_cast<int>(camType);
+}
+
+// A mount that is missing would leave the camera standing where it was.
+bool OffroadCameraController::canShow(int view) const {
+  switch (view) {
+    case static_cast<int>(CamType::Point1):
+      return static_cast<bool>(Point1);
+    case static_cast<int>(CamType::Point2):
+      return static_cast<bool>(Point2);
+    case static_cast<int>(CamType::Point3):
+      return static_cast<bool>(Point3);
+    default:
+      return static_cast<bool>(Target);
+  }
+}
+
+void OffroadCameraController::showView(int view) {
+  CustomCamera = view == kFollow;
+  if (!CustomCamera) camType = static_cast<CamType>(view);
 }
 
 void OffroadCameraController::onStart() {

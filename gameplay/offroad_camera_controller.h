@@ -33,6 +33,9 @@ class OffroadCameraController : public engine::Component {
   void SetRotatingCamera();
   void SetPoint2Camera();
   void SetPoint3Camera();
+  // The camera button, the C key and a gamepad button: on to the next view whose mount or
+  // target exists, in the order follow, hood, side, rear, orbit, turning orbit.
+  void NextCamera();
 
   void onStart() override;
   void onAfterFrame() override;
@@ -40,4 +43,7 @@ class OffroadCameraController : public engine::Component {
  private:
   void orbit(bool turning, float dt);
   void copyMount(const engine::Ref<engine::SceneObject>& mount);
+  bool canShow(int view) const;
+  int currentView() const;
+  void showView(int view);
 };

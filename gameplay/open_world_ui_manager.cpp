@@ -20,6 +20,7 @@ void OpenWorldUIManager::onStart() {
 
 void OpenWorldUIManager::onFrame() {
   if (engine::Input::backPressed()) BackKey::pressFirstShown(BackButtons);
+  HudActions::cameraKey(ControlsDialog, mainCamera);
 }
 
 // The vehicle is not frozen here: with the controls hidden it keeps rolling under physics.
@@ -71,6 +72,11 @@ void OpenWorldUIManager::ButtonFuction() {
 }
 void OpenWorldUIManager::SteeringFunction() {
   ControlsLayout::steeringWheel(*this);
+}
+
+void OpenWorldUIManager::ChangeCamera() {
+  ClickSound();
+  HudActions::nextCamera(mainCamera);
 }
 
 void OpenWorldUIManager::ClickSound() {

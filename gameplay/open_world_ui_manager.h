@@ -20,6 +20,7 @@ class OpenWorldUIManager : public engine::Component, public HudWidgets {
   void ButtonFuction();
   void SteeringFunction();
   void ClickSound();
+  void ChangeCamera();
 
  private:
   bool startLeaving();

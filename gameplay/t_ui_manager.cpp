@@ -49,6 +49,7 @@ void T_UIManager::onStart() {
 
 void T_UIManager::onFrame() {
   if (engine::Input::backPressed()) BackKey::pressFirstShown(BackButtons);
+  HudActions::cameraKey(ControlsDialog, mainCamera);
   if (onetimecheckComFailed) return;
   if (time < kTimerWarning && Timer) {
     Timer->color = {1, 0, 0, 1};
@@ -95,6 +96,9 @@ void T_UIManager::payRating(const FinishRating& rating) {
 }
 
 void T_UIManager::WaitForLevelComplete() {
+  // The vehicle stands still under the result dialog, so the view behind it is kept as a still
+  // picture, as under the pause dialog, instead of drawing the whole level every frame.
+  HudActions::setCameraOn(mainCamera, false);
   HudActions::show(ControlsDialog, false);
   HudActions::show(LevelCompleteDialog, true);
   HudActions::setText(TotalCoins, prefs::getInt(kCoins));
@@ -172,6 +176,11 @@ void T_UIManager::ButtonFuction() {
 }
 void T_UIManager::SteeringFunction() {
   ControlsLayout::steeringWheel(*this);
+}
+
+void T_UIManager::ChangeCamera() {
+  ClickSound();
+  HudActions::nextCamera(mainCamera);
 }
 
 void T_UIManager::ClickSound() {

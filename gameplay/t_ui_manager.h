@@ -29,6 +29,7 @@ class T_UIManager : public engine::Component, public HudWidgets {
   void ButtonFuction();
   void SteeringFunction();
   void ClickSound();
+  void ChangeCamera();
 
   void LevelComplete();
   void LevelFailed();

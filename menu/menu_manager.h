@@ -120,6 +120,8 @@ class Menu_Manager : public engine::Component {
   void showOwnership();
   engine::TextLabel* priceLabel(int index) const;
   bool pricedInDiamonds(int index) const;
+  static constexpr float kShortOfMoneySeconds = 3;
+  void showShortOfMoney(Object& notice);
   void confirmPurchase(const char* balanceKey, Ref<engine::TextLabel>& balanceLabel,
                        Object& dialog);
 };

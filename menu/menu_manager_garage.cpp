@@ -88,11 +88,20 @@ void Menu_Manager::BuyBtnFunc() {
     return;
   }
   price = *parsed;
-  if (pricedInDiamonds(GunCounter)) {
-    if (prefs::getInt(kDiamond) >= price) MenuWidgets::show(BuyConfirmationDialog1, true);
-  } else if (prefs::getInt(kCoins) >= price) {
-    MenuWidgets::show(BuyConfirmationDialog, true);
-  }
+  const bool diamonds = pricedInDiamonds(GunCounter);
+  if (prefs::getInt(diamonds ? kDiamond : kCoins) >= price)
+    MenuWidgets::show(diamonds ? BuyConfirmationDialog1 : BuyConfirmationDialog, true);
+  else
+    showShortOfMoney(diamonds ? NoCash1 : NoCash);
+}
+
+// Without this a buy press that cannot be paid did nothing at all.
+void Menu_Manager::showShortOfMoney(Object& notice) {
+  MenuWidgets::show(notice, true);
+  callLater("Nocashwait", kShortOfMoneySeconds, [this] {
+    Nocashwait();
+    MenuWidgets::show(NoCash1, false);
+  });
 }
 
 void Menu_Manager::confirmPurchase(const char* balanceKey, Ref<engine::TextLabel>& balanceLabel,

@@ -194,9 +194,9 @@ void Runtime::registerCreated(Component& component) {
 void Runtime::forEachLive(Component::FrameCallback which, void (Component::*callback)(),
                           const char* what) {
   const std::vector<std::uint32_t>& slots = callbackSlots_[std::countr_zero(unsigned(which))];
-  // Components lie far apart in memory; fetching a few ahead keeps a big scene from waiting
-  // on each one in turn.
-  constexpr std::size_t kAhead = 96;
+  // Fetching a few components ahead keeps a big scene's pass from waiting on memory for each
+  // one in turn.
+  constexpr std::size_t kAhead = 16;
   const std::size_t count = slots.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) __builtin_prefetch(registry_[slots[i + kAhead]]);

@@ -229,7 +229,7 @@ class Runtime {
   bool registryHasGaps_ = false;
   // For each per-frame callback, the registry slots of the components whose class defines it,
   // in creation order.
-  std::array<std::vector<std::uint32_t>, 5> callbackSlots_;
+  std::array<std::vector<std::uint32_t>, Component::kFrameCallbackKinds> callbackSlots_;
   std::vector<Component*> pendingStarts_;
   std::vector<std::shared_ptr<TaskState>> tasks_;
   std::vector<DelayedCall> calls_;

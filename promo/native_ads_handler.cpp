@@ -4,9 +4,10 @@
 
 template class PromoCard<NativeAdsHandler>;
 
-void NativeAdsHandler::cardFilled(const AppItem* chosen, bool /*pictureShown*/) {
+void NativeAdsHandler::cardFilled(const AppItem* chosen, bool pictureShown) {
   // An empty list leaves nothing to show or press; the card hides its picture and button.
   const bool any = chosen != nullptr;
+  if (Card) Card->setActive(any && pictureShown);
   if (PromoImage && !any) PromoImage->object().setActive(false);
   if (PlayBtn) PlayBtn->object().setActive(any);
 }

@@ -10,6 +10,9 @@ class NativeAdsHandler : public PromoCard<NativeAdsHandler> {
   static constexpr const char* kLogPrefix = "NativeAds: ";
   using Utils = Brindle::SelfCrossPromo::NativeAdsUtils;
 
+  // The card's look, hidden by the scene until a game with its picture has filled it.
+  engine::Ref<engine::SceneObject> Card;
+
   engine::Task updateNativeAds(std::string responseJson) {
     return acceptDescriptor(std::move(responseJson));
   }

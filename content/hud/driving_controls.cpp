@@ -1,6 +1,7 @@
 #include "content/hud/driving_controls.h"
 
 #include "content/hud/hud_layout.h"
+#include "content/hud/round_button.h"
 #include "content/hud/touch_controls_visibility.h"
 #include "content/ui_kit.h"
 #include "engine/touch_controls.h"
@@ -113,11 +114,8 @@ DrivingControls addDrivingControls(SceneObject& canvas) {
   addPedals(*c.rightPedals, "R", true);
   for (SceneObject* faded : {c.leftSteering, c.rightSteering, c.leftPedals, c.rightPedals})
     visibility.groups.emplace_back(fading(*faded));
-  engine::Button& pause = iconButton(*c.dialog, "PauseBtn", Icon::Pause, {0, 0}, hud::kPause.size,
-                                     theme::Tone::Neutral, 0.5f);
-  hud::place(pause.object(), hud::kPause);
-  pause.object().component<engine::Image>()->style.cornerRadius = hud::kPause.size.x / 2;
-  c.pause = &pause;
+  c.pause = &hud::roundButton(*c.dialog, "PauseBtn", Icon::Pause, hud::kPause, theme::Tone::Neutral,
+                              0.5f);
   return c;
 }
 

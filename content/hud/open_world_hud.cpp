@@ -1,5 +1,6 @@
 #include "content/hud/open_world_hud.h"
 
+#include "content/hud/camera_button.h"
 #include "content/hud/hud_layout.h"
 #include "content/hud/hud_readouts.h"
 #include "content/hud/hud_text.h"
@@ -32,6 +33,7 @@ OpenWorldUIManager& addOpenWorldHud(engine::Scene& scene, engine::SceneObject& m
   addSpeedGauge(root, placedVehicle, {hud::kTimer.anchor, hud::kTimer.offset, hud::kSpeed.size});
   const DrivingControls controls = addDrivingControls(root);
   bind(&addRecoverButton(*controls.dialog), hud, &OpenWorldUIManager::ClickSound);
+  bind(&addCameraButton(*controls.dialog), hud, &OpenWorldUIManager::ChangeCamera);
   const PauseDialog pause = addPauseDialog(root);
   wireLevelHud(hud, controls, pause, sounds);
   auto& tuning = addLevelTuningPanel(scene, root, vehicles, pause);

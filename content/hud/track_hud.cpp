@@ -1,5 +1,6 @@
 #include "content/hud/track_hud.h"
 
+#include "content/hud/camera_button.h"
 #include "content/hud/hud_readouts.h"
 #include "content/hud/hud_text.h"
 #include "content/hud/level_hud.h"
@@ -148,6 +149,7 @@ T_UIManager& addTrackHud(engine::Scene& scene, SceneObject& mainCamera,
   addRouteProgress(root, placedVehicle, chosenRoute());
   const DrivingControls controls = addDrivingControls(root);
   bind(&addRecoverButton(*controls.dialog), hud, &T_UIManager::ClickSound);
+  bind(&addCameraButton(*controls.dialog), hud, &T_UIManager::ChangeCamera);
   addFinishOverlay(root, hud);
   addCompleteDialog(root, hud);
   addFailedDialog(root, hud);

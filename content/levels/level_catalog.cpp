@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/ground_surfaces.h"
 #include "content/levels/course_plan.h"
 #include "content/levels/course_spec.h"
 
@@ -34,6 +35,7 @@ const std::vector<engine::Template>& levelTemplates() {
     for (std::size_t i = 0; i < courseTable().size(); ++i)
       out.push_back({levelName(static_cast<int>(i) + 1), [i](engine::SceneObject& root) {
                        for (const auto& part : plannedCourse(i).parts) part(root);
+                       applyGroundSurfaces(root);
                      }});
     return out;
   }();

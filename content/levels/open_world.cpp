@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/ground_surfaces.h"
 #include "content/levels/level_catalog.h"
 #include "content/levels/open_world_land.h"
 #include "content/levels/open_world_layout.h"
@@ -78,6 +79,7 @@ void buildWorld(engine::SceneObject& root) {
   engine::SceneObject& start = root.createChild("PlayerPos");
   start.setTag("PlayerPos");
   start.transform().setLocalPosition(kStart + engine::Vec3{0, 0.6f, 0});
+  applyGroundSurfaces(root);
 }
 
 // A point of the tour: on the ground unless given a height; `hold` waits there to be lifted.

@@ -1,13 +1,16 @@
 #include "content/vehicles/garage_details.h"
 
 #include <cmath>
+#include <string>
 
 namespace content {
 
-std::string garageDetails(const VehicleSpec& vehicle) {
+void showGarageDetails(engine::TextLabel& label, const VehicleSpec& vehicle) {
   const long diameterCm = std::lround(2 * vehicle.wheelRadius() * 100);
   const long topSpeed = std::lround(vehicle.topSpeedKmh());
-  return "Wheels " + std::to_string(diameterCm) + " cm, " + std::to_string(topSpeed) + " km/h";
+  label.localizationKey = "garage.details";
+  label.localizationArguments = {std::to_string(diameterCm), std::to_string(topSpeed)};
+  label.applyLocalization();
 }
 
 }  // namespace content

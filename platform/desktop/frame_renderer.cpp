@@ -26,7 +26,8 @@ void FrameRenderer::render(engine::Vec2 pixels, const engine::SceneObject* hover
   runtime_.prepareDrawing();
   const SceneFrame frame = collectScene(&history_);
   const RenderQuality quality = renderQuality(runtime_.device().qualityLevel, software_);
-  if (!still_->drawInstead(frame, pixels, quality, *scene_, runtime_.activeScene()))
+  if (!still_->drawInstead(frame, pixels, quality, *scene_, runtime_.activeScene(),
+                           engine::dialogShown()))
     scene_->draw(frame, pixels, quality);
   const auto viewport = engine::UiViewport::fit(pixels);
   ui_->draw(viewport, hovered);

@@ -50,8 +50,9 @@ bool PausedStill::anyCameraBackOn() const {
 bool PausedStill::capture(const SceneFrame& frame, engine::Vec2 window,
                           const RenderQuality& quality, SceneRenderer& scene) {
   SceneFrame still = frame;
-  for (const auto& [camera, pose] : cameras_)
-    if (camera) still.cameras.push_back({camera.get(), pose});
+  if (still.cameras.empty())
+    for (const auto& [camera, pose] : cameras_)
+      if (camera) still.cameras.push_back({camera.get(), pose});
   if (still.cameras.empty()) still.cameras = switchedOffCameras();
   if (still.cameras.empty()) return false;
   GLint target = 0;
@@ -66,17 +67,20 @@ bool PausedStill::capture(const SceneFrame& frame, engine::Vec2 window,
 
 bool PausedStill::drawInstead(const SceneFrame& frame, engine::Vec2 window,
                               const RenderQuality& quality, SceneRenderer& scene,
-                              const engine::Scene* activeScene) {
+                              const engine::Scene* activeScene, bool dialogShown) {
   if (activeScene != scene_) {
     picture_.reset();
     cameras_.clear();
     scene_ = activeScene;
   }
-  if (!frame.cameras.empty()) {
+  const bool live = !frame.cameras.empty();
+  if (live && !dialogShown) {
     if (picture_ && anyCameraBackOn()) picture_.reset();
     if (!picture_) remember(frame, activeScene);
     return false;
   }
+  // Held under a dialog: the cameras it was taken with, still on, drop it once the dialog goes.
+  if (live && !picture_) remember(frame, activeScene);
   const bool sized = picture_ && picture_->width() == static_cast<int>(window.x) &&
                      picture_->height() == static_cast<int>(window.y);
   if (!sized && !capture(frame, window, quality, scene)) return false;

@@ -20,7 +20,9 @@ namespace desktop {
 // view as a still picture under the pause dialog. The picture is drawn once, from the cameras
 // of the last frame that had any, the first time a frame comes without them, and kept while
 // those cameras stay off (another camera coming on meanwhile, as the tuning stage's does, leaves
-// it be). A new scene or one of its cameras coming back on drops it.
+// it be). A new scene or one of its cameras coming back on drops it. While a dialog dims the
+// screen the view is held the same way, taken from the cameras that are on, so the software
+// renderer draws the world once rather than every frame behind the dialog.
 class PausedStill {
  public:
   PausedStill();
@@ -30,7 +32,7 @@ class PausedStill {
 
   // True when the still stood in for the 3D view of `frame` in the bound framebuffer.
   bool drawInstead(const SceneFrame& frame, engine::Vec2 window, const RenderQuality& quality,
-                   SceneRenderer& scene, const engine::Scene* activeScene);
+                   SceneRenderer& scene, const engine::Scene* activeScene, bool dialogShown);
 
  private:
   void remember(const SceneFrame& frame, const engine::Scene* activeScene);

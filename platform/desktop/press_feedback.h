@@ -9,8 +9,8 @@
 
 namespace desktop {
 
-// Buttons held by a pointer sink a little: they shrink towards kPressedScale over kSinkSeconds
-// and grow back as quickly once let go, carrying what is drawn on them.
+// Pressed buttons sink a little: held by a pointer (or just pressed another way) a button shows
+// at kPressedScale, and grows back over kSinkSeconds once let go, carrying what is drawn on it.
 class PressFeedback {
  public:
   static constexpr float kPressedScale = 0.96f;
@@ -20,8 +20,9 @@ class PressFeedback {
   void apply(std::vector<engine::UiElement>& elements, float seconds);
 
  private:
-  float advance(engine::SceneObject& button, float seconds);
+  float advance(engine::SceneObject& button, float seconds, bool justPressed);
   std::vector<std::pair<engine::Ref<engine::SceneObject>, float>> sunk_;
+  engine::Ref<engine::SceneObject> lastSelected_;
 };
 
 }  // namespace desktop

@@ -16,6 +16,7 @@ constexpr float kStickDeadZone = 0.15f;
 // Mouse-look from the right stick, in "Mouse X" units per second at full deflection.
 constexpr float kStickLookRate = 6.0f;
 constexpr int kRecoverKey = 'r';
+constexpr int kCameraKey = 'c';
 
 float dominant(float a, float b) {
   return std::abs(a) >= std::abs(b) ? a : b;
@@ -192,6 +193,9 @@ void SdlInput::onPadButton(const SDL_ControllerButtonEvent& button, bool down) {
     case SDL_CONTROLLER_BUTTON_Y:
       setKey(kRecoverKey, down);  // as R on the keyboard: back on the road after a spill
       break;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      setKey(kCameraKey, down);  // as C on the keyboard: the next camera
+      break;
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_BACK:
     case SDL_CONTROLLER_BUTTON_START:
@@ -216,7 +220,7 @@ void SdlInput::releaseEverything() {
   for (int code : {Keys::kSpace, Keys::kMousePrimary, Keys::kMouseSecondary, Keys::kMouseMiddle,
                    Keys::kUpArrow, Keys::kDownArrow, Keys::kLeftArrow, Keys::kRightArrow,
                    static_cast<int>('w'), static_cast<int>('a'), static_cast<int>('s'),
-                   static_cast<int>('d'), kRecoverKey})
+                   static_cast<int>('d'), kRecoverKey, kCameraKey})
     if (engine::Input::key(code)) setKey(code, false);
 }
 

@@ -113,13 +113,41 @@ float suspensionForce(const WheelState& w, btRigidBody& body, const Vec3& up, fl
   return std::max(0.0f, force);
 }
 
+const PhysicsMaterial& groundMaterial(const WheelState& w) {
+  static const PhysicsMaterial hard;
+  return w.hit.collider ? w.hit.collider->material() : hard;
+}
+
+// Torque that holds the spin back: brake and bearings, and rolling over (or wading through) the
+// ground, which grows with the load.
+float rollingFriction(const WheelCollider& c, const PhysicsMaterial& ground, float load,
+                      float vLong) {
+  const float resistance =
+      c.rollingResistance + ground.rollingResistance + ground.wadingDrag * vLong * vLong;
+  return spinFrictionOf(c) + std::max(resistance, 0.0f) * load * c.radius();
+}
+
+void keepInFrictionCircle(const WheelCollider& c, float gripLoad, TyreForces& f) {
+  const WheelFrictionCurve& fc = c.forwardFriction;
+  const float circle = std::max(fc.peakValue * fc.stiffness,
+                                c.sidewaysFriction.peakValue * c.sidewaysFriction.stiffness) *
+                       gripLoad;
+  const float total = std::hypot(f.longitudinal, f.lateral);
+  if (total > circle && total > 0) {
+    f.longitudinal *= circle / total;
+    f.lateral *= circle / total;
+  }
+}
+
 TyreForces tyreForces(WheelState& w, btRigidBody& body, const Vec3& up, const Vec3& forward,
                       float step) {
   WheelCollider& c = *w.component;
   const int share = std::max(1, w.body->groundedWheels);
+  const PhysicsMaterial& ground = groundMaterial(w);
   TyreForces f;
   f.suspension = suspensionForce(w, body, up, step, share);
-  const float load = f.suspension;
+  // What the tyre can hold on to: the ground's grip scales the whole friction curve.
+  const float gripLoad = f.suspension * std::max(ground.tyreGrip, 0.0f);
   const Vec3 normal = w.hit.normal;
   Vec3 along = forward - normal * glm::dot(forward, normal);
   along = glm::length(along) > 1e-6f ? glm::normalize(along) : forward;
@@ -131,21 +159,21 @@ TyreForces tyreForces(WheelState& w, btRigidBody& body, const Vec3& up, const Ve
   const float vLat = velocity.dot(toBt(side));
 
   const float latCap = effectiveMass(body, point, toBt(side)) / (step * share);
-  f.lateral =
-      -signOf(vLat) * std::min(latCap * std::abs(vLat), c.sidewaysFriction.evaluate(vLat) * load);
+  f.lateral = -signOf(vLat) *
+              std::min(latCap * std::abs(vLat), c.sidewaysFriction.evaluate(vLat) * gripLoad);
 
   const float r = c.radius();
   const float inertia = spinInertia(c);
   const WheelFrictionCurve& fc = c.forwardFriction;
   const float slope = fc.peakSlip > 0 ? fc.peakValue * fc.stiffness / fc.peakSlip : 0.0f;
   const float gripK =
-      std::min(slope * load, effectiveMass(body, point, toBt(along)) / (step * share));
-  const float friction = spinFrictionOf(c) + c.rollingResistance * load * r;
+      std::min(slope * gripLoad, effectiveMass(body, point, toBt(along)) / (step * share));
+  const float friction = rollingFriction(c, ground, f.suspension, vLong);
   const float push = inertia * w.omega / step + gripK * r * vLong;
   float omega = driveSpin(c, push, friction, inertia / step + gripK * r * r);
   float slip = omega * r - vLong;
   f.longitudinal = gripK * slip;
-  const float limit = fc.evaluate(slip) * load;
+  const float limit = fc.evaluate(slip) * gripLoad;
   if (std::abs(f.longitudinal) > limit) {
     // The tyre slides: the ground takes only what the curve allows and the spin runs free.
     f.longitudinal = signOf(slip) * limit;
@@ -154,17 +182,10 @@ TyreForces tyreForces(WheelState& w, btRigidBody& body, const Vec3& up, const Ve
     slip = omega * r - vLong;
   }
   w.omega = omega;
-  const float circle = std::max(fc.peakValue * fc.stiffness,
-                                c.sidewaysFriction.peakValue * c.sidewaysFriction.stiffness) *
-                       load;
-  const float total = std::hypot(f.longitudinal, f.lateral);
-  if (total > circle && total > 0) {
-    f.longitudinal *= circle / total;
-    f.lateral *= circle / total;
-  }
+  keepInFrictionCircle(c, gripLoad, f);
   w.hit.forwardDir = along;
   w.hit.sidewaysDir = side;
-  w.hit.force = load;
+  w.hit.force = f.suspension;
   w.hit.forwardSlip = slip;
   w.hit.sidewaysSlip = vLat;
   return f;

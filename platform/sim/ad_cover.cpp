@@ -1,8 +1,10 @@
 #include "platform/sim/ad_cover.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sim/ad_creative.h"
+#include "platform/sim/fill_parent.h"
 
 namespace engine::sim {
 
@@ -14,20 +16,19 @@ constexpr Color kAction{0.25f, 0.66f, 0.3f, 1};
 constexpr Color kSecondary{0.79f, 0.82f, 0.85f, 1};
 constexpr Vec2 kCreative{960, 540};
 constexpr float kTruckSeconds = 4;  // one crossing of the poster
+// The truck stays on the poster: it rides between these points across it (0 to 1) and fades in
+// and out at its ends.
+constexpr float kTruckFrom = 0.12f;
+constexpr float kTruckTo = 0.88f;
+constexpr float kTruckFade = 0.1f;  // of a lap
+// Our own offroad game, the one the stand-in ads promote.
+constexpr const char* kHouseGame = "Ridgeback Trails";
 
 UiRect& place(SceneObject& object, Vec2 anchor, Vec2 position, Vec2 size) {
   auto& rect = object.addComponent<UiRect>();
   rect.anchorMin = rect.anchorMax = anchor;
   rect.anchoredPosition = position;
   rect.size = size;
-  return rect;
-}
-
-UiRect& stretch(SceneObject& object) {
-  auto& rect = object.addComponent<UiRect>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.size = {0, 0};
   return rect;
 }
 
@@ -84,7 +85,7 @@ AdCover::AdCover(SceneObject& root, std::function<void()> close) {
 
 void AdCover::buildCover(SceneObject& root, std::function<void()> close) {
   SceneObject& cover = root.createChild("Cover");
-  stretch(cover);
+  fillParent(cover);
   cover.addComponent<Image>().color = kBackdrop;
   cover_ = cover;
   RawImage& poster = picture(cover, "Creative", {0, 24}, kCreative, adPoster());
@@ -93,7 +94,7 @@ void AdCover::buildCover(SceneObject& root, std::function<void()> close) {
   mark(creative, {-kCreative.x / 2 + 44, kCreative.y / 2 - 32});
   Image& strip =
       plate(creative, "Headline", {0, -kCreative.y / 2 + 48}, {kCreative.x, 96}, kPlate, 0);
-  text(strip.object(), "Game", "Offroad Hill Climb", {-170, 14}, {560, 40}, 30);
+  text(strip.object(), "Game", kHouseGame, {-170, 14}, {560, 40}, 30);
   text(strip.object(), "Pitch", "Free to play  -  50 tracks, 8 trucks", {-170, -22}, {560, 28}, 20,
        kSecondary);
   Image& install = plate(strip.object(), "Install", {340, 0}, {200, 60}, kAction, 12);
@@ -121,8 +122,8 @@ void AdCover::buildBanner(SceneObject& root) {
   face.style.cornerRadius = 12;
   banner_ = banner;
   mark(banner, {-280, 20});
-  bannerTitle_ = text(banner, "Text", "", {-40, 16}, {380, 32}, 20);
-  text(banner, "Pitch", "Offroad Hill Climb  -  free", {-40, -18}, {380, 28}, 18, kSecondary);
+  text(banner, "Text", kHouseGame, {-40, 16}, {380, 32}, 20);
+  text(banner, "Pitch", "Free offroad racing", {-40, -18}, {380, 28}, 18, kSecondary);
   Image& install = plate(banner, "Install", {236, 0}, {144, 56}, kAction, 12);
   text(install.object(), "Text", "INSTALL", {0, 0}, {144, 56}, 20);
 }
@@ -131,11 +132,14 @@ void AdCover::show(const AdOnScreen* ad) {
   if (!cover_) return;
   cover_->setActive(ad != nullptr);
   if (!ad) return;
-  title_->text = ad->title;
-  // The truck rides the trail from the left edge to the right, over and over, nosing up and
-  // down with the ground.
+  // The small print names the kind of ad only: which network serves it is no matter to players.
+  title_->text = ad->rewarded ? "Rewarded video" : "Sponsored";
+  // The truck rides the trail from left to right, over and over, nosing up and down with the
+  // ground.
   const float lap = std::fmod(ad->secondsShown, kTruckSeconds) / kTruckSeconds;
-  const float across = lap * 1.2f - 0.1f;
+  const float across = kTruckFrom + lap * (kTruckTo - kTruckFrom);
+  const float fade = std::min(lap, 1 - lap) / kTruckFade;
+  truck_->component<RawImage>()->color.a = std::min(fade, 1.0f);
   const auto ground = [](float u) { return kCreative.y * (0.5f - adTrailDepth(u)); };
   const float slope = (ground(across + 0.02f) - ground(across - 0.02f)) / (0.04f * kCreative.x);
   truck_->transform().setLocalPosition({(across - 0.5f) * kCreative.x, ground(across) + 30, 0});
@@ -150,9 +154,8 @@ void AdCover::show(const AdOnScreen* ad) {
   pays_->text = "Watch to the end to earn " + ad->pays;
 }
 
-void AdCover::showBanner(bool visible, const std::string& title, Vec2 anchor) {
+void AdCover::showBanner(bool visible, Vec2 anchor) {
   if (!banner_) return;
-  bannerTitle_->text = title;
   auto* strip = banner_->component<UiRect>();
   strip->anchorMin = strip->anchorMax = strip->pivot = anchor;
   banner_->setActive(visible);

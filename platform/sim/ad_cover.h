@@ -13,7 +13,6 @@ namespace engine::sim {
 // What a shown stand-in ad puts on the screen now.
 struct AdOnScreen {
   bool rewarded = false;
-  std::string title;        // the network and kind, in small print
   float secondsToSkip = 0;  // until its close button comes
   float secondsToEnd = 0;   // until it closes by itself (a rewarded video: until it pays)
   float secondsShown = 0;   // since it came up
@@ -29,7 +28,7 @@ class AdCover {
   AdCover(SceneObject& root, std::function<void()> close);
   // Null hides the cover.
   void show(const AdOnScreen* ad);
-  void showBanner(bool visible, const std::string& title, Vec2 anchor);
+  void showBanner(bool visible, Vec2 anchor);
 
  private:
   void buildCover(SceneObject& root, std::function<void()> close);
@@ -43,7 +42,6 @@ class AdCover {
   Ref<SceneObject> reward_;
   Ref<TextLabel> pays_;
   Ref<SceneObject> banner_;
-  Ref<TextLabel> bannerTitle_;
 };
 
 }  // namespace engine::sim

@@ -136,8 +136,8 @@ void AdSimulator::show(std::string_view network, std::string_view kind, const st
                        std::function<void(AdOutcome)> finished) {
   ++shows_[counterKey(network, kind)];
   const std::uint64_t id = nextAd_++;
-  shown_.push_back({id, kind == "rewarded", title, runtime_.clock().realTime,
-                    profile(network, kind), std::move(finished)});
+  shown_.push_back({id, kind == "rewarded", runtime_.clock().realTime, profile(network, kind),
+                    std::move(finished)});
   refreshOverlay();
   Log::info("Simulated ad on screen: " + title);
   after(shown_.back().profile.showSeconds, [this, id] { finishShownAd(id, false); });
@@ -165,7 +165,7 @@ void AdSimulator::finishShownAd(std::uint64_t id, bool early) {
 void AdSimulator::showBanner(const std::string& title, int position) {
   bannerVisible_ = true;
   bannerPosition_ = position;
-  bannerTitle_ = title;
+  Log::info("Simulated banner on screen: " + title);
   refreshOverlay();
 }
 
@@ -268,14 +268,13 @@ void AdSimulator::refreshOverlay() {
     const auto shownFor = static_cast<float>(runtime_.clock().realTime - top.shownAt);
     AdOnScreen ad;
     ad.rewarded = top.rewarded;
-    ad.title = top.title;
     ad.secondsShown = shownFor;
     ad.secondsToSkip = top.profile.skipSeconds - shownFor;
     ad.secondsToEnd = top.profile.showSeconds - shownFor;
     ad.pays = Settings::get("ads.rewardedPays");
     cover.show(&ad);
   }
-  cover.showBanner(bannerVisible_, bannerTitle_, bannerAnchor(bannerPosition_));
+  cover.showBanner(bannerVisible_, bannerAnchor(bannerPosition_));
 }
 
 }  // namespace engine::sim

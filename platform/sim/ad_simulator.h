@@ -93,7 +93,6 @@ class AdSimulator : public Service {
   struct ShownAd {
     std::uint64_t id;
     bool rewarded;
-    std::string title;
     double shownAt;
     AdProfile profile;
     std::function<void(AdOutcome)> finished;
@@ -118,7 +117,6 @@ class AdSimulator : public Service {
   std::uint64_t nextAd_ = 0;
   bool bannerVisible_ = false;
   int bannerPosition_ = 1;
-  std::string bannerTitle_;
   Ref<SceneObject> overlayRoot_;
   std::unique_ptr<AdCover> overlay_;
 

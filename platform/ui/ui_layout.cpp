@@ -141,6 +141,15 @@ std::size_t firstReachable(const std::vector<UiElement>& elements) {
   return shown;
 }
 
+bool dialogShown() {
+  std::vector<Canvas*> canvases;
+  for (SceneObject* root : Scenes::rootObjects()) collectCanvases(*root, canvases);
+  for (Canvas* canvas : canvases)
+    for (auto* shade : canvas->object().componentsInChildren<ModalShade>(false))
+      if (shade->enabled()) return true;
+  return false;
+}
+
 std::vector<UiElement> layoutCanvases() {
   std::vector<Canvas*> canvases;
   for (SceneObject* root : Scenes::rootObjects()) collectCanvases(*root, canvases);

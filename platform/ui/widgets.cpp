@@ -45,9 +45,32 @@ Vec4 UiRect::screenRect() const {
   return {bottomLeft.x, bottomLeft.y, finalSize.x, finalSize.y};
 }
 
+namespace {
+// One pass, so that a figure that itself reads like "{1}" is left as it is.
+std::string withArguments(const std::string& text, const std::vector<std::string>& arguments) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const std::size_t close = text[at] == '{' ? text.find('}', at) : std::string::npos;
+    const std::string inside =
+        close == std::string::npos ? "" : text.substr(at + 1, close - at - 1);
+    const bool figure = !inside.empty() && inside.size() < 3 &&
+                        inside.find_first_not_of("0123456789") == std::string::npos &&
+                        std::stoul(inside) < arguments.size();
+    if (!figure) {
+      out += text[at];
+      continue;
+    }
+    out += arguments[std::stoul(inside)];
+    at = close;
+  }
+  return out;
+}
+}  // namespace
+
 void TextLabel::applyLocalization() {
   if (localizationKey.empty()) return;
-  if (auto localized = Localization::text(localizationKey)) text = *localized;
+  if (auto localized = Localization::text(localizationKey))
+    text = withArguments(*localized, localizationArguments);
 }
 
 bool Button::press() {

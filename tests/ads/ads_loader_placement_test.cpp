@@ -53,6 +53,9 @@ TEST(Placement, FallsThroughInRotationOrderForEveryCounterAndEverySetOfReadyNetw
           EXPECT_EQ(loader.MainMenu_Ads_Counter, (counter + 1) % 4);
         }
         EXPECT_EQ(ads.world().log().contains("No Ad"), expected < 0);
+        // A player who asked for a video is told when none came.
+        EXPECT_EQ(ads.world().log().contains("Toast: Sorry! No Video Available."),
+                  rewarded && expected < 0);
       }
     }
   }

@@ -49,6 +49,7 @@ TEST(FreeCoinsScenario, TheDesktopShowsNoAd) {
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output.find("Simulated ad on screen"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find(R"("coins")"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Toast: Sorry! No Video Available."), std::string::npos) << run.output;
 }
 
 }  // namespace

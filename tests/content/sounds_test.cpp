@@ -242,9 +242,13 @@ TEST(CarAudioEffects, TyresSoundTheGroundUnderThemAndWindRisesWithSpeed) {
     EXPECT_GT(effects->groundSource(c.heard)->volume, 0.1f * c.share);
     EXPECT_EQ(effects->windSource()->volume, 0.0f) << "no wind below 30 km/h";
     car.component<engine::RigidBody>()->setVelocity({0, 0, 20});
-    keep(std::string("fast-") + c.ground, recorder.record(1));
-    keep(std::string("clip-") + c.ground, effects->groundClips[c.heard]->samples);
+    std::vector<float> fast = recorder.record(0.1);
+    // Heard at once: mud and water soon slow the vehicle well below it.
     EXPECT_GT(effects->windSource()->volume, 0.1f) << "about 70 km/h";
+    const std::vector<float> slowing = recorder.record(0.9);
+    fast.insert(fast.end(), slowing.begin(), slowing.end());
+    keep(std::string("fast-") + c.ground, fast);
+    keep(std::string("clip-") + c.ground, effects->groundClips[c.heard]->samples);
     for (int g = 0; g < CarAudioEffects::kGrounds; ++g)
       if (g != c.heard) {
         EXPECT_LT(effects->groundSource(CarAudioEffects::Ground(g))->volume, 0.01f);

@@ -45,6 +45,18 @@ bool onRoad(const content::CoursePlan& plan, const Vec3& at) {
   return spot.distance < plan.widths[spot.index] * 0.5f - 1.0f;
 }
 
+// The first thing along a ray that is not a vehicle: a driver looks past the car it sits in,
+// whose chassis would otherwise block every way it looks.
+bool firstStillHit(Vec3 from, const Vec3& direction, float length, engine::RaycastHit& hit) {
+  while (engine::Physics::raycast(from, direction, length, &hit)) {
+    if (!hit.collider || !hit.collider->attachedRigidBody()) return true;
+    const float past = hit.distance + 0.05f;
+    from += direction * past;
+    length -= past;
+  }
+  return false;
+}
+
 // Nothing but the land in a car-wide lane between two points on the ground.
 bool clearWay(const Vec3& from, const Vec3& to) {
   const Vec3 path = to - from;
@@ -52,7 +64,7 @@ bool clearWay(const Vec3& from, const Vec3& to) {
   for (float offset : {-1.2f, 0.0f, 1.2f}) {
     const Vec3 start = from + across * offset + Vec3{0, 0.4f, 0};
     engine::RaycastHit hit;
-    if (engine::Physics::raycast(start, glm::normalize(path), glm::length(path), &hit) &&
+    if (firstStillHit(start, glm::normalize(path), glm::length(path), hit) &&
         (!hit.object() || hit.object()->name() != "Grass"))
       return false;
   }

@@ -249,6 +249,7 @@ TEST_F(DesktopInput, PadButtonsHoldTheirKeyOrGoBackAndEscapeGoesBack) {
       {"A", SDL_CONTROLLER_BUTTON_A, engine::Keys::kSpace, false},
       {"X", SDL_CONTROLLER_BUTTON_X, engine::Keys::kSpace, false},
       {"Y", SDL_CONTROLLER_BUTTON_Y, 'r', false},  // back on the road, as R
+      {"right shoulder", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 'c', false},  // the next camera
       {"B", SDL_CONTROLLER_BUTTON_B, 0, true},
       {"Back", SDL_CONTROLLER_BUTTON_BACK, 0, true},
       {"Start", SDL_CONTROLLER_BUTTON_START, 0, true},
@@ -267,7 +268,8 @@ TEST_F(DesktopInput, PadButtonsHoldTheirKeyOrGoBackAndEscapeGoesBack) {
     world_.runFrames(1);
     frames(1);
     EXPECT_FALSE(engine::Input::backPressed()) << c.what << ": back is pressed once, not held";
-    for (int key : {static_cast<int>(engine::Keys::kSpace), static_cast<int>('r')})
+    for (int key :
+         {static_cast<int>(engine::Keys::kSpace), static_cast<int>('r'), static_cast<int>('c')})
       EXPECT_EQ(engine::Input::key(key), key == c.holds) << c.what << " key " << key;
     press(c, false);
     frames(1);

@@ -4,6 +4,7 @@
 #include "engine/device.h"
 #include "engine/mesh.h"
 #include "engine/particles.h"
+#include "engine/ui.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/offscreen_renderer.h"
 #include "platform/render/pose_history.h"
@@ -87,6 +88,23 @@ TEST_F(RenderFixture, SwitchedOffCameraLeavesItsViewAsAStill) {
   engine::destroy(camera_->object());
   world_.runFrames(1);
   EXPECT_GT(render().share(0, 0, kWidth, kHeight, {0, 0, 0}, 1), 0.999f) << "no camera: black";
+}
+
+// Behind a dialog the world is held as it was when the dialog came up, though its cameras stay on;
+// once the dialog goes the live view is back.
+TEST_F(RenderFixture, DialogHoldsTheViewBehindIt) {
+  SceneObject& box = solid("Box", engine::Mesh::box(), {1, 0, 0, 1}, {0, 0, 0});
+  SceneObject& canvas = root_->createChild("Canvas");
+  canvas.addComponent<engine::Canvas>();
+  SceneObject& shade = canvas.createChild("Shade");
+  shade.addComponent<engine::ModalShade>();
+  EXPECT_LT(render().at(160, 90).distance(kRed), 30);
+  box.transform().setPosition({30, 0, 0});
+  EXPECT_LT(render().at(160, 90).distance(kRed), 30) << "held as the dialog came up";
+  shade.setActive(false);
+  EXPECT_GT(render().at(160, 90).distance(kRed), 100) << "the live view is back";
+  shade.setActive(true);
+  EXPECT_GT(render().at(160, 90).distance(kRed), 100) << "held anew, without the box";
 }
 
 TEST_F(RenderFixture, LaterCameraDrawsOverTheFirst) {

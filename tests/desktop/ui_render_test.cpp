@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/pointer.h"
 #include "engine/ui.h"
 #include "platform/desktop/font_atlas.h"
 #include "platform/desktop/offscreen_renderer.h"
@@ -117,6 +118,29 @@ TEST_F(UiRenderFixture, ButtonsShowWhetherTheyCanBePressed) {
   const float dimmed = render().mean(600, 340, 80, 40).r;
   EXPECT_GT(lit, 250);
   EXPECT_LT(dimmed, lit * 0.6f);
+}
+
+// How wide the white run through the picture's middle row is.
+int whiteWidth(const Picture& picture) {
+  int width = 0;
+  for (int x = 0; x < 1280; ++x) width += picture.at(x, 360).distance({0, 0, 0}) > 100 ? 1 : 0;
+  return width;
+}
+
+TEST_F(UiRenderFixture, AHeldButtonSinksAndComesBackWhenLetGo) {
+  image("Play", {640, 360}, {400, 80}, {1, 1, 1, 1});
+  canvas_->findChild("Play")->addComponent<engine::Button>();
+  EXPECT_NEAR(whiteWidth(render()), 400, 2);
+  engine::Pointer::down(0, {640, 360});
+  world_.runFrames(1);
+  EXPECT_NEAR(whiteWidth(render()), 384, 2) << "0.96 of its width while held";
+  engine::Pointer::up(0, {640, 360});
+  // Let go, it grows back over 80 ms of the frames drawn.
+  for (int frame = 0; frame < 6; ++frame) {
+    world_.runFrames(1);
+    render();
+  }
+  EXPECT_NEAR(whiteWidth(render()), 400, 2);
 }
 
 }  // namespace

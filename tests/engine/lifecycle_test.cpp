@@ -213,12 +213,18 @@ struct AfterFrameOnly : Labelled {
   void onAfterFrame() override { g_events.push_back(label + ":after"); }
 };
 
+struct GuiOnlyAndFinal final : Labelled {
+  using Labelled::Labelled;
+  void onGuiPass() override {}
+};
+
 TEST(FrameCallbacks, AClassIsCalledForTheCallbacksItOrAnyBaseDefines) {
   using engine::Component;
   EXPECT_EQ(Component::frameCallbacksOf<Labelled>(), 0);
   EXPECT_EQ(Component::frameCallbacksOf<FrameHiddenFromOthers>(), Component::kFrame);
   EXPECT_EQ(Component::frameCallbacksOf<FrameFromItsBase>(), Component::kFrame);
   EXPECT_EQ(Component::frameCallbacksOf<AfterFrameOnly>(), Component::kAfterFrame);
+  EXPECT_EQ(Component::frameCallbacksOf<GuiOnlyAndFinal>(), Component::kGuiPass);
   EXPECT_EQ(Component::frameCallbacksOf<Recorder>(), Component::kFrame | Component::kAfterFrame);
 }
 

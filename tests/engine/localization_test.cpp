@@ -24,12 +24,17 @@ TEST(Localization, LabelsFollowTheCurrentLanguage) {
     keyedLabel(root, "Play", "play");
     keyedLabel(root, "OnlyEnglish", "credits");
     keyedLabel(root, "Unknown", "nothing");
+    keyedLabel(root, "Wheels", "wheels").localizationArguments = {"80", "{1}"};
     engine::SceneObject& hidden = root.createChild("Hidden");
     hidden.setActive(false);
     keyedLabel(hidden, "Back", "back");
   });
-  loc::addLanguage("English", {{"play", "PLAY"}, {"back", "BACK"}, {"credits", "CREDITS"}});
-  loc::addLanguage("Spanish", {{"play", "JUGAR"}, {"back", "VOLVER"}});
+  loc::addLanguage("English", {{"play", "PLAY"},
+                               {"back", "BACK"},
+                               {"credits", "CREDITS"},
+                               {"wheels", "Wheels {0} cm, top {1} {2}"}});
+  loc::addLanguage("Spanish",
+                   {{"play", "JUGAR"}, {"back", "VOLVER"}, {"wheels", "{1} {0} cm {x}"}});
   world.start();
   auto text = [&](const char* path) {
     return world.find(path)->component<engine::TextLabel>()->text;
@@ -37,12 +42,15 @@ TEST(Localization, LabelsFollowTheCurrentLanguage) {
   EXPECT_EQ(loc::currentLanguage(), "English");
   EXPECT_EQ(text("Root/Play"), "PLAY");
   EXPECT_EQ(text("Root/Hidden/Back"), "authored");  // not created yet
+  // Figures go where the text marks them, once; marks without a figure stay as written.
+  EXPECT_EQ(text("Root/Wheels"), "Wheels 80 cm, top {1} {2}");
 
   EXPECT_TRUE(loc::setLanguage("Spanish"));
   EXPECT_EQ(text("Root/Play"), "JUGAR");
   EXPECT_EQ(text("Root/Hidden/Back"), "VOLVER");
   EXPECT_EQ(text("Root/OnlyEnglish"), "CREDITS");
   EXPECT_EQ(text("Root/Unknown"), "authored");
+  EXPECT_EQ(text("Root/Wheels"), "{1} 80 cm {x}");
 
   EXPECT_FALSE(loc::setLanguage("Klingon"));
   EXPECT_EQ(loc::currentLanguage(), "Spanish");

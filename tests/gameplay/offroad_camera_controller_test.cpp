@@ -101,3 +101,46 @@ TEST(SmoothFollow, TrailsItsTarget) {
   world.runSeconds(10);
   EXPECT_LT(glm::distance(follow.transform().position(), Vec3(0, 5, -15)), 0.05f);
 }
+
+// The camera button visits every view the scene can show, in order, and comes round again;
+// a view whose mount is missing is passed over rather than freezing the picture.
+TEST(OffroadCameraController, NextCameraCyclesTheViewsThatExist) {
+  struct View {
+    bool follow;
+    CamType type;
+  };
+  const auto visits = [](Rig& r, int presses) {
+    r.world.runFrames(1);
+    std::vector<View> seen;
+    for (int i = 0; i < presses; ++i) {
+      r.camera->NextCamera();
+      seen.push_back({r.camera->CustomCamera, r.camera->camType});
+    }
+    return seen;
+  };
+  const auto expectVisits = [](const std::vector<View>& seen, const std::vector<View>& wanted) {
+    ASSERT_EQ(seen.size(), wanted.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(seen[i].follow, wanted[i].follow);
+      if (!wanted[i].follow) {
+        EXPECT_EQ(seen[i].type, wanted[i].type);
+      }
+    }
+  };
+  Rig mounted;
+  expectVisits(visits(mounted, 6), {{false, CamType::Rotating},
+                                    {true, CamType::Free},
+                                    {false, CamType::Point1},
+                                    {false, CamType::Point2},
+                                    {false, CamType::Free},
+                                    {false, CamType::Rotating}});
+  mounted.camera->NextCamera();
+  mounted.camera->NextCamera();
+  mounted.world.runFrames(1);
+  EXPECT_EQ(mounted.camera->transform().position(),
+            mounted.world.find("Mount1")->transform().position());
+  Rig bare(false);
+  expectVisits(visits(bare, 3),
+               {{false, CamType::Rotating}, {true, CamType::Free}, {false, CamType::Free}});
+}

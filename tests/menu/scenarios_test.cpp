@@ -17,4 +17,5 @@ INSTANTIATE_TEST_SUITE_P(Flows, MenuScenarios,
                          ::testing::Values("menu_first_start.scenario",
                                            "menu_mission_level_one.scenario",
                                            "garage_buy_vehicle_one.scenario",
+                                           "garage_short_of_money.scenario",
                                            "back_key_menu.scenario"));

@@ -90,20 +90,20 @@ TEST(JsonTest, HugeArraysAndLongStringsAreReadWhole) {
 
 TEST(JsonTest, BuildsDocumentsAndChangesOnlyTheNodeWritten) {
   Json item = Json::object();
-  item.set("AppTitle", "Hill Climb").set("Id", std::string("com.example.hill"));
+  item.set("AppTitle", "Ridgeback Trails").set("Id", std::string("com.example.hill"));
   Json list;
   list.push(item).push(Json()).push(3);
   Json doc;
   doc.set("Version", 2).set("AppsList-Android", list);
   EXPECT_EQ(
       doc.dump(),
-      R"({"AppsList-Android":[{"AppTitle":"Hill Climb","Id":"com.example.hill"},null,3],"Version":2})");
+      R"({"AppsList-Android":[{"AppTitle":"Ridgeback Trails","Id":"com.example.hill"},null,3],"Version":2})");
 
   const auto reread = Json::parse(doc.dump());
   ASSERT_TRUE(reread);
   Json firstItem = (*reread)["AppsList-Android"][0];
   firstItem.set("AppTitle", "changed");
-  EXPECT_EQ((*reread)["AppsList-Android"][0]["AppTitle"].asString(), "Hill Climb");
+  EXPECT_EQ((*reread)["AppsList-Android"][0]["AppTitle"].asString(), "Ridgeback Trails");
   EXPECT_EQ(firstItem["AppTitle"].asString(), "changed");
 
   Json copy = doc;

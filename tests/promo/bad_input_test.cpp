@@ -73,7 +73,7 @@ class BadInputTest : public ::testing::Test {
     menu.world.loadScene("Cards");
     settle(menu.world);
     menu.world.press("Canvas/MoreApps/AdsCrossPro/PlayBtn");
-    menu.world.press("Canvas/NativeAds/PlayBtn");
+    menu.world.press("Canvas/NativeAds/Card/PlayBtn");
 
     Run run;
     run.files = engine::Files::list();

@@ -73,6 +73,7 @@ TEST_F(TwoCardsTest, EachCardKeepsItsOwnFilesVersionAndOncePerRunFlag) {
   EXPECT_TRUE(world.log().contains("NativeAds: First time file load"));
   EXPECT_TRUE(world.log().contains("NativeAds: data path: "));
   ASSERT_TRUE(nativeCard().PromoImage->sprite);
+  EXPECT_TRUE(nativeCard().Card->activeInHierarchy());
   EXPECT_EQ(nativeCard().PromoImage->sprite->texture->pixels()[0], 20);
   nativeCard().PlayBtn->press();
   EXPECT_EQ(openedLinks(world).back(), "market://details?id=com.brindle.ad");
@@ -98,16 +99,19 @@ TEST_F(TwoCardsTest, EachCardKeepsItsOwnFilesVersionAndOncePerRunFlag) {
   EXPECT_EQ(server.hits("/native.json"), 2);
 }
 
-TEST_F(TwoCardsTest, NativeCardChangesNoPanelOnAFailedPictureAndHidesWhenEmpty) {
+// The card's frame shows only with a picture in it: never an empty rectangle with a button.
+TEST_F(TwoCardsTest, NativeCardStaysHiddenWithoutAPictureAndWhenEmpty) {
   server.remove("/n1.png");
   newRun();
   EXPECT_TRUE(world.log().contains("NativeAds: Failded to load image"));
   EXPECT_TRUE(world.log().contains("NativeAds: WWW error: HTTP error 404"));
   EXPECT_TRUE(nativeCard().object().activeSelf());
   EXPECT_TRUE(nativeCard().PlayBtn->object().activeSelf());
+  EXPECT_FALSE(nativeCard().Card->activeInHierarchy());
 
   server.put("/native.json", descriptor(2, {}));
   newRun();
+  EXPECT_FALSE(nativeCard().Card->activeInHierarchy());
   EXPECT_FALSE(nativeCard().PlayBtn->object().activeSelf());
   EXPECT_FALSE(nativeCard().PromoImage->object().activeSelf());
 }

@@ -9,8 +9,9 @@
 #include "tests/gameplay/vehicle/drive_fixture.h"
 
 namespace {
+// Grassy hills, as the land beside every course is.
 void hills(engine::SceneObject& root) {
-  content::heightfieldGround(root, {-128, 0, -128}, 257, 257, 1.0f, 2.0f);
+  content::heightfieldGround(root, {-128, 0, -128}, 257, 257, 1.0f, 2.0f, "Grass");
 }
 
 void mix(std::uint64_t& hash, float value) {
