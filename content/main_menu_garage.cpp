@@ -1,3 +1,4 @@
+#include "content/garage_framing.h"
 #include "content/garage_models.h"
 #include "content/hud/tuning_panel.h"
 #include "content/main_menu_parts.h"
@@ -130,9 +131,9 @@ void addControls(Build& build, SceneObject& garage) {
       &arrow(build, garage, "StoreRight", Icon::ArrowRight, 584, &Menu_Manager::Rightbtn);
   // Right under the title, clear of the tallest vehicle's roof, and wide enough for the longest
   // language's word beside the padlock.
-  SceneObject& lock = box(garage, "Lock", {0, 244}, {240, 40}, theme::kPanel, 20, false);
-  icon(lock, "Icon", Icon::Lock, {-88, 0}, {24, 24});
-  localizedLabel(lock, "Text", "garage.locked", {16, 0}, {176, 32}, theme::kBodySize);
+  SceneObject& lock = box(garage, "Lock", {0, 244}, {216, 40}, theme::kPanel, 20, false);
+  icon(lock, "Icon", Icon::Lock, {-80, 0}, {30, 30});
+  localizedLabel(lock, "Text", "garage.locked", {14, 0}, {168, 32}, theme::kBodySize);
   menu.Lock = &lock;
   menu.Buybtn = &menuButton(build, garage, "BuyButton", "garage.buy", kChoose, kChooseSize,
                             {call(menu, &Menu_Manager::BuyBtnFunc)}, Tone::Confirm)
@@ -168,6 +169,8 @@ void addStrips(Build& build, SceneObject& garage) {
   SceneObject& tuning =
       addGarageTuningPanel(garage, build.menu.StoreObject, {0, kStripY}, kStripSize).object();
   showTransition(tuning);
+  if (auto* framing = build.garageCamera->component<CamLerp>()->parent->component<GarageFraming>())
+    framing->strips = {paints, tuning};
   auto toggle = [](SceneObject& shown, SceneObject& other) {
     return [shown = engine::Ref<SceneObject>(shown), other = engine::Ref<SceneObject>(other)] {
       if (!shown || !other) return;

@@ -102,8 +102,8 @@ VideoCrossPromotionHandler& addLoadingPromotion(LoadingManager& loading) {
   handler.IconImage = &rawImage(area, "IconImage", {-130, 0}, {96, 96});
   handler.LoadingGameNameText = &label(area, "LoadingGameNameText", "", {100, 30}, {320, 44}, 30);
   handler.AccountNameText = &label(area, "AccountNameText", "", {100, -15}, {320, 34}, 22);
-  handler.LoadingPlayButton = &localize(
-      button(area, "LoadingPlayButton", "INSTALL", {350, -40}, {180, 50}), "promo.install");
+  handler.LoadingPlayButton =
+      &localize(button(area, "LoadingPlayButton", "INSTALL", {350, 0}, {180, 50}), "promo.install");
   return handler;
 }
 

@@ -105,6 +105,11 @@ void drawSpots(engine::SceneObject& group, const Kind& kind, const SceneryRule& 
 
 }  // namespace
 
+void drawScenery(engine::SceneObject& group, const SceneryRule& rule,
+                 const std::vector<ScenerySpot>& spots) {
+  drawSpots(group, kind(rule.kind), rule, spots);
+}
+
 float sceneryDensity() {
   const std::string key =
       "quality." + std::to_string(engine::Device::qualityLevel()) + ".sceneryDensity";

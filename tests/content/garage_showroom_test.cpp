@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/menu_sprites.h"
+#include "content/showroom_yard.h"
 #include "content/vehicles/vehicle_catalog.h"
 #include "engine/audio.h"
 #include "engine/physics.h"
@@ -55,6 +56,13 @@ TEST(GarageShowroom, ShowsTheRealVehiclesStillAndTunable) {
     EXPECT_FLOAT_EQ(menu.StoreObject[i]->findChild("WheelFL")->transform().localPosition().z,
                     sheets[i].wheelBase / 2)
         << i;
+    // Wholly on the turntable, the six-wheelers' third axle too.
+    for (const auto& wheel : rig->Wheels) {
+      const engine::Vec3 at = wheel.Wheel->transform().position();
+      EXPECT_LT(glm::length(engine::Vec2{at.x, at.z}) + wheel.wheelCollider->radius(),
+                content::showroom::kDeckRadius)
+          << i;
+    }
   }
   menu.Rightbtn();
   ASSERT_EQ(menu.GunCounter, 1);
@@ -69,10 +77,10 @@ TEST(GarageShowroom, ShowsTheRealVehiclesStillAndTunable) {
   game->runSeconds(3);
   EXPECT_LT(glm::distance(model.transform().position(), body), 1e-4f);
   EXPECT_LT(glm::distance(wheelAt(rig), wheel), 1e-3f);
-  // Resting on the floor, neither sunk into it nor hanging above it.
+  // Resting on the turntable's deck, neither sunk into it nor hanging above it.
   // Silent: the engine sound never started.
   EXPECT_TRUE(model.componentsInChildren<engine::AudioSource>(true).empty());
-  EXPECT_NEAR(wheel.y, rig.Wheels[0].wheelCollider->radius(), 0.02f);
+  EXPECT_NEAR(wheel.y, content::showroom::kDeckTop + rig.Wheels[0].wheelCollider->radius(), 0.02f);
 
   ASSERT_TRUE(press("//TuneButton"));
   game->runFrames(2);

@@ -77,9 +77,9 @@ TEST(Screenshots, GarageLevelAndResultDialog) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   const Picture garage = Picture::load(shot("garage.png"));
-  const Rgb sky = garage.mean(300, 240, 100, 20);
-  EXPECT_GT(sky.b, sky.r + 20) << "a sky behind the vehicle: " << sky.text();
-  EXPECT_GT(garage.mean(600, 290, 100, 40).distance(sky), 80) << "the vehicle stands out";
+  const Rgb sky = garage.mean(560, 100, 100, 20);
+  EXPECT_GT(sky.b, sky.r + 20) << "a sky over the hills behind the vehicle: " << sky.text();
+  EXPECT_GT(garage.mean(480, 330, 100, 40).distance(sky), 80) << "the vehicle stands out";
   EXPECT_GT(garage.share(530, 30, 220, 40, kWhite, 60), 0.15f) << "the GARAGE title";
 
   const Picture level = Picture::load(shot("level.png"));
