@@ -12,9 +12,9 @@ constexpr float kSideways = 10.0f;
 // Tilted this far up, the camera sets the vehicle between the wallet and the bottom bar; this
 // far down with a strip open, it lifts the vehicle above the strip.
 constexpr float kViewTilt = -4.0f;
-constexpr float kStripTilt = 7.0f;
+constexpr float kStripTilt = 5.0f;
 // A strip leaves less room, so the camera backs off this much more.
-constexpr float kStripPullBack = 1.15f;
+constexpr float kStripPullBack = 1.3f;
 // How quickly the framing follows a change, per second.
 constexpr float kEasing = 4.0f;
 

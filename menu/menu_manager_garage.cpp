@@ -98,6 +98,8 @@ void Menu_Manager::BuyBtnFunc() {
 // Without this a buy press that cannot be paid did nothing at all.
 void Menu_Manager::showShortOfMoney(Object& notice) {
   MenuWidgets::show(notice, true);
+  // Each notice stays its whole time, however soon after another it came.
+  cancelCall("Nocashwait");
   callLater("Nocashwait", kShortOfMoneySeconds, [this] {
     Nocashwait();
     MenuWidgets::show(NoCash1, false);

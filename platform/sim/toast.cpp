@@ -76,6 +76,7 @@ class ToastService : public Service {
     plate.color = kPanel;
     plate.style.cornerRadius = kHeight / 2;
     plate.style.shadowBlur = 18;
+    plate.raycastTarget = false;  // read, never pressed: what lies under it stays pressable
     SceneObject& words = pill.createChild("ToastText");
     sim::fillParent(words);
     label_ = words.addComponent<TextLabel>();

@@ -65,7 +65,7 @@ TEST(GarageFraming, PullsBackForLongVehiclesAndLiftsThemOverAnOpenStrip) {
 
   f.strip.setActive(true);
   f.world.runSeconds(3);
-  EXPECT_NEAR(f.distance(0), 2 * 1.15f * authored, 2e-2f);
-  EXPECT_GT(f.upwards(0), 0.05f);
+  EXPECT_NEAR(f.distance(0), 2 * 1.3f * authored, 2e-2f);
+  EXPECT_GT(f.upwards(0), 0.03f);
   EXPECT_LT(f.across(0), -0.1f);
 }

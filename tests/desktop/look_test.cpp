@@ -101,4 +101,19 @@ TEST_F(LookFixture, InstancesAreDrawnOnlyWithinTheirDrawDistance) {
   EXPECT_GT(near.share(0, 0, kWidth, kHeight, render_test::kRed, 30), 0.005f) << "the near one";
 }
 
+TEST_F(LookFixture, InstancesSharingACellAreJudgedOneByOne) {
+  SceneObject& rocks = root_->createChild("Rocks");
+  auto& many = rocks.addComponent<engine::InstancedMeshRenderer>();
+  many.mesh = engine::Mesh::box();
+  many.material = engine::Material::create("Rock", {1, 0, 0, 1});
+  // Close together on the ground, so sorted into the same cell: a small one ten metres off,
+  // a big one straight ahead some fifty metres off, past the draw distance.
+  many.instances = {glm::translate(engine::Mat4(1.0f), Vec3(2, 0, 2)),
+                    glm::scale(glm::translate(engine::Mat4(1.0f), Vec3(1, 0, 40)), Vec3(10))};
+  many.drawDistance = 30;
+  const Picture picture = render();
+  EXPECT_GT(picture.at(160, 90).distance(render_test::kRed), 100) << picture.at(160, 90).text();
+  EXPECT_GT(picture.share(0, 0, kWidth, kHeight, render_test::kRed, 30), 0.002f) << "the near one";
+}
+
 }  // namespace

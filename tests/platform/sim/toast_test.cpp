@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/pointer.h"
 #include "engine/scene_object.h"
 #include "engine/toast.h"
 #include "engine/ui.h"
@@ -33,6 +34,30 @@ TEST(Toast, IsDrawnForItsTimeNewestFirstAcrossScenes) {
   EXPECT_EQ(drawnToast()->component<engine::TextLabel>()->text, "Press Again to Exit");
   world.runSeconds(1.0);
   EXPECT_EQ(drawnToast(), nullptr);
+}
+
+// As on a phone, a notice is only read: a press where it stands reaches the button under it.
+TEST(Toast, LetsPressesThroughToTheButtonUnderIt) {
+  TestWorld world;
+  int presses = 0;
+  world.addScene("A", [&presses](engine::Scene& scene) {
+    engine::SceneObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<engine::Canvas>();
+    engine::SceneObject& play = canvas.createChild("Play");
+    auto& rect = play.addComponent<engine::UiRect>();
+    rect.anchorMin = rect.anchorMax = {0, 0};
+    rect.anchoredPosition = {640, 176};
+    rect.size = {400, 120};
+    play.addComponent<engine::Image>();
+    play.addComponent<engine::Button>().addListener([&presses] { ++presses; });
+  });
+  world.start("A");
+  engine::Toast::show("Sorry! No Video Available.", 2.0f);
+  world.runFrames(1);
+  ASSERT_NE(drawnToast(), nullptr);
+  engine::Pointer::down(0, {640, 176});
+  engine::Pointer::up(0, {640, 176});
+  EXPECT_EQ(presses, 1);
 }
 
 }  // namespace
