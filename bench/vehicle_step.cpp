@@ -34,11 +34,12 @@
 namespace {
 constexpr int kSide = 257;
 constexpr float kStep = 0.02f;
-// Under a third of the throttle and a gentle turn: a circle of about 40 m radius that stays on
-// the terrain for as long as the timing runs, on all four wheels; harder, and the front wheels
-// leave the ground over the crests. The circle climbs a hill first, so the warm-up is long
-// enough to come over it above the driving speed.
-constexpr float kThrottle = 0.3f;
+// The bench land is the game's offroad "Terrain", whose mud grips less and holds the tyres back
+// (and sprays). Seven tenths of the throttle and a gentle turn drive a circle that stays on it,
+// on all four wheels, for as long as the timing runs; the circle climbs a hill first, so the
+// warm-up is long enough to come over it above the driving speed. Bullet's vehicle gets the
+// same throttle on its plain grip.
+constexpr float kThrottle = 0.7f;
 constexpr float kSteering = 0.15f;
 constexpr double kWarmUpSeconds = 24;
 // Seconds of driving, after the warm-up, that must pass the driving check before timing starts.
