@@ -92,3 +92,30 @@ TEST(GarageShowroom, ShowsTheRealVehiclesStillAndTunable) {
   EXPECT_FLOAT_EQ(rig.Wheels[0].wheelCollider->radius(), kWheelRadiusPerScale * 1.4f);
   EXPECT_NEAR(rig.Wheels[0].Wheel->transform().localScale().x, 1.4f, 1e-4f);
 }
+
+// The strip buttons show which strip is open, whichever button opened or closed it.
+TEST(GarageShowroom, RingsTheButtonOfTheOpenStrip) {
+  auto game = bootRealGame();
+  game->runSeconds(3.5);
+  press("//AcceptButton");
+  press("//DoneButton");
+  ASSERT_TRUE(press("//GarageButton"));
+  auto marked = [&] {
+    game->runFrames(1);
+    game->prepareDrawing();
+    std::string shown;
+    for (const char* button : {"PaintButton", "TuneButton"})
+      if (engine::findByPath(std::string("Canvas/Garage/") + button + "/Open")->activeSelf())
+        shown += button;
+    return shown;
+  };
+  EXPECT_EQ(marked(), "");
+  const std::pair<const char*, const char*> steps[] = {{"PaintButton", "PaintButton"},
+                                                       {"TuneButton", "TuneButton"},
+                                                       {"PaintButton", "PaintButton"},
+                                                       {"PaintButton", ""}};
+  for (const auto& [pressed, expected] : steps) {
+    ASSERT_TRUE(press(std::string("Canvas/Garage/") + pressed));
+    EXPECT_EQ(marked(), expected) << "after " << pressed;
+  }
+}
