@@ -94,7 +94,9 @@ void showInterface(bool shown) {
 
 // Frame rates of the median frame and of the slowest run of frames lasting a second; the
 // processor time of all threads for the median frame (what a frame costs when cores are shared)
-// and how much of it the interface takes (the same frames with every canvas switched off).
+// and how much of it the interface takes (against the same frames with every canvas switched
+// off; those draw the live view, so this falls below zero where a dialog's held picture costs
+// less than the view it stands in for).
 void measure(benchmark::State& state, engine::Runtime& game) {
   auto& renderer = game.service<desktop::OffscreenRenderer>();
   renderer.draw(1280, 720);  // uploads and shader compiles happen once

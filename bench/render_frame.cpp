@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <string_view>
 
 #include "engine/camera.h"
 #include "engine/device.h"
@@ -172,8 +174,14 @@ struct GameScene {
   double settle;  // seconds to run before timing
 };
 
+// Settings given as "--set key=value" after the benchmark's own flags, to try a quality line.
+engine::RuntimeConfig& overrides() {
+  static engine::RuntimeConfig config;
+  return config;
+}
+
 void BM_GameSceneFrame1280x720(benchmark::State& state, GameScene wanted) {
-  auto game = bootRealGame();
+  auto game = bootRealGame(overrides());
   while (engine::Scenes::activeSceneName() != "MainMenu") game->frame();
   game->runSeconds(2.5);  // the menu's start-up overlay lifts
   pressButton("//AcceptButton");
@@ -230,6 +238,14 @@ int main(int argc, char** argv) {
   // Mesa's software renderer with two threads, as on the two-core machine the target is for.
   setenv("LP_NUM_THREADS", "2", 0);
   benchmark::Initialize(&argc, argv);
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string_view flag = argv[i], line = argv[i + 1];
+    const auto equals = line.find('=');
+    if (flag != "--set" || equals == std::string_view::npos) continue;
+    overrides().settings[std::string(line.substr(0, equals))] =
+        std::string(line.substr(equals + 1));
+    ++i;
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

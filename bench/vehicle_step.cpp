@@ -34,11 +34,16 @@
 namespace {
 constexpr int kSide = 257;
 constexpr float kStep = 0.02f;
-// Half throttle and a gentle turn: a steady circle of about 30 m radius that stays on the
-// terrain for as long as the timing runs, on all four wheels.
-constexpr float kThrottle = 0.5f;
+// The bench land is the game's offroad "Terrain", whose mud grips less and holds the tyres back
+// (and sprays). Seven tenths of the throttle and a gentle turn drive a circle that stays on it,
+// on all four wheels, for as long as the timing runs; the circle climbs a hill first, so the
+// warm-up is long enough to come over it above the driving speed. Bullet's vehicle gets the
+// same throttle on its plain grip.
+constexpr float kThrottle = 0.7f;
 constexpr float kSteering = 0.15f;
-constexpr double kWarmUpSeconds = 6;
+constexpr double kWarmUpSeconds = 24;
+// Seconds of driving, after the warm-up, that must pass the driving check before timing starts.
+constexpr double kProvingSeconds = 1;
 constexpr float kDrivingSpeed = 5.0f;
 // Share of the timed steps that must be driving ones.
 constexpr double kDrivingShare = 0.95;
@@ -62,6 +67,10 @@ class DrivingTally {
   long long steps() const { return steps_; }
   long long driving() const { return driving_; }
   double meanSpeed() const { return steps_ > 0 ? speedSum_ / static_cast<double>(steps_) : 0.0; }
+  void print(const char* when) const {
+    std::fprintf(stderr, "%s: driving on %lld of %lld steps, at %.1f m/s on average\n", when,
+                 driving_, steps_, meanSpeed());
+  }
 
  private:
   double speedSum_ = 0;
@@ -73,8 +82,12 @@ class DrivingTally {
 template <class Vehicle>
 void timeDriving(benchmark::State& state, Vehicle& v) {
   DrivingTally before;
-  v.tally(before);
+  for (int i = 0; i < static_cast<int>(kProvingSeconds / kStep); ++i) {
+    v.step();
+    v.tally(before);
+  }
   if (!before.drove()) {
+    before.print("before timing");
     state.SkipWithError("the vehicle is not driving when timing starts");
     return;
   }
@@ -83,7 +96,10 @@ void timeDriving(benchmark::State& state, Vehicle& v) {
     v.step();
     v.tally(timed);
   }
-  if (!timed.drove()) state.SkipWithError("the vehicle stopped driving while it was timed");
+  if (!timed.drove()) {
+    timed.print("while timed");
+    state.SkipWithError("the vehicle stopped driving while it was timed");
+  }
   state.counters["driving_share"] =
       static_cast<double>(timed.driving()) / static_cast<double>(std::max(timed.steps(), 1LL));
   state.counters["mean_speed_m_s"] = timed.meanSpeed();
@@ -341,25 +357,35 @@ BENCHMARK(ScriptedDrive60s)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
-// Keeps the medians so the ratios can be printed after the run, and notes any refusal.
+// Keeps the medians so the ratios can be printed after the run, and notes any refusal. The
+// steps run on one thread, so on a shared machine their CPU time is the steadier figure: it
+// leaves out the time other processes held the core.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  struct Times {
+    double real = 0;
+    double cpu = 0;
+  };
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred) failed = true;
       if (run.aggregate_name == "median")
-        medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        medians[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void printRatio(const std::string& ours, const std::string& baseline) const {
     const auto a = medians.find(ours);
     const auto b = medians.find(baseline);
-    if (a == medians.end() || b == medians.end() || b->second <= 0) return;
-    std::printf("%s / %s = %.2f (%.2f us / %.2f us)\n", ours.c_str(), baseline.c_str(),
-                a->second / b->second, a->second, b->second);
+    if (a == medians.end() || b == medians.end() || b->second.real <= 0 || b->second.cpu <= 0)
+      return;
+    const Times& x = a->second;
+    const Times& y = b->second;
+    std::printf("%s / %s = %.2f real (%.2f us / %.2f us), %.2f cpu (%.2f us / %.2f us)\n",
+                ours.c_str(), baseline.c_str(), x.real / y.real, x.real, y.real, x.cpu / y.cpu,
+                x.cpu, y.cpu);
   }
-  std::map<std::string, double> medians;
+  std::map<std::string, Times> medians;
   bool failed = false;
 };
 }  // namespace

@@ -62,6 +62,7 @@ class ParticleSystem : public Component {
   };
   void emit(const Vec3& origin, const Quat& rotation);
   void dropDead();
+  void compact();
   void emitDue(float dt);
   float nextRandom();
   bool playing_ = false;
@@ -70,6 +71,8 @@ class ParticleSystem : public Component {
   double clock_ = 0;
   std::uint32_t rng_ = 0;
   std::vector<Birth> births_;  // in birth order
+  // Births before this one are dead; they are dropped in bulk rather than one step at a time.
+  std::size_t firstLiving_ = 0;
   mutable std::vector<Particle> particles_;
   mutable bool particlesStale_ = false;
 };

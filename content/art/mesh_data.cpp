@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/affine.h"
+
 namespace content::art {
 
 using engine::Mat4;
@@ -101,12 +103,7 @@ std::shared_ptr<engine::Mesh> lazyMesh(const std::string& name, std::function<Me
 }
 
 Mat4 place(const Vec3& position, const engine::Quat& rotation, const Vec3& scale) {
-  Mat4 m = glm::mat4_cast(rotation);
-  m[0] *= scale.x;
-  m[1] *= scale.y;
-  m[2] *= scale.z;
-  m[3] = Vec4(position, 1.0f);
-  return m;
+  return engine::composeAffine(position, rotation, scale);
 }
 
 Bounds boundsOf(const MeshData& mesh) {

@@ -16,6 +16,17 @@ float directionOf(float x) {
 }
 }  // namespace
 
+// The marker's place in the car's own space, from the local poses between them: asked every
+// step, it should not cost working out the world poses of both and undoing one of them.
+engine::Vec3 OffroadCarController::markerInCarSpace(const engine::Transform& marker) const {
+  engine::Vec3 point{0, 0, 0};
+  for (const engine::Transform* t = &marker; t; t = t->parent()) {
+    if (t == &transform()) return point;
+    point = t->localPosition() + t->localRotation() * (t->localScale() * point);
+  }
+  return transform().inverseTransformPoint(marker.position());  // not one of the car's parts
+}
+
 void OffroadCarController::onStart() {
   m_rigidbody = object().component<engine::RigidBody>();
   for (const Offroad_Wheel& wheel : Wheels)
@@ -82,7 +93,7 @@ bool OffroadCarController::wheelBrakes(float vertical, float rpm, bool handBrake
 
 void OffroadCarController::SetCenterOfMass() {
   if (!CenterOfMass) return;
-  const engine::Vec3 p = transform().inverseTransformPoint(CenterOfMass->transform().position());
+  const engine::Vec3 p = markerInCarSpace(CenterOfMass->transform());
   const engine::Vec3 current = m_rigidbody->centerOfMass();
   const engine::Vec3 d = p - current;
   if (glm::dot(d, d) < 1e-10f) return;

@@ -48,6 +48,7 @@ class OffroadCarController : public engine::Component {
  private:
   void SomethingIsWrong(const std::string& WhatExactly);
   void SetCenterOfMass();
+  engine::Vec3 markerInCarSpace(const engine::Transform& marker) const;
   void driveWheel(Offroad_Wheel& wheel, float vertical, float horizontal, bool handBrake);
   void followEngine();
 };

@@ -26,11 +26,18 @@ void FrameRenderer::render(engine::Vec2 pixels, const engine::SceneObject* hover
   runtime_.prepareDrawing();
   const SceneFrame frame = collectScene(&history_);
   const RenderQuality quality = renderQuality(runtime_.device().qualityLevel, software_);
-  if (!still_->drawInstead(frame, pixels, quality, *scene_, runtime_.activeScene(),
-                           engine::dialogShown()))
-    scene_->draw(frame, pixels, quality);
+  const engine::SceneObject* shade = engine::topmostShade();
+  // A picture holding another dialog's backdrop shows no more what lies under this one.
+  if (ui_->shadeInPicture() && ui_->shadeInPicture() != shade) {
+    still_->forget();
+    ui_->forgetPicture();
+  }
+  const bool held = still_->drawInstead(frame, pixels, quality, *scene_, runtime_.activeScene(),
+                                        shade != nullptr);
+  if (!held) scene_->draw(frame, pixels, quality);
   const auto viewport = engine::UiViewport::fit(pixels);
-  ui_->draw(viewport, hovered);
+  ui_->draw(viewport, hovered,
+            held ? HeldView{still_->picture(), still_->picturesTaken()} : HeldView{});
   overlay_->draw(engine::Gui::recorded(), viewport, engine::Time::unscaledFrameDuration());
   if (++frames_ % 120 == 0) {
     cache_->collect();

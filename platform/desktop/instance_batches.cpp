@@ -16,7 +16,10 @@ namespace {
 
 constexpr float kCellSize = 48.0f;
 constexpr GLuint kFirstInstanceAttribute = 6;
-constexpr float kSmallestPixels = 2.0f;  // radius on screen below which a cell is skipped
+// Scenery is many copies: a coarser copy pays off sooner than for a single mesh, and one a
+// few pixels across is not worth its triangles at all. Radii on screen from which each detail
+// is drawn, finest first; below the last, an instance is skipped.
+constexpr float kDetailPixels[] = {40, 14, 2};
 
 float largestScale(const Mat4& m) {
   return std::max(
@@ -62,25 +65,27 @@ void InstanceBatches::upload(const engine::InstancedMeshRenderer& renderer, cons
   for (const Mat4* m : order) {
     const long long cell = cellOf(Vec3((*m)[3]));
     if (batch.cells.empty() || cell != current) {
-      batch.cells.push_back({Vec3(0), 0, 0, static_cast<std::uint32_t>(sorted.size()), 0});
+      batch.cells.push_back({Vec3(0), 0, static_cast<std::uint32_t>(sorted.size()), 0});
       current = cell;
     }
     sorted.push_back(*m);
     ++batch.cells.back().count;
   }
+  batch.spheres.clear();
+  for (const Mat4& m : sorted)
+    batch.spheres.emplace_back(Vec3(m * Vec4(mesh.centre, 1)), mesh.radius * largestScale(m));
   for (Cell& cell : batch.cells) {
     Vec3 lo(1e30f), hi(-1e30f);
     float reach = 0;
     for (std::uint32_t i = cell.first; i < cell.first + cell.count; ++i) {
-      const Vec3 centre = Vec3(sorted[i] * Vec4(mesh.centre, 1));
-      lo = glm::min(lo, centre);
-      hi = glm::max(hi, centre);
-      reach = std::max(reach, mesh.radius * largestScale(sorted[i]));
+      lo = glm::min(lo, Vec3(batch.spheres[i]));
+      hi = glm::max(hi, Vec3(batch.spheres[i]));
+      reach = std::max(reach, batch.spheres[i].w);
     }
     cell.centre = (lo + hi) * 0.5f;
     cell.radius = glm::length(hi - lo) * 0.5f + reach;
-    cell.largest = reach;
   }
+  batch.poses = std::move(sorted);
   if (!batch.vertexArray) {
     glGenVertexArrays(1, &batch.vertexArray);
     glGenBuffers(1, &batch.buffer);
@@ -89,9 +94,6 @@ void InstanceBatches::upload(const engine::InstancedMeshRenderer& renderer, cons
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
   SurfaceVertices::describe();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-  glBindBuffer(GL_ARRAY_BUFFER, batch.buffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted.size() * sizeof(Mat4)),
-               sorted.data(), GL_STATIC_DRAW);
   for (GLuint column = 0; column < 4; ++column) {
     glEnableVertexAttribArray(kFirstInstanceAttribute + column);
     glVertexAttribDivisor(kFirstInstanceAttribute + column, 1);
@@ -113,32 +115,57 @@ InstanceBatches::Batch& InstanceBatches::batchFor(const engine::InstancedMeshRen
   return batch;
 }
 
-long long InstanceBatches::draw(const engine::InstancedMeshRenderer& renderer, const GpuMesh& mesh,
-                                const Mat4& model, const View& view) {
-  Batch& batch = batchFor(renderer, mesh);
+void InstanceBatches::choose(const Batch& batch, const Mat4& model, float reach, const View& view) {
+  for (auto& chosen : chosen_) chosen.clear();
   const float scale = largestScale(model);
-  const float reach = renderer.drawDistance * view.distanceScale;
-  glBindVertexArray(batch.vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, batch.buffer);
-  long long triangles = 0;
+  const ViewPlanes planes(view.viewProjection);
   for (const Cell& cell : batch.cells) {
     const Vec3 centre = Vec3(model * Vec4(cell.centre, 1));
     const float radius = cell.radius * scale;
-    const float distance = std::max(glm::length(centre - view.eye) - radius, 0.0f);
-    if (distance > reach || !inView(view.viewProjection, centre, radius)) continue;
-    // The cell's nearest instance decides the detail: how big one mesh looks from there.
-    const float pixels = cell.largest * scale / std::max(distance, 1e-3f) * view.pixelsPerRadian;
-    // Scenery is many copies: a coarser copy pays off sooner than for a single mesh, and one
-    // a few pixels across is not worth its triangles at all.
-    if (pixels < kSmallestPixels) continue;
-    const int wanted = pixels > 40 ? 0 : (pixels > 14 ? 1 : 2);
-    const GpuMesh::Detail& d = mesh.details[std::min(wanted, mesh.detailCount - 1)];
-    pointInstances(cell.first);
+    if (glm::length(centre - view.eye) - radius > reach || !planes.touches(centre, radius))
+      continue;
+    for (std::uint32_t i = cell.first; i < cell.first + cell.count; ++i) {
+      const Vec3 at = Vec3(model * Vec4(Vec3(batch.spheres[i]), 1));
+      const float size = batch.spheres[i].w * scale;
+      const float distance = std::max(glm::length(at - view.eye) - size, 1e-3f);
+      if (distance > reach || !planes.touches(at, size)) continue;
+      const float pixels = size / distance * view.pixelsPerRadian;
+      for (int detail = 0; detail < kDetailRuns; ++detail) {
+        if (pixels < kDetailPixels[detail]) continue;
+        chosen_[detail].push_back(batch.poses[i]);
+        break;
+      }
+    }
+  }
+}
+
+long long InstanceBatches::draw(const engine::InstancedMeshRenderer& renderer, const GpuMesh& mesh,
+                                const Mat4& model, const View& view) {
+  const Batch& batch = batchFor(renderer, mesh);
+  choose(batch, model, renderer.drawDistance * view.distanceScale, view);
+  std::size_t total = 0;
+  for (const auto& chosen : chosen_) total += chosen.size();
+  if (total == 0) return 0;
+  glBindVertexArray(batch.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, batch.buffer);
+  // Fresh storage every time: the renderer never waits for the last frame's poses.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(Mat4)), nullptr,
+               GL_STREAM_DRAW);
+  long long triangles = 0;
+  std::uint32_t first = 0;
+  for (int detail = 0; detail < kDetailRuns; ++detail) {
+    const auto& chosen = chosen_[detail];
+    if (chosen.empty()) continue;
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Mat4)),
+                    static_cast<GLsizeiptr>(chosen.size() * sizeof(Mat4)), chosen.data());
+    const GpuMesh::Detail& d = mesh.details[std::min(detail, mesh.detailCount - 1)];
+    pointInstances(first);
     glDrawElementsInstancedBaseVertex(
         GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
         reinterpret_cast<const void*>(d.firstIndex * sizeof(std::uint32_t)),
-        static_cast<GLsizei>(cell.count), static_cast<GLint>(d.firstVertex));
-    triangles += static_cast<long long>(d.indexCount / 3) * cell.count;
+        static_cast<GLsizei>(chosen.size()), static_cast<GLint>(d.firstVertex));
+    triangles += static_cast<long long>(d.indexCount / 3) * static_cast<long long>(chosen.size());
+    first += static_cast<std::uint32_t>(chosen.size());
   }
   glBindVertexArray(0);
   return triangles;

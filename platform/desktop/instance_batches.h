@@ -11,9 +11,10 @@
 
 namespace desktop {
 
-// The GPU side of instanced renderers: each one's poses in a buffer, sorted into square cells
-// so that a cell outside the view or past the draw distance costs nothing, and a far cell is
-// drawn with the mesh's coarser copies.
+// The GPU side of instanced renderers: each one's poses sorted into square cells, so that a
+// cell outside the view or past the draw distance costs nothing. Within the cells left, every
+// instance is judged on its own: out of the view, too small to show, or drawn with the detail
+// its size on screen calls for. The chosen poses go to the GPU each frame, one call per detail.
 class InstanceBatches {
  public:
   InstanceBatches() = default;
@@ -38,7 +39,6 @@ class InstanceBatches {
   struct Cell {
     engine::Vec3 centre{0, 0, 0};  // in the renderer's object space
     float radius = 0;
-    float largest = 0;  // radius of its largest instance
     std::uint32_t first = 0;
     std::uint32_t count = 0;
   };
@@ -50,11 +50,17 @@ class InstanceBatches {
     GLuint buffer = 0;
     GLuint meshBuffer = 0;
     std::vector<Cell> cells;
+    std::vector<engine::Mat4> poses;    // in cell order
+    std::vector<engine::Vec4> spheres;  // each pose's bounds: centre and radius
   };
+  static constexpr int kDetailRuns = 3;
+  // Sorts the visible instances of the batch into `chosen_` by the detail they get.
+  void choose(const Batch& batch, const engine::Mat4& model, float reach, const View& view);
   Batch& batchFor(const engine::InstancedMeshRenderer& renderer, const GpuMesh& mesh);
   static void upload(const engine::InstancedMeshRenderer& renderer, const GpuMesh& mesh,
                      Batch& batch);
   std::map<const engine::InstancedMeshRenderer*, Batch> batches_;
+  std::vector<engine::Mat4> chosen_[kDetailRuns];  // kept to spare allocations every frame
 };
 
 }  // namespace desktop

@@ -9,15 +9,22 @@ using engine::Mat4;
 using engine::Vec3;
 using engine::Vec4;
 
-bool inView(const Mat4& viewProjection, const Vec3& centre, float radius) {
+ViewPlanes::ViewPlanes(const Mat4& viewProjection) {
   const glm::mat4 m = glm::transpose(viewProjection);
   const Vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
                           m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-  for (const Vec4& p : planes) {
-    const float length = glm::length(Vec3(p));
-    if (glm::dot(Vec3(p), centre) + p.w < -radius * length) return false;
-  }
+  for (int i = 0; i < 6; ++i)
+    planes_[i] = planes[i] / std::max(glm::length(Vec3(planes[i])), 1e-12f);
+}
+
+bool ViewPlanes::touches(const Vec3& centre, float radius) const {
+  for (const Vec4& p : planes_)
+    if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
   return true;
+}
+
+bool inView(const Mat4& viewProjection, const Vec3& centre, float radius) {
+  return ViewPlanes(viewProjection).touches(centre, radius);
 }
 
 namespace {

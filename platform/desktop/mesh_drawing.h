@@ -4,6 +4,17 @@
 
 namespace desktop {
 
+// A view volume's six planes, worked out once for testing many spheres against it.
+class ViewPlanes {
+ public:
+  explicit ViewPlanes(const engine::Mat4& viewProjection);
+  // Whether a bounding sphere lies at least partly inside.
+  bool touches(const engine::Vec3& centre, float radius) const;
+
+ private:
+  engine::Vec4 planes_[6];  // normals of unit length, pointing inwards
+};
+
 // Whether a bounding sphere lies at least partly inside a view volume.
 bool inView(const engine::Mat4& viewProjection, const engine::Vec3& centre, float radius);
 

@@ -60,6 +60,7 @@ bool PausedStill::capture(const SceneFrame& frame, engine::Vec2 window,
   picture_ =
       std::make_unique<RenderTarget>(static_cast<int>(window.x), static_cast<int>(window.y), true);
   picture_->bind();
+  ++picturesTaken_;
   scene.draw(still, window, quality);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   return true;

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -33,6 +34,12 @@ class PausedStill {
   // True when the still stood in for the 3D view of `frame` in the bound framebuffer.
   bool drawInstead(const SceneFrame& frame, engine::Vec2 window, const RenderQuality& quality,
                    SceneRenderer& scene, const engine::Scene* activeScene, bool dialogShown);
+  // The picture last drawn, which others may draw into (null when there is none), and a count
+  // of the pictures taken, telling a new one from the old.
+  RenderTarget* picture() const { return picture_.get(); }
+  std::uint64_t picturesTaken() const { return picturesTaken_; }
+  // Drops the picture: the next frame held takes a new one.
+  void forget() { picture_.reset(); }
 
  private:
   void remember(const SceneFrame& frame, const engine::Scene* activeScene);
@@ -43,6 +50,7 @@ class PausedStill {
   std::vector<std::pair<engine::Ref<engine::Camera>, engine::Mat4>> cameras_;
   const engine::Scene* scene_ = nullptr;
   std::unique_ptr<RenderTarget> picture_;
+  std::uint64_t picturesTaken_ = 0;
   GlProgram program_;
   GLuint emptyArray_ = 0;
 };

@@ -139,13 +139,15 @@ void SceneRenderer::light(const SceneFrame& frame, const engine::Camera& c) {
   const engine::DirectionalLight fallback;
   const engine::DirectionalLight& sun = frame.light ? *frame.light : fallback;
   const Vec3 sunColour = linear(sun.color) * sun.intensity;
+  const SkyLook sky = skyLook(c, frame.lightDirection, seen(sun.color) * sun.intensity);
+  // Far ground fades into the sky's own horizon, which the sun's height tints.
   lighting_ = {frame.lightDirection,
                sunColour,
                linear(sun.ambient),
                linear(sun.groundAmbient),
-               seen(c.fogColor),
+               c.fog ? sky.horizon : seen(c.fogColor),
                {c.fogStart, c.fogDensity},
-               skyLook(c, frame.lightDirection, seen(sun.color) * sun.intensity)};
+               sky};
   lighting_.sky.time = engine::Time::sinceStart();
 }
 

@@ -41,6 +41,18 @@ SkyLook skyLook(const engine::Camera& camera, const Vec3& lightDirection, const 
   look.horizon = camera.fog ? seen(camera.fogColor) : glm::mix(look.zenith, Vec3(1), 0.35f);
   look.sunColour = sunColour;
   look.towardsSun = -lightDirection;
+  // The authored colours are the day's. As the sun sinks the light crosses more air: the
+  // horizon warms and the zenith deepens; once it is down the whole sky dims towards dusk.
+  const float height = look.towardsSun.y;  // the sine of the sun's elevation
+  const float low = 1 - glm::smoothstep(0.05f, 0.45f, height);
+  const float down = 1 - glm::smoothstep(-0.2f, 0.02f, height);
+  const Vec3 kLowSunWarmth{1.25f, 0.82f, 0.6f};
+  look.horizon =
+      glm::mix(look.horizon, glm::min(look.horizon * kLowSunWarmth, Vec3(1)), low * 0.7f);
+  look.zenith *= glm::mix(1.0f, 0.72f, low);
+  const float dim = glm::mix(1.0f, 0.3f, down);
+  look.horizon *= dim;
+  look.zenith *= dim;
   return look;
 }
 

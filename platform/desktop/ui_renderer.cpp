@@ -53,7 +53,8 @@ UiRenderer::~UiRenderer() {
   glDeleteTextures(1, &fontTexture_);
 }
 
-void UiRenderer::draw(const engine::UiViewport& viewport, const engine::SceneObject* hovered) {
+void UiRenderer::draw(const engine::UiViewport& viewport, const engine::SceneObject* hovered,
+                      HeldView held) {
   viewport_ = viewport;
   engine::Ui::setScreenSize(viewport.window);
   if (font_) font_->trimIfFull();
@@ -65,12 +66,37 @@ void UiRenderer::draw(const engine::UiViewport& viewport, const engine::SceneObj
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const std::size_t first = firstDrawn(elements, engine::firstShown(elements), hovered, held);
   batch_.begin(viewport.window.x, viewport.window.y);
-  for (std::size_t i = engine::firstShown(elements); i < elements.size(); ++i)
-    drawElement(elements[i], hovered);
+  for (std::size_t i = first; i < elements.size(); ++i) drawElement(elements[i], hovered);
   drawCover(engine::Runtime::current().service<SceneFade>().cover());
   batch_.end();
   glDisable(GL_BLEND);
+}
+
+std::size_t UiRenderer::firstDrawn(const std::vector<UiElement>& elements, std::size_t from,
+                                   const engine::SceneObject* hovered, const HeldView& held) {
+  if (!held.picture) {
+    inPicture_ = {};
+    return from;
+  }
+  std::size_t shade = elements.size();
+  for (std::size_t i = elements.size(); i-- > from && shade == elements.size();)
+    if (auto* mark = elements[i].object->component<engine::ModalShade>(); mark && mark->enabled())
+      shade = i;
+  if (shade == elements.size() || elements[shade].alpha < 1) return from;
+  if (inPicture_.shade == elements[shade].object && inPicture_.taken == held.taken)
+    return shade + 1;
+  // Into the picture for the frames to come; this frame draws them on screen as well.
+  GLint screen = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+  held.picture->bind();
+  batch_.begin(viewport_.window.x, viewport_.window.y);
+  for (std::size_t i = from; i <= shade; ++i) drawElement(elements[i], hovered);
+  batch_.end();
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+  inPicture_ = {elements[shade].object, held.taken};
+  return from;
 }
 
 void UiRenderer::drawElement(const UiElement& element, const engine::SceneObject* hovered) {

@@ -2,20 +2,30 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/desktop/font_atlas.h"
 #include "platform/desktop/gpu_cache.h"
 #include "platform/desktop/press_feedback.h"
+#include "platform/desktop/render_target.h"
 #include "platform/desktop/scene_fade.h"
 #include "platform/desktop/ui_batch.h"
 #include "platform/ui/ui_layout.h"
 
 namespace desktop {
 
+// The still picture standing in for the 3D view this frame, if any, and which one it is.
+struct HeldView {
+  RenderTarget* picture = nullptr;
+  std::uint64_t taken = 0;
+};
+
 // Draws the canvases' widgets over the 3D view, in hierarchy order, at the 1280 by 720
-// reference scaled to the window.
+// reference scaled to the window. Over a held view, what lies under a dialog's dimming layer,
+// the layer too, is drawn into the still picture once it has faded in, and left out after: the
+// software renderer then fills the screen once per frame behind a dialog, not three times.
 class UiRenderer {
  public:
   explicit UiRenderer(GpuCache& cache);
@@ -24,7 +34,11 @@ class UiRenderer {
   UiRenderer& operator=(const UiRenderer&) = delete;
 
   // `hovered` is the object under the mouse, tinted like a highlighted button.
-  void draw(const engine::UiViewport& viewport, const engine::SceneObject* hovered);
+  void draw(const engine::UiViewport& viewport, const engine::SceneObject* hovered,
+            HeldView held = {});
+  // The dimming layer whose dialog's backdrop is in the held picture, or null.
+  const engine::SceneObject* shadeInPicture() const { return inPicture_.shade; }
+  void forgetPicture() { inPicture_ = {}; }
   bool hasFont() const { return font_ != nullptr; }
 
  private:
@@ -37,6 +51,10 @@ class UiRenderer {
     engine::Color top = engine::Color::white();
   };
   void drawElement(const engine::UiElement& element, const engine::SceneObject* hovered);
+  // Where drawing starts this frame: past the topmost dimming layer once what it covers is in
+  // the held picture.
+  std::size_t firstDrawn(const std::vector<engine::UiElement>& elements, std::size_t from,
+                         const engine::SceneObject* hovered, const HeldView& held);
   void drawCover(float opacity);
   void drawImage(const engine::UiElement& element, const engine::Image& image, engine::Color color);
   void drawShadow(const engine::UiElement& element, const engine::Vec4& area,
@@ -74,6 +92,11 @@ class UiRenderer {
   float pixelScale(const engine::UiElement& element) const;
   GLuint fontTexture();
 
+  struct InPicture {
+    const engine::SceneObject* shade = nullptr;
+    std::uint64_t taken = 0;
+  };
+  InPicture inPicture_;
   GpuCache& cache_;
   UiBatch batch_;
   PressFeedback feedback_;

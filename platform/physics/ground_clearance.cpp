@@ -10,12 +10,6 @@ namespace {
 // further than this from every ground point beneath it cannot touch the ground.
 constexpr float kClearance = 0.1f;
 
-const ColliderState* heightfieldOf(const btCollisionObject* object) {
-  if (object->getUserIndex() != kStandaloneCollider) return nullptr;
-  const auto* state = static_cast<const ColliderState*>(object->getUserPointer());
-  return state && state->fieldColumns > 1 && state->fieldRows > 1 ? state : nullptr;
-}
-
 bool hasContacts(btCollisionAlgorithm* algorithm) {
   if (!algorithm) return false;
   btManifoldArray manifolds;
@@ -100,10 +94,10 @@ void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                   const btDispatcherInfo& info) {
   const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  const ColliderState* field = heightfieldOf(a);
+  const ColliderState* field = standaloneField(a);
   const btCollisionObject* other = b;
   if (!field) {
-    field = heightfieldOf(b);
+    field = standaloneField(b);
     other = a;
   }
   if (field && !hasContacts(pair.m_algorithm) && bodyClearOfField(*field, *other)) return;

@@ -91,6 +91,7 @@ void PhysicsWorld::removeCollider(Collider& component) {
   }
   for (auto it = touching_.begin(); it != touching_.end();)
     it = (it->first == &component || it->second == &component) ? touching_.erase(it) : ++it;
+  fields_.erase(std::remove(fields_.begin(), fields_.end(), state), fields_.end());
   ColliderState::of(component) = nullptr;
   eraseState(colliders_, &component);
   ownersDirty_ = true;
@@ -139,7 +140,13 @@ void PhysicsWorld::assignOwners() {
 
 void PhysicsWorld::refresh() {
   if (ownersDirty_) assignOwners();
-  for (auto& c : colliders_) refreshCollider(*c);
+  fields_.clear();
+  for (auto& c : colliders_) {
+    refreshCollider(*c);
+    if (c->standalone && c->standalone->getBroadphaseHandle() &&
+        standaloneField(c->standalone.get()))
+      fields_.push_back(c.get());
+  }
   for (auto& b : bodies_) {
     if (b->shapeDirty || !b->inWorld) rebuildBody(*b);
     syncBodyFromTransform(*b, false);

@@ -109,9 +109,22 @@ struct WheelState {
   // is placed from these on the wheel object where the step left it.
   float travel = 0;
   float steer = 0;
+  // The steering turn worked out for the angle it was last asked for.
+  float steerRotationAngle = 0;
+  Quat steerRotation{1, 0, 0, 0};
 
   static WheelState*& of(WheelCollider& w) { return w.state_; }
   static WheelState* of(const WheelCollider& w) { return w.state_; }
+};
+
+// A ray's closest hit inside the engine, before it becomes a hit the game keeps: the collider
+// is a bare pointer, valid until the scene changes.
+struct RayContact {
+  Vec3 point{0, 0, 0};
+  Vec3 normal{0, 1, 0};
+  float distance = 0;
+  Collider* collider = nullptr;
+  btRigidBody* body = nullptr;
 };
 
 // The Bullet world behind the engine's physics: bodies, colliders, wheels, triggers and queries.
@@ -137,8 +150,8 @@ class PhysicsWorld : public Service {
 
   btDiscreteDynamicsWorld& world() { return *world_; }
   // Closest hit of a ray, skipping triggers (unless asked) and one body's own shapes.
-  bool raycast(const btVector3& from, const btVector3& to, RaycastHit* hit, bool hitTriggers,
-               const btCollisionObject* ignore, btRigidBody** hitBody = nullptr);
+  bool raycast(const btVector3& from, const btVector3& to, RayContact& hit, bool hitTriggers,
+               const btCollisionObject* ignore);
   bool sphereCast(const btVector3& from, const btVector3& to, float radius, RaycastHit* hit);
   Collider* colliderOf(const btCollisionObject* object, int childIndex) const;
 
@@ -167,9 +180,31 @@ class PhysicsWorld : public Service {
   std::vector<std::unique_ptr<BodyState>> bodies_;
   std::vector<std::unique_ptr<ColliderState>> colliders_;
   std::vector<std::unique_ptr<WheelState>> wheels_;
+  // Standalone heightfields in the world, which rays test directly instead of through Bullet.
+  std::vector<ColliderState*> fields_;
   std::set<std::pair<Collider*, Collider*>> touching_;  // (trigger, other)
   bool ownersDirty_ = true;
 };
+
+// The standalone heightfield a collision object stands for, if it is one.
+inline const ColliderState* standaloneField(const btCollisionObject* object) {
+  if (object->getUserIndex() != kStandaloneCollider) return nullptr;
+  const auto* state = static_cast<const ColliderState*>(object->getUserPointer());
+  return state && state->fieldColumns > 1 && state->fieldRows > 1 ? state : nullptr;
+}
+
+// A ray's hit on a heightfield: the fraction of the ray to beat on the way in, the closest on
+// the way out, with the world normal turned towards the ray's start.
+struct FieldHit {
+  btScalar fraction = 1;
+  btVector3 normal{0, 0, 0};
+  int triangle = -1;
+};
+
+// Lowers `hit` to the closest hit of a ray (world space) on a standalone heightfield, as
+// Bullet's ray test would find it (heightfield_ray.cpp).
+bool rayHitsField(const ColliderState& field, const btVector3& from, const btVector3& to,
+                  FieldHit& hit);
 
 // Lets pairs of a body and a heightfield skip Bullet's contact search while the body is well
 // above the ground (ground_clearance.cpp).

@@ -20,7 +20,12 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
   ClosestRay(const btVector3& from, const btVector3& to, bool triggers,
              const btCollisionObject* skip)
       : ClosestRayResultCallback(from, to), hitTriggers(triggers), ignore(skip) {}
+  // Heightfields are left to the direct test after the world's.
   bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return !standaloneField(object) && accepts(proxy);
+  }
+  bool accepts(btBroadphaseProxy* proxy) const {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (object == ignore || (!hitTriggers && isTrigger(object))) return false;
     return ClosestRayResultCallback::needsCollision(proxy);
@@ -28,6 +33,14 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
     childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     return ClosestRayResultCallback::addSingleResult(result, normalInWorld);
+  }
+  // What the world's ray test would have recorded for this hit.
+  void takeFieldHit(const btCollisionObject* field, const FieldHit& hit) {
+    m_closestHitFraction = hit.fraction;
+    m_collisionObject = field;
+    m_hitNormalWorld = hit.normal;
+    m_hitPointWorld.setInterpolate3(m_rayFromWorld, m_rayToWorld, hit.fraction);
+    childIndex = hit.triangle;
   }
   bool hitTriggers;
   const btCollisionObject* ignore;
@@ -66,19 +79,23 @@ Collider* PhysicsWorld::colliderOf(const btCollisionObject* object, int childInd
   return body->colliders.front()->component;
 }
 
-bool PhysicsWorld::raycast(const btVector3& from, const btVector3& to, RaycastHit* hit,
-                           bool hitTriggers, const btCollisionObject* ignore,
-                           btRigidBody** hitBody) {
+bool PhysicsWorld::raycast(const btVector3& from, const btVector3& to, RayContact& hit,
+                           bool hitTriggers, const btCollisionObject* ignore) {
   ClosestRay callback(from, to, hitTriggers, ignore);
   world_->rayTest(from, to, callback);
-  if (!callback.hasHit()) return false;
-  if (hit) {
-    hit->point = fromBt(callback.m_hitPointWorld);
-    hit->normal = fromBt(callback.m_hitNormalWorld.normalized());
-    hit->distance = callback.m_closestHitFraction * (to - from).length();
-    hit->collider = colliderOf(callback.m_collisionObject, callback.childIndex);
+  for (const ColliderState* field : fields_) {
+    btCollisionObject* object = field->standalone.get();
+    if (!callback.accepts(object->getBroadphaseHandle())) continue;
+    FieldHit fieldHit;
+    fieldHit.fraction = callback.m_closestHitFraction;
+    if (rayHitsField(*field, from, to, fieldHit)) callback.takeFieldHit(object, fieldHit);
   }
-  if (hitBody) *hitBody = const_cast<btRigidBody*>(btRigidBody::upcast(callback.m_collisionObject));
+  if (!callback.hasHit()) return false;
+  hit.point = fromBt(callback.m_hitPointWorld);
+  hit.normal = fromBt(callback.m_hitNormalWorld.normalized());
+  hit.distance = callback.m_closestHitFraction * (to - from).length();
+  hit.collider = colliderOf(callback.m_collisionObject, callback.childIndex);
+  hit.body = const_cast<btRigidBody*>(btRigidBody::upcast(callback.m_collisionObject));
   return true;
 }
 
@@ -175,7 +192,10 @@ bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, Rayca
   PhysicsWorld& world = PhysicsWorld::get();
   world.refresh();
   const Vec3 to = origin + direction / length * maxDistance;
-  return world.raycast(toBt(origin), toBt(to), hit, hitTriggers, nullptr);
+  physics_detail::RayContact contact;
+  if (!world.raycast(toBt(origin), toBt(to), contact, hitTriggers, nullptr)) return false;
+  if (hit) *hit = {contact.point, contact.normal, contact.distance, contact.collider};
+  return true;
 }
 
 bool sphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,

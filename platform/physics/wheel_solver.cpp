@@ -72,20 +72,31 @@ void castWheel(PhysicsWorld& world, WheelState& w) {
   const Vec3 from = w.mount + up * reach;
   const float length = reach + c.suspensionDistance + c.radius();
   const btCollisionObject* own = w.body ? w.body->body.get() : nullptr;
-  w.groundBody = nullptr;
-  RaycastHit hit;
-  w.grounded = world.raycast(toBt(from), toBt(from - up * length), &hit, false, own, &w.groundBody);
+  RayContact hit;
+  w.grounded = world.raycast(toBt(from), toBt(from - up * length), hit, false, own);
+  w.groundBody = hit.body;
   if (w.groundBody && (w.groundBody->isStaticOrKinematicObject() || w.groundBody == own))
     w.groundBody = nullptr;
   if (w.grounded) {
     w.hitDistance = hit.distance - reach;  // from the mount; below zero when the mount is under
     w.hit.point = hit.point;
     w.hit.normal = hit.normal;
-    w.hit.collider = hit.collider;
+    // Kept from step to step while the wheel rolls on the same ground: taking a new reference
+    // each step costs more than the rest of the cast.
+    if (w.hit.collider.get() != hit.collider) w.hit.collider = hit.collider;
     if (w.body) ++w.body->groundedWheels;
   } else {
     w.hit = WheelHit{};
   }
+}
+
+// Steering turns wheels through the same few angles for many steps in a row.
+const Quat& steerRotation(WheelState& w, float angle) {
+  if (angle != w.steerRotationAngle) {
+    w.steerRotationAngle = angle;
+    w.steerRotation = angleAxis(angle, kUp);
+  }
+  return w.steerRotation;
 }
 
 struct TyreForces {
@@ -194,7 +205,7 @@ TyreForces tyreForces(WheelState& w, btRigidBody& body, const Vec3& up, const Ve
 void applyWheel(WheelState& w, float step) {
   WheelCollider& c = *w.component;
   const Vec3 up = w.frame * kUp;
-  const Quat steer = angleAxis(c.steerAngle, kUp);
+  const Quat& steer = steerRotation(w, c.steerAngle);
   const Vec3 forward = w.frame * steer * kForward;
   btRigidBody* body = w.body ? w.body->body.get() : nullptr;
   const bool dynamic = body && w.body->inWorld && !w.body->component->isKinematic();

@@ -8,6 +8,16 @@
 
 namespace engine {
 
+namespace {
+// The object's forward axis tipped `spread` radians about its right axis, then turned `around`
+// radians about the forward axis: the same direction as composing the two rotations, worked out
+// with one sine and cosine each, since every particle born pays for it.
+Vec3 coneDirection(float spread, float around) {
+  const float tip = std::sin(spread);
+  return {tip * std::sin(around), -tip * std::cos(around), std::cos(spread)};
+}
+}  // namespace
+
 void ParticleSystem::onStart() {
   // Each system draws from its own sequence, seeded once from the game's random service, so
   // visual effects never shift the game's own random draws afterwards.
@@ -40,36 +50,43 @@ float ParticleSystem::nextRandom() {
 
 void ParticleSystem::clear() {
   births_.clear();
+  firstLiving_ = 0;
   particlesStale_ = true;
 }
 
+void ParticleSystem::compact() {
+  births_.erase(births_.begin(), births_.begin() + static_cast<std::ptrdiff_t>(firstLiving_));
+  firstLiving_ = 0;
+}
+
 void ParticleSystem::emit(const Vec3& origin, const Quat& rotation) {
-  if (static_cast<int>(births_.size()) >= maxParticles) {
+  if (static_cast<int>(births_.size() - firstLiving_) >= maxParticles) {
     // Births behind an older, longer-lived one may be dead already: count only the living.
+    compact();
     births_.erase(std::remove_if(births_.begin(), births_.end(),
                                  [this](const Birth& b) { return clock_ - b.time >= b.lifetime; }),
                   births_.end());
     if (static_cast<int>(births_.size()) >= maxParticles) return;
   }
-  const float spread = coneAngle * nextRandom();
-  const float around = 360.0f * nextRandom();
-  const Vec3 direction =
-      rotation * (angleAxis(around, kForward) * (angleAxis(spread, kRight) * kForward));
+  const float spread = coneAngle * kDegToRad * nextRandom();
+  const float around = 2 * kPi * nextRandom();
+  const Vec3 direction = rotation * coneDirection(spread, around);
   births_.push_back({origin, direction * startSpeed, clock_, std::max(startLifetime, 1e-3f)});
 }
 
 // Particles mostly die in the order they were born.
 void ParticleSystem::dropDead() {
-  std::size_t dead = 0;
-  while (dead < births_.size() && clock_ - births_[dead].time >= births_[dead].lifetime) ++dead;
-  if (dead > 0) births_.erase(births_.begin(), births_.begin() + static_cast<std::ptrdiff_t>(dead));
+  while (firstLiving_ < births_.size() &&
+         clock_ - births_[firstLiving_].time >= births_[firstLiving_].lifetime)
+    ++firstLiving_;
+  if (firstLiving_ * 2 >= births_.size()) compact();
 }
 
 void ParticleSystem::simulate(float dt) {
   if (dt <= 0) return;
   clock_ += dt;
   particlesStale_ = true;
-  if (!births_.empty()) dropDead();
+  if (firstLiving_ < births_.size()) dropDead();
   if (playing_) emitDue(dt);
 }
 
@@ -93,7 +110,8 @@ const std::vector<Particle>& ParticleSystem::particles() const {
   if (!particlesStale_) return particles_;
   particlesStale_ = false;
   particles_.clear();
-  for (const Birth& b : births_) {
+  for (std::size_t i = firstLiving_; i < births_.size(); ++i) {
+    const Birth& b = births_[i];
     const auto age = static_cast<float>(clock_ - b.time);
     if (age >= b.lifetime) continue;
     Particle p;

@@ -1,7 +1,6 @@
 #include "engine/transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
+#include "engine/affine.h"
 #include "engine/scene_object.h"
 
 namespace engine {
@@ -16,13 +15,24 @@ void Transform::markSubtreeStale() {
   for (std::size_t i = 0; i < owner_.childCount(); ++i) owner_.child(i).transform().changed();
 }
 
+namespace {
+// A parent's matrix times a child's, both affine (last row 0, 0, 0, 1).
+Mat4 multiplyAffine(const Mat4& parent, const Mat4& child) {
+  Mat4 m;
+  for (int column = 0; column < 3; ++column)
+    m[column] =
+        parent[0] * child[column].x + parent[1] * child[column].y + parent[2] * child[column].z;
+  m[3] = parent[0] * child[3].x + parent[1] * child[3].y + parent[2] * child[3].z + parent[3];
+  return m;
+}
+}  // namespace
+
 void Transform::refreshWorld() const {
-  const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                     glm::scale(Mat4(1.0f), localScale_);
+  const Mat4 local = composeAffine(localPosition_, localRotation_, localScale_);
   if (const Transform* p = parent()) {
     const WorldPose& above = p->world();
-    world_ = {above.localToWorld * local, glm::normalize(above.rotation * localRotation_),
-              above.lossyScale * localScale_};
+    world_ = {multiplyAffine(above.localToWorld, local),
+              glm::normalize(above.rotation * localRotation_), above.lossyScale * localScale_};
   } else {
     world_ = {local, localRotation_, localScale_};
   }

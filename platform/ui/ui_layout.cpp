@@ -141,23 +141,35 @@ std::size_t firstReachable(const std::vector<UiElement>& elements) {
   return shown;
 }
 
-bool dialogShown() {
-  std::vector<Canvas*> canvases;
-  for (SceneObject* root : Scenes::rootObjects()) collectCanvases(*root, canvases);
-  for (Canvas* canvas : canvases)
-    for (auto* shade : canvas->object().componentsInChildren<ModalShade>(false))
-      if (shade->enabled()) return true;
-  return false;
+namespace {
+
+void findTopmostShade(const SceneObject& object, const SceneObject*& shade) {
+  if (!object.activeInHierarchy() || object.isPendingDestroy()) return;
+  if (auto* mark = object.component<ModalShade>(); mark && mark->enabled()) shade = &object;
+  for (std::size_t i = 0; i < object.childCount(); ++i) findTopmostShade(object.child(i), shade);
 }
 
-std::vector<UiElement> layoutCanvases() {
+std::vector<Canvas*> canvasesInDrawingOrder() {
   std::vector<Canvas*> canvases;
   for (SceneObject* root : Scenes::rootObjects()) collectCanvases(*root, canvases);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](auto* a, auto* b) { return a->sortOrder < b->sortOrder; });
+  return canvases;
+}
+
+}  // namespace
+
+const SceneObject* topmostShade() {
+  const SceneObject* shade = nullptr;
+  for (Canvas* canvas : canvasesInDrawingOrder()) findTopmostShade(canvas->object(), shade);
+  return shade;
+}
+
+std::vector<UiElement> layoutCanvases() {
   std::vector<UiElement> elements;
   Walk walk{elements};
-  for (Canvas* canvas : canvases) walk.visit(canvas->object(), Affine2{}, 1.0f, true);
+  for (Canvas* canvas : canvasesInDrawingOrder())
+    walk.visit(canvas->object(), Affine2{}, 1.0f, true);
   keepTopmostShade(elements);
   return elements;
 }

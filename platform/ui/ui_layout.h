@@ -40,8 +40,9 @@ std::size_t firstShown(const std::vector<UiElement>& elements);
 // shows, dimmed, but takes no press) or the first shown widget, whichever is drawn later.
 std::size_t firstReachable(const std::vector<UiElement>& elements);
 
-// A dialog's dimming layer is up on some canvas: what lies under the dialog is held still.
-bool dialogShown();
+// The dimming layer of the topmost dialog on any canvas (drawn last), or null when no dialog is
+// up: what lies under it is held still.
+const SceneObject* topmostShade();
 
 // Every active widget under every top-level canvas, in drawing order: canvases by sort order
 // (hierarchy order between equals), then depth-first in child order.

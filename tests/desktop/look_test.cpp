@@ -9,6 +9,7 @@ namespace {
 
 using engine::Color;
 using engine::SceneObject;
+using engine::Transform;
 using engine::Vec3;
 using render_test::kHeight;
 using render_test::kWidth;
@@ -99,6 +100,34 @@ TEST_F(LookFixture, InstancesAreDrawnOnlyWithinTheirDrawDistance) {
   const Picture near = render();
   EXPECT_GT(near.at(160, 90).distance(render_test::kRed), 100) << near.at(160, 90).text();
   EXPECT_GT(near.share(0, 0, kWidth, kHeight, render_test::kRed, 30), 0.005f) << "the near one";
+}
+
+TEST_F(LookFixture, TheSkyWarmsAsTheSunSinksAndDimsOnceItIsDown) {
+  engine::Device::setQualityLevel(0);  // no clouds over the colours
+  Transform& sun = root_->findChild("Sun")->transform();
+  // Behind the camera, so its glow stays out of the picture; just above the horizon's row.
+  const auto horizonAt = [&](float elevation) {
+    sun.setEulerAngles({elevation, 0, 0});
+    return render().mean(40, 80, 240, 6);
+  };
+  const Rgb day = horizonAt(50), evening = horizonAt(6), night = horizonAt(-8);
+  EXPECT_GT(evening.r - evening.b, day.r - day.b + 25) << day.text() << " " << evening.text();
+  EXPECT_LT(night.r + night.g + night.b, (day.r + day.g + day.b) * 0.6f) << night.text();
+}
+
+TEST_F(LookFixture, InstancesSharingACellAreJudgedOneByOne) {
+  SceneObject& rocks = root_->createChild("Rocks");
+  auto& many = rocks.addComponent<engine::InstancedMeshRenderer>();
+  many.mesh = engine::Mesh::box();
+  many.material = engine::Material::create("Rock", {1, 0, 0, 1});
+  // Close together on the ground, so sorted into the same cell: a small one ten metres off,
+  // a big one straight ahead some fifty metres off, past the draw distance.
+  many.instances = {glm::translate(engine::Mat4(1.0f), Vec3(2, 0, 2)),
+                    glm::scale(glm::translate(engine::Mat4(1.0f), Vec3(1, 0, 40)), Vec3(10))};
+  many.drawDistance = 30;
+  const Picture picture = render();
+  EXPECT_GT(picture.at(160, 90).distance(render_test::kRed), 100) << picture.at(160, 90).text();
+  EXPECT_GT(picture.share(0, 0, kWidth, kHeight, render_test::kRed, 30), 0.002f) << "the near one";
 }
 
 }  // namespace

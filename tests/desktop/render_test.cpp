@@ -107,6 +107,37 @@ TEST_F(RenderFixture, DialogHoldsTheViewBehindIt) {
   EXPECT_GT(render().at(160, 90).distance(kRed), 100) << "held anew, without the box";
 }
 
+// Over a held view a dialog's backdrop goes into the still picture: the screen looks as when drawn
+// widget by widget, a dialog over a dialog dims it once, and no dimming stays when they go.
+TEST_F(RenderFixture, ADialogBackdropInTheStillLooksAsDrawnAndGoesWithTheDialog) {
+  solid("Box", engine::Mesh::box(), {1, 0, 0, 1}, {0, 0, 0});
+  camera_->setEnabled(false);
+  SceneObject& canvas = root_->createChild("Canvas");
+  canvas.addComponent<engine::Canvas>();
+  const auto dialog = [&canvas](const char* name) -> SceneObject& {
+    SceneObject& shade = canvas.createChild(name);
+    auto& rect = shade.addComponent<engine::UiRect>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.size = {0, 0};
+    shade.addComponent<engine::Image>().color = {0, 0, 0, 0.5f};
+    shade.addComponent<engine::ModalShade>();
+    return shade;
+  };
+  const float undimmed = render().at(160, 90).r;
+  SceneObject& first = dialog("First");
+  const Rgb drawn = render().at(160, 90);
+  const Rgb fromPicture = render().at(160, 90);
+  EXPECT_LT(drawn.distance(fromPicture), 3) << drawn.text() << " " << fromPicture.text();
+  EXPECT_NEAR(fromPicture.r, undimmed / 2, 6) << fromPicture.text();
+  SceneObject& second = dialog("Second");
+  render();
+  EXPECT_NEAR(render().at(160, 90).r, undimmed / 2, 6) << "dimmed once under two dialogs";
+  second.setActive(false);
+  first.setActive(false);
+  EXPECT_LT(render().at(160, 90).distance(kRed), 30) << "no dimming left behind";
+}
+
 TEST_F(RenderFixture, LaterCameraDrawsOverTheFirst) {
   solid("Box", engine::Mesh::box(), {1, 0, 0, 1}, {0, 0, 0});
   SceneObject& second = root_->createChild("Overlay");

@@ -51,3 +51,28 @@ TEST(ParticleSystem, LivingParticlesAreCappedAndClearedOnRequest) {
   system.stop(true);
   EXPECT_TRUE(system.particles().empty());
 }
+
+// Throws fill the cone about the emitter's forward axis, on every side of it, wherever the
+// emitter faces; and a steady stream keeps only its living particles as older ones die.
+TEST(ParticleSystem, ThrowsFillTheConeAboutTheEmittersForwardAxis) {
+  TestWorld world;
+  engine::SceneObject& root = world.startWithObject("Emitter");
+  root.transform().setEulerAngles({0, 90, 0});
+  engine::ParticleSystem& system = thrower(root);
+  system.gravity = {0, 0, 0};
+  system.coneAngle = 25;
+  world.runFrames(300);
+  const Vec3 forward = root.transform().forward();
+  Vec3 sum{0, 0, 0};
+  float widest = 0;
+  for (const engine::Particle& p : system.particles()) {
+    const Vec3 direction = glm::normalize(p.velocity);
+    widest =
+        std::max(widest, glm::degrees(std::acos(std::min(glm::dot(direction, forward), 1.0f))));
+    sum += direction - forward * glm::dot(direction, forward);
+  }
+  EXPECT_EQ(system.particles().size(), 60u);  // one a frame, each living a second
+  EXPECT_LE(widest, 25.01f);
+  EXPECT_GT(widest, 20.0f);
+  EXPECT_LT(glm::length(sum) / 60.0f, 0.1f);  // spread all around, not off to one side
+}
