@@ -13,6 +13,7 @@
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -78,16 +79,22 @@ class DrivingTally {
   long long driving_ = 0;
 };
 
-// Refuses to time a vehicle that is not driving, and checks it kept driving while timed.
+// Drives a second untimed and says whether the vehicle drove all through it.
 template <class Vehicle>
-void timeDriving(benchmark::State& state, Vehicle& v) {
+bool provesDriving(Vehicle& v) {
   DrivingTally before;
   for (int i = 0; i < static_cast<int>(kProvingSeconds / kStep); ++i) {
     v.step();
     v.tally(before);
   }
-  if (!before.drove()) {
-    before.print("before timing");
+  if (!before.drove()) before.print("before timing");
+  return before.drove();
+}
+
+// Refuses to time a vehicle that is not driving, and checks it kept driving while timed.
+template <class Vehicle>
+void timeDriving(benchmark::State& state, Vehicle& v) {
+  if (!provesDriving(v)) {
     state.SkipWithError("the vehicle is not driving when timing starts");
     return;
   }
@@ -388,6 +395,49 @@ class MedianReporter : public benchmark::ConsoleReporter {
   std::map<std::string, Times> medians;
   bool failed = false;
 };
+// Steps a vehicle a round's worth and returns the time a step took, in microseconds.
+template <class Vehicle>
+double timedRound(Vehicle& v, DrivingTally& tally) {
+  constexpr int kStepsPerRound = 100;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kStepsPerRound; ++i) {
+    v.step();
+    v.tally(tally);
+  }
+  const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+  return took.count() / kStepsPerRound;
+}
+
+double medianOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Ours and Bullet's vehicle timed in alternating rounds of a few milliseconds: on a machine
+// whose load comes and goes, both see the same load, which separate benchmarks seconds apart
+// do not. Prints the median of the rounds' ratios; false if either vehicle did not drive.
+template <class Ours>
+bool printPairedRatio(const char* name) {
+  constexpr int kRounds = 400;
+  Ours ours;
+  BulletVehicle bullet;
+  if (!provesDriving(ours) || !provesDriving(bullet)) return false;
+  DrivingTally ourTally, bulletTally;
+  std::vector<double> ourTimes, bulletTimes, ratios;
+  for (int round = 0; round < kRounds; ++round) {
+    ourTimes.push_back(timedRound(ours, ourTally));
+    bulletTimes.push_back(timedRound(bullet, bulletTally));
+    ratios.push_back(ourTimes.back() / bulletTimes.back());
+  }
+  if (!ourTally.drove() || !bulletTally.drove()) {
+    ourTally.print("ours while timed in rounds");
+    bulletTally.print("Bullet's while timed in rounds");
+    return false;
+  }
+  std::printf("paired rounds: %s / BulletRaycastVehicleStep = %.2f (%.2f us / %.2f us)\n", name,
+              medianOf(ratios), medianOf(ourTimes), medianOf(bulletTimes));
+  return true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -398,6 +448,9 @@ int main(int argc, char** argv) {
   reporter.printRatio("VehicleStep", "BulletRaycastVehicleStep");
   reporter.printRatio("VehicleStepDrawnEveryStep", "BulletRaycastVehicleStep");
   benchmark::Shutdown();
+  if (!printPairedRatio<OurPhysicsCore>("PhysicsCoreStep") ||
+      !printPairedRatio<OurVehicle>("VehicleStep"))
+    reporter.failed = true;
   if (reporter.failed) std::fprintf(stderr, "a vehicle did not drive: no comparison is valid\n");
   return reporter.failed ? 1 : 0;
 }

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <glm/gtc/noise.hpp>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "content/art/mesh_wedges.h"
 #include "content/art/scenery/scenery_kit.h"
 #include "content/levels/ground_looks.h"
 #include "content/levels/land_look.h"
@@ -28,6 +31,7 @@ constexpr float kApron = 4.0f;
 // The hills stand highest this way, behind the shelter, where the first view looks.
 const Vec2 kHighSide = glm::normalize(Vec2{-0.7f, -0.7f});
 constexpr float kMountainRadius = 620.0f;
+constexpr int kWedges = 12;
 
 float smooth(float from, float to, float x) {
   const float u = std::clamp((x - from) / (to - from), 0.0f, 1.0f);
@@ -78,6 +82,17 @@ const SceneryRule& ruleOf(const std::string& kind) {
   throw std::invalid_argument("scenery.txt has no line for " + kind);
 }
 
+// Beyond kSparseFrom, where the haze begins to soften the land, fewer trees stand, each larger
+// by as much, so the hills look as wooded for fewer triangles: many far trees a few pixels
+// across cost the software renderer far more than the pixels they cover.
+constexpr float kSparseFrom = 70.0f;
+constexpr float kSparseTo = 160.0f;
+constexpr float kSparsest = 0.55f;
+
+float shareKeptAt(float distance) {
+  return glm::mix(1.0f, kSparsest, smooth(kSparseFrom, kSparseTo, distance));
+}
+
 std::vector<ScenerySpot> spotsOf(const Band& band, std::uint32_t seed, float density) {
   const SceneryRule& rule = ruleOf(band.kind);
   std::vector<ScenerySpot> spots;
@@ -90,11 +105,13 @@ std::vector<ScenerySpot> spotsOf(const Band& band, std::uint32_t seed, float den
       const float at = r + band.spacing * (draw.next() - 0.5f);
       const Vec2 p{at * std::cos(angle), at * std::sin(angle)};
       const float keep = draw.next();
+      const float share = shareKeptAt(at);
       ScenerySpot spot{{p.x, landHeight(p) - 0.05f, p.y},
                        360.0f * draw.next(),
-                       glm::mix(rule.smallest, rule.largest, draw.next()),
+                       glm::mix(rule.smallest, rule.largest, draw.next()) / std::sqrt(share),
                        draw.state};
-      if (outsidePad(p) < band.clear || keep >= density * (band.groves ? grove(p) : 1.0f)) continue;
+      if (outsidePad(p) < band.clear || keep >= density * share * (band.groves ? grove(p) : 1.0f))
+        continue;
       spots.push_back(spot);
     }
   }
@@ -144,12 +161,22 @@ void placeGround(engine::SceneObject& root) {
   renderer.castShadows = false;
 }
 
+const std::vector<art::MeshData>& mountainWedges() {
+  static const auto wedges = art::wedgesAbout(art::mountainRing(kMountainRadius, 7), kWedges);
+  return wedges;
+}
+
+// In wedges: those out of view are left out, and those in view, each far from the eye, are
+// drawn after the land, which hides their feet.
 void placeMountains(engine::SceneObject& root) {
-  auto& renderer = root.createChild("Mountains").addComponent<engine::MeshRenderer>();
-  renderer.mesh =
-      art::lazyMesh("ShowroomMountains", [] { return art::mountainRing(kMountainRadius, 7); });
-  renderer.material = paintedMaterial(false);
-  renderer.castShadows = false;
+  engine::SceneObject& mountains = root.createChild("Mountains");
+  for (int w = 0; w < kWedges; ++w) {
+    auto& renderer = mountains.createChild("Wedge").addComponent<engine::MeshRenderer>();
+    renderer.mesh = art::lazyMesh("ShowroomMountains" + std::to_string(w),
+                                  [w] { return mountainWedges()[static_cast<std::size_t>(w)]; });
+    renderer.material = paintedMaterial(false);
+    renderer.castShadows = false;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "content/showroom_yard.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "content/art/mesh_wedges.h"
 #include "content/art/scenery/scenery_kit.h"
 #include "content/art/showroom/showroom_kit.h"
 #include "content/art/textures/recipes.h"
@@ -18,6 +21,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr int kPadSteps = 12;
+constexpr int kGearWedges = 8;
 constexpr float kPadMetres = 5.0f;
 // Darker than the pad, so the deck and the vehicle's shadow on it read from afar.
 constexpr engine::Vec4 kDeckSteel{0.58f, 0.6f, 0.63f, 1.0f};
@@ -109,6 +113,11 @@ MeshData yardGear() {
   return merged;
 }
 
+const std::vector<MeshData>& gearWedges() {
+  static const auto wedges = art::wedgesAbout(yardGear(), kGearWedges);
+  return wedges;
+}
+
 MeshData lampGlass() {
   MeshData merged;
   const art::Floodlight light = art::floodlight(6.5f);
@@ -153,7 +162,13 @@ void placeYard(engine::SceneObject& root) {
   drawn(root, "TurntableRim",
         art::lazyMesh("ShowroomRim", [] { return art::turntableRim(kDeckRadius, kDeckTop); }),
         paintedMaterial(true));
-  drawn(root, "YardGear", art::lazyMesh("ShowroomGear", yardGear), paintedMaterial(false));
+  // In wedges about the turntable, so the gear behind the camera is left out.
+  engine::SceneObject& gear = root.createChild("YardGear");
+  for (int w = 0; w < kGearWedges; ++w)
+    drawn(gear, "Wedge",
+          art::lazyMesh("ShowroomGear" + std::to_string(w),
+                        [w] { return gearWedges()[static_cast<std::size_t>(w)]; }),
+          paintedMaterial(false));
   drawn(root, "LampGlass", art::lazyMesh("ShowroomLampGlass", lampGlass), glowMaterial())
       .castShadows = false;
 }

@@ -29,7 +29,7 @@ class Transform {
 
   Vec3 position() const { return Vec3(world().localToWorld[3]); }
   Quat rotation() const { return world().rotation; }
-  Vec3 lossyScale() const { return world().lossyScale; }
+  Vec3 lossyScale() const;
   void setPosition(const Vec3& world);
   void setRotation(const Quat& world);
   Vec3 eulerAngles() const { return toEuler(rotation()); }

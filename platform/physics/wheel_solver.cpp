@@ -90,6 +90,15 @@ void castWheel(PhysicsWorld& world, WheelState& w) {
   }
 }
 
+// The remainder after whole turns, as std::fmod gives it, zero's sign included. A wheel turns
+// less than a turn a step, so one turn off is exact (Sterbenz) and spares the library call.
+float wrapDegrees(float degrees) {
+  if (degrees >= 360.0f && degrees < 720.0f) return degrees - 360.0f;
+  if (degrees < -360.0f && degrees > -720.0f) return degrees + 360.0f;
+  if (degrees > -360.0f && degrees < 360.0f) return degrees;
+  return std::fmod(degrees, 360.0f);
+}
+
 // Steering turns wheels through the same few angles for many steps in a row.
 const Quat& steerRotation(WheelState& w, float angle) {
   if (angle != w.steerRotationAngle) {
@@ -229,7 +238,7 @@ void applyWheel(WheelState& w, float step) {
   } else {
     w.omega = 0;  // a frozen vehicle's wheels stand still
   }
-  w.spinDeg = std::fmod(w.spinDeg + w.omega * step * kRadToDeg, 360.0f);
+  w.spinDeg = wrapDegrees(w.spinDeg + w.omega * step * kRadToDeg);
   w.simulated = true;
 }
 

@@ -39,6 +39,14 @@ void Transform::refreshWorld() const {
   stale_ = false;
 }
 
+// The product of the scales up the chain, as the world pose keeps it, without working out the
+// rest of a stale pose: physics asks every collider's scale every step.
+Vec3 Transform::lossyScale() const {
+  if (!stale_) return world_.lossyScale;
+  const Transform* p = parent();
+  return p ? p->lossyScale() * localScale_ : localScale_;
+}
+
 void Transform::setPosition(const Vec3& world) {
   const Transform* p = parent();
   assign(localPosition_, p ? p->inverseTransformPoint(world) : world);
