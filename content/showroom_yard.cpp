@@ -88,8 +88,8 @@ constexpr float kShelterTurn = 45;
 const Vec3 kFloodlights[] = {{-13, 0, 11}, {13, 0, -12}, {12.5f, 0, 11.5f}};
 const Prop kProps[] = {
     {"Shelter", "Shelter", kShelterAt, kShelterTurn},
-    {"Workbench", "Workbench", kShelterAt + Vec3{-0.8f, 0, -0.9f}, kShelterTurn},
-    {"ToolChest", "ToolChest", kShelterAt + Vec3{1.2f, 0, -1.9f}, kShelterTurn - 10},
+    {"Shelter", "Workbench", kShelterAt + Vec3{-0.8f, 0, -0.9f}, kShelterTurn},
+    {"Shelter", "ToolChest", kShelterAt + Vec3{1.2f, 0, -1.9f}, kShelterTurn - 10},
     {"TyresByTheShelter", "FourTyres", {-11.5f, 0, -3.2f}, 0},
     {"MoreTyresByTheShelter", "ThreeTyres", {-12.3f, 0, -4.1f}, 0},
     {"BarrelByTheShelter", "RedBarrel", {-12.0f, 0, -6.4f}, 0},
