@@ -82,17 +82,6 @@ const SceneryRule& ruleOf(const std::string& kind) {
   throw std::invalid_argument("scenery.txt has no line for " + kind);
 }
 
-// Beyond kSparseFrom, where the haze begins to soften the land, fewer trees stand, each larger
-// by as much, so the hills look as wooded for fewer triangles: many far trees a few pixels
-// across cost the software renderer far more than the pixels they cover.
-constexpr float kSparseFrom = 70.0f;
-constexpr float kSparseTo = 160.0f;
-constexpr float kSparsest = 0.55f;
-
-float shareKeptAt(float distance) {
-  return glm::mix(1.0f, kSparsest, smooth(kSparseFrom, kSparseTo, distance));
-}
-
 std::vector<ScenerySpot> spotsOf(const Band& band, std::uint32_t seed, float density) {
   const SceneryRule& rule = ruleOf(band.kind);
   std::vector<ScenerySpot> spots;
@@ -105,13 +94,11 @@ std::vector<ScenerySpot> spotsOf(const Band& band, std::uint32_t seed, float den
       const float at = r + band.spacing * (draw.next() - 0.5f);
       const Vec2 p{at * std::cos(angle), at * std::sin(angle)};
       const float keep = draw.next();
-      const float share = shareKeptAt(at);
       ScenerySpot spot{{p.x, landHeight(p) - 0.05f, p.y},
                        360.0f * draw.next(),
-                       glm::mix(rule.smallest, rule.largest, draw.next()) / std::sqrt(share),
+                       glm::mix(rule.smallest, rule.largest, draw.next()),
                        draw.state};
-      if (outsidePad(p) < band.clear || keep >= density * share * (band.groves ? grove(p) : 1.0f))
-        continue;
+      if (outsidePad(p) < band.clear || keep >= density * (band.groves ? grove(p) : 1.0f)) continue;
       spots.push_back(spot);
     }
   }
