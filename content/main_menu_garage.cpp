@@ -102,16 +102,17 @@ void addPaintPanel(Build& build, SceneObject& parent, const PaintPalette& palett
     face.style.cornerRadius = 24;
     face.style.outlineWidth = 2;
     face.style.outlineColor = {1, 1, 1, 0.35f};
-    if (i == 0) {
-      icon(swatch.object(), "Original", Icon::Close, {0, 0}, {24, 24}, theme::kTextSecondary);
-    } else {
-      face.color = palette.colors[i - 1];
-    }
+    // The paint script finds the marker as the swatch's first child.
     SceneObject& marker =
         box(swatch.object(), "Marker", {0, 0}, {60, 60}, engine::Color::clear(), 30, false);
     auto& ring = marker.component<engine::Image>()->style;
     ring.outlineWidth = 3;
     ring.outlineColor = theme::kPrimary;
+    if (i == 0) {
+      icon(swatch.object(), "Original", Icon::Close, {0, 0}, {24, 24}, theme::kTextSecondary);
+    } else {
+      face.color = palette.colors[i - 1];
+    }
     paint.ColorHower.emplace_back(swatch.object());
   }
 }

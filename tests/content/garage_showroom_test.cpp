@@ -5,6 +5,7 @@
 #include "content/menu_sprites.h"
 #include "content/showroom_yard.h"
 #include "content/vehicles/vehicle_catalog.h"
+#include "core/vehicle_paint.h"
 #include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/scenes.h"
@@ -93,8 +94,9 @@ TEST(GarageShowroom, ShowsTheRealVehiclesStillAndTunable) {
   EXPECT_NEAR(rig.Wheels[0].Wheel->transform().localScale().x, 1.4f, 1e-4f);
 }
 
-// The strip buttons show which strip is open, whichever button opened or closed it.
-TEST(GarageShowroom, RingsTheButtonOfTheOpenStrip) {
+// The garage rings what is chosen: the button of the open strip, whichever button opened or
+// closed it, and the body's swatch, the unpainted one keeping its mark meanwhile.
+TEST(GarageShowroom, RingsTheOpenStripAndTheChosenSwatch) {
   auto game = bootRealGame();
   game->runSeconds(3.5);
   press("//AcceptButton");
@@ -118,4 +120,20 @@ TEST(GarageShowroom, RingsTheButtonOfTheOpenStrip) {
     ASSERT_TRUE(press(std::string("Canvas/Garage/") + pressed));
     EXPECT_EQ(marked(), expected) << "after " << pressed;
   }
+
+  ASSERT_TRUE(press("Canvas/Garage/PaintButton"));
+  game->runFrames(1);
+  auto active = [](const std::string& path) {
+    engine::SceneObject* object = engine::findByPath("//BodyPaint/" + path);
+    return object && object->activeSelf();
+  };
+  EXPECT_TRUE(active("Swatch0/Marker"));
+  ASSERT_TRUE(press("//BodyPaint/Swatch5"));
+  EXPECT_TRUE(active("Swatch5/Marker"));
+  EXPECT_FALSE(active("Swatch0/Marker"));
+  EXPECT_TRUE(active("Swatch0/Original"));
+  ASSERT_TRUE(press("//BodyPaint/Swatch0"));
+  EXPECT_TRUE(active("Swatch0/Marker"));
+  EXPECT_FALSE(active("Swatch5/Marker"));
+  VehiclePaint::forgetAll();
 }
