@@ -3,6 +3,7 @@
 #include "content/hud/tuning_panel.h"
 #include "content/main_menu_parts.h"
 #include "content/menu_data.h"
+#include "content/open_mark.h"
 #include "content/ui_kit.h"
 #include "content/vehicles/garage_details.h"
 #include "content/vehicles/vehicle_catalog.h"
@@ -101,16 +102,17 @@ void addPaintPanel(Build& build, SceneObject& parent, const PaintPalette& palett
     face.style.cornerRadius = 24;
     face.style.outlineWidth = 2;
     face.style.outlineColor = {1, 1, 1, 0.35f};
-    if (i == 0) {
-      icon(swatch.object(), "Original", Icon::Close, {0, 0}, {24, 24}, theme::kTextSecondary);
-    } else {
-      face.color = palette.colors[i - 1];
-    }
+    // The paint script finds the marker as the swatch's first child.
     SceneObject& marker =
         box(swatch.object(), "Marker", {0, 0}, {60, 60}, engine::Color::clear(), 30, false);
     auto& ring = marker.component<engine::Image>()->style;
     ring.outlineWidth = 3;
     ring.outlineColor = theme::kPrimary;
+    if (i == 0) {
+      icon(swatch.object(), "Original", Icon::Close, {0, 0}, {24, 24}, theme::kTextSecondary);
+    } else {
+      face.color = palette.colors[i - 1];
+    }
     paint.ColorHower.emplace_back(swatch.object());
   }
 }
@@ -159,6 +161,13 @@ void addControls(Build& build, SceneObject& garage) {
                  {192, theme::kButtonHeight}, {call(cam, &CamLerp::OnNext)}, Tone::Neutral);
 }
 
+// The button that opens a strip is ringed as the chosen one while its strip is open.
+void markWhileOpen(engine::Button& button, SceneObject& strip, engine::Vec2 size) {
+  auto& mark = button.object().addComponent<OpenMark>();
+  mark.panel = strip;
+  mark.mark = choiceMark(button.object(), "Open", size);
+}
+
 // Paint and tuning share the strip over the bottom bar: opening one closes the other.
 void addStrips(Build& build, SceneObject& garage) {
   SceneObject& paints = panel(garage, "PaintPanels", {0, kStripY}, kStripSize, false);
@@ -178,10 +187,13 @@ void addStrips(Build& build, SceneObject& garage) {
       if (shown->activeSelf()) other->setActive(false);
     };
   };
-  menuIconButton(build, garage, "PaintButton", Icon::Paint, "garage.paint", {320, kBottomBarY},
-                 {176, theme::kButtonHeight}, {toggle(paints, tuning)}, Tone::Neutral);
-  menuIconButton(build, garage, "TuneButton", Icon::Wrench, "garage.tune", {512, kBottomBarY},
-                 {176, theme::kButtonHeight}, {toggle(tuning, paints)}, Tone::Neutral);
+  const engine::Vec2 size{176, theme::kButtonHeight};
+  markWhileOpen(menuIconButton(build, garage, "PaintButton", Icon::Paint, "garage.paint",
+                               {320, kBottomBarY}, size, {toggle(paints, tuning)}, Tone::Neutral),
+                paints, size);
+  markWhileOpen(menuIconButton(build, garage, "TuneButton", Icon::Wrench, "garage.tune",
+                               {512, kBottomBarY}, size, {toggle(tuning, paints)}, Tone::Neutral),
+                tuning, size);
 }
 }  // namespace
 

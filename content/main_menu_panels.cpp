@@ -103,7 +103,9 @@ void addModePanel(Build& build) {
                   &Menu_Manager::FreeMode);
   cards[1] = card("MissionModeButton", "mode.mission", "mode.missionHint", Icon::Flag, 224,
                   &Menu_Manager::MissionMode);
-  // Only one card reads as chosen at a time.
+  // NEXT plays the missions until a card is pressed, so that card reads as chosen from the
+  // start; only one card reads as chosen at a time.
+  cards[1]->setActive(true);
   for (int i = 0; i < 2; ++i)
     cards[i]->parent()->component<engine::Button>()->addListener(
         [chosen = cards[i], other = cards[1 - i]] {

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <glm/gtc/noise.hpp>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "content/art/mesh_wedges.h"
 #include "content/art/scenery/scenery_kit.h"
 #include "content/levels/ground_looks.h"
 #include "content/levels/land_look.h"
@@ -28,6 +31,7 @@ constexpr float kApron = 4.0f;
 // The hills stand highest this way, behind the shelter, where the first view looks.
 const Vec2 kHighSide = glm::normalize(Vec2{-0.7f, -0.7f});
 constexpr float kMountainRadius = 620.0f;
+constexpr int kWedges = 12;
 
 float smooth(float from, float to, float x) {
   const float u = std::clamp((x - from) / (to - from), 0.0f, 1.0f);
@@ -144,12 +148,22 @@ void placeGround(engine::SceneObject& root) {
   renderer.castShadows = false;
 }
 
+const std::vector<art::MeshData>& mountainWedges() {
+  static const auto wedges = art::wedgesAbout(art::mountainRing(kMountainRadius, 7), kWedges);
+  return wedges;
+}
+
+// In wedges: those out of view are left out, and those in view, each far from the eye, are
+// drawn after the land, which hides their feet.
 void placeMountains(engine::SceneObject& root) {
-  auto& renderer = root.createChild("Mountains").addComponent<engine::MeshRenderer>();
-  renderer.mesh =
-      art::lazyMesh("ShowroomMountains", [] { return art::mountainRing(kMountainRadius, 7); });
-  renderer.material = paintedMaterial(false);
-  renderer.castShadows = false;
+  engine::SceneObject& mountains = root.createChild("Mountains");
+  for (int w = 0; w < kWedges; ++w) {
+    auto& renderer = mountains.createChild("Wedge").addComponent<engine::MeshRenderer>();
+    renderer.mesh = art::lazyMesh("ShowroomMountains" + std::to_string(w),
+                                  [w] { return mountainWedges()[static_cast<std::size_t>(w)]; });
+    renderer.material = paintedMaterial(false);
+    renderer.castShadows = false;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "content/showroom_yard.h"
 
 #include <cmath>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "content/art/scenery/scenery_kit.h"
 #include "content/art/showroom/showroom_kit.h"
@@ -18,6 +22,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr int kPadSteps = 12;
+constexpr float kMastHeight = 6.5f;
 constexpr float kPadMetres = 5.0f;
 // Darker than the pad, so the deck and the vehicle's shadow on it read from afar.
 constexpr engine::Vec4 kDeckSteel{0.58f, 0.6f, 0.63f, 1.0f};
@@ -62,56 +67,75 @@ MeshData padSlab() {
   return pad;
 }
 
-// Where the gear stands: the shelter and its bench at the back, where the first views look.
-struct Placed {
-  MeshData model;
-  Vec3 at;
-  float turn;
-};
-
-std::vector<Placed> gear() {
-  const Vec3 shelterAt{-8.5f, 0, -9.0f};
-  const float shelterTurn = 45;
-  return {
-      {art::shelter({7.0f, 3.4f, 4.5f}), shelterAt, shelterTurn},
-      {art::workbench(), shelterAt + Vec3{-0.8f, 0, -0.9f}, shelterTurn},
-      {art::toolChest(), shelterAt + Vec3{1.2f, 0, -1.9f}, shelterTurn - 10},
-      {art::tyreStack(4, 1), {-11.5f, 0, -3.2f}, 0},
-      {art::tyreStack(3, 2), {-12.3f, 0, -4.1f}, 0},
-      {art::tyreStack(5, 3), {-3.0f, 0, -12.2f}, 0},
-      {art::barrel(true), {-12.0f, 0, -6.4f}, 0},
-      {art::barrel(false), {-11.3f, 0, -7.0f}, 30},
-      {art::barrel(true), {-5.6f, 0, -12.6f}, 60},
-      {art::palletOfCans(2), {-1.5f, 0, -12.6f}, 8},
-      {art::trafficCone(), {-9.5f, 0, 1.5f}, 0},
-      {art::trafficCone(), {-10.2f, 0, 3.0f}, 20},
-      {art::trafficCone(), {-6.4f, 0, 6.6f}, 40},
-      {art::flagpole(7.0f), {11.0f, 0, -10.5f}, -20},
-      {art::hayBale(), {-17.6f, kYardGround, -1.5f}, 35},
-  };
-}
-
-// The floodlights at three of the pad's corners, each turned to the turntable.
-const Vec3 kFloodlights[] = {{-13, 0, 11}, {13, 0, -12}, {12.5f, 0, 11.5f}};
-
 float turnTowardsCentre(const Vec3& at) {
   return glm::degrees(std::atan2(-at.x, -at.z));
 }
 
-MeshData yardGear() {
+// Where the gear stands: the shelter and its bench at the back, where the first views look, and
+// the floodlights at three of the pad's corners, each turned to the turntable. Each group is
+// drawn on its own, so the renderer leaves out those outside the view and draws the small ones
+// at a coarser detail; small props whose colours a coarser copy would smear go in a group
+// large enough to keep its detail.
+struct Prop {
+  const char* group;
+  const char* model;
+  Vec3 at;
+  float turn;
+};
+
+const Vec3 kShelterAt{-8.5f, 0, -9.0f};
+constexpr float kShelterTurn = 45;
+const Vec3 kFloodlights[] = {{-13, 0, 11}, {13, 0, -12}, {12.5f, 0, 11.5f}};
+const Prop kProps[] = {
+    {"Shelter", "Shelter", kShelterAt, kShelterTurn},
+    {"Shelter", "Workbench", kShelterAt + Vec3{-0.8f, 0, -0.9f}, kShelterTurn},
+    {"Shelter", "ToolChest", kShelterAt + Vec3{1.2f, 0, -1.9f}, kShelterTurn - 10},
+    {"TyresByTheShelter", "FourTyres", {-11.5f, 0, -3.2f}, 0},
+    {"MoreTyresByTheShelter", "ThreeTyres", {-12.3f, 0, -4.1f}, 0},
+    {"BarrelByTheShelter", "RedBarrel", {-12.0f, 0, -6.4f}, 0},
+    {"OtherBarrelByTheShelter", "BlueBarrel", {-11.3f, 0, -7.0f}, 30},
+    {"BackRow", "FiveTyres", {-3.0f, 0, -12.2f}, 0},
+    {"BackRow", "RedBarrel", {-5.6f, 0, -12.6f}, 60},
+    {"BackRow", "PalletOfCans", {-1.5f, 0, -12.6f}, 8},
+    {"Cones", "Cone", {-9.5f, 0, 1.5f}, 0},
+    {"Cones", "Cone", {-10.2f, 0, 3.0f}, 20},
+    {"Cones", "Cone", {-6.4f, 0, 6.6f}, 40},
+    {"Flagpole", "Flagpole", {11.0f, 0, -10.5f}, -20},
+    {"HayBale", "HayBale", {-17.6f, kYardGround, -1.5f}, 35},
+    {"FloodlightLeft", "Floodlight", kFloodlights[0], turnTowardsCentre(kFloodlights[0])},
+    {"FloodlightBack", "Floodlight", kFloodlights[1], turnTowardsCentre(kFloodlights[1])},
+    {"FloodlightRight", "Floodlight", kFloodlights[2], turnTowardsCentre(kFloodlights[2])},
+};
+
+MeshData propModel(const std::string& model) {
+  if (model == "Shelter") return art::shelter({7.0f, 3.4f, 4.5f});
+  if (model == "Workbench") return art::workbench();
+  if (model == "ToolChest") return art::toolChest();
+  if (model == "FourTyres") return art::tyreStack(4, 1);
+  if (model == "ThreeTyres") return art::tyreStack(3, 2);
+  if (model == "FiveTyres") return art::tyreStack(5, 3);
+  if (model == "RedBarrel") return art::barrel(true);
+  if (model == "BlueBarrel") return art::barrel(false);
+  if (model == "PalletOfCans") return art::palletOfCans(2);
+  if (model == "Cone") return art::trafficCone();
+  if (model == "Flagpole") return art::flagpole(7.0f);
+  if (model == "HayBale") return art::hayBale();
+  if (model == "Floodlight") return art::floodlight(kMastHeight).mast;
+  throw std::invalid_argument("the yard has no prop called " + model);
+}
+
+// A group's props in the yard's space.
+MeshData groupModel(const std::string& group) {
   MeshData merged;
-  for (const Placed& p : gear())
-    merged.append(p.model, art::place(p.at, engine::angleAxis(p.turn, engine::kUp)));
-  const art::Floodlight light = art::floodlight(6.5f);
-  for (const Vec3& at : kFloodlights)
-    merged.append(light.mast,
-                  art::place(at, engine::angleAxis(turnTowardsCentre(at), engine::kUp)));
+  for (const Prop& p : kProps)
+    if (group == p.group)
+      merged.append(propModel(p.model), art::place(p.at, engine::angleAxis(p.turn, engine::kUp)));
   return merged;
 }
 
 MeshData lampGlass() {
   MeshData merged;
-  const art::Floodlight light = art::floodlight(6.5f);
+  const art::Floodlight light = art::floodlight(kMastHeight);
   for (const Vec3& at : kFloodlights)
     merged.append(light.glass,
                   art::place(at, engine::angleAxis(turnTowardsCentre(at), engine::kUp)));
@@ -136,6 +160,17 @@ engine::MeshRenderer& drawn(engine::SceneObject& root, const char* name,
   return renderer;
 }
 
+void placeGear(engine::SceneObject& root) {
+  engine::SceneObject& gear = root.createChild("YardGear");
+  std::set<std::string> placed;
+  for (const Prop& p : kProps) {
+    if (!placed.insert(p.group).second) continue;
+    const std::string group = p.group;
+    drawn(gear, p.group, art::lazyMesh("Showroom" + group, [group] { return groupModel(group); }),
+          paintedMaterial(false));
+  }
+}
+
 }  // namespace
 
 void placeYard(engine::SceneObject& root) {
@@ -153,7 +188,7 @@ void placeYard(engine::SceneObject& root) {
   drawn(root, "TurntableRim",
         art::lazyMesh("ShowroomRim", [] { return art::turntableRim(kDeckRadius, kDeckTop); }),
         paintedMaterial(true));
-  drawn(root, "YardGear", art::lazyMesh("ShowroomGear", yardGear), paintedMaterial(false));
+  placeGear(root);
   drawn(root, "LampGlass", art::lazyMesh("ShowroomLampGlass", lampGlass), glowMaterial())
       .castShadows = false;
 }

@@ -91,6 +91,7 @@ engine::TextLabel& label(SceneObject& parent, const std::string& name, const std
   l.text = text;
   l.fontSize = fontSize;
   l.color = color;
+  theme::applyTitleHalo(l);
   return l;
 }
 

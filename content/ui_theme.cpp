@@ -45,6 +45,12 @@ engine::ImageStyle chipStyle(float radius) {
   return style;
 }
 
+void applyTitleHalo(engine::TextLabel& label) {
+  if (label.fontSize < kTitleSize) return;
+  label.haloWidth = label.fontSize * 0.09f;
+  label.haloColor = rgb(0x07090C, 0.75f);
+}
+
 float buttonTextSize(float height) {
   if (height >= 96) return kHeadingSize;
   if (height >= kButtonHeight) return kButtonSize;

@@ -58,6 +58,9 @@ engine::ImageStyle panelStyle();
 engine::ImageStyle buttonStyle();
 // Small rounded marks, chips and wells inside panels; no shadow.
 engine::ImageStyle chipStyle(float radius = kChipRadius);
+// Titles (type of kTitleSize and up) stand over the 3D scene, so they carry a dark halo;
+// smaller text sits on panels and needs none.
+void applyTitleHalo(engine::TextLabel& label);
 // The type size of a button's label for its height.
 float buttonTextSize(float height);
 

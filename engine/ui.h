@@ -41,6 +41,10 @@ class TextLabel : public Component {
   Color color = Color::white();
   float fontSize = 24;
   TextAlign align = TextAlign::Center;
+  // A soft ring of `haloColor` this many reference pixels wide around the glyphs, fading out
+  // at its edge, so the text reads over a busy picture; 0 draws none.
+  float haloWidth = 0;
+  Color haloColor = Color::clear();
   // A localization key; when set, the label shows the current language's text for it.
   std::string localizationKey;
   // Figures that the localized text places where it says {0}, {1}, ..., so that a text with

@@ -82,7 +82,7 @@ Glyph FontAtlas::rasterise(char32_t codepoint) {
   stbtt_GetGlyphHMetrics(info_.get(), index, &advance, &bearing);
   g.advance = static_cast<float>(advance) * scale_;
   int w = 0, h = 0, xoff = 0, yoff = 0;
-  // 128 on the outline, falling by 128 / padding per pixel away from it.
+  // 128 on the outline, falling by 128 / padding per pixel away from it (kDistancePerPixel).
   unsigned char* sdf = stbtt_GetGlyphSDF(info_.get(), scale_, index, kPadding, 128,
                                          128.0f / kPadding, &w, &h, &xoff, &yoff);
   int x = 0, y = 0;

@@ -52,6 +52,8 @@ class FontAtlas {
 
   static constexpr float kBakeSize = 48;
   static constexpr int kPadding = 6;
+  // Stored distances are 0.5 on the outline and fall by this much per bake pixel outside it.
+  static constexpr float kDistancePerPixel = 128.0f / kPadding / 255.0f;
 
  private:
   Glyph rasterise(char32_t codepoint);

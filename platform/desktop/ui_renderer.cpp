@@ -206,14 +206,33 @@ void UiRenderer::drawLabel(const UiElement& element, const engine::TextLabel& la
   const GLuint texture = fontTexture();
   const Vec2 atlas{static_cast<float>(font_->width()), static_cast<float>(font_->height())};
   const Color color = withAlpha(label.color, element.alpha);
+  const Color halo = withAlpha(label.haloColor, element.alpha);
+  const float reach = haloReach(label);
   for (const PlacedGlyph& g : glyphs) {
     Quad quad{{g.min.x, g.min.y, g.max.x - g.min.x, g.max.y - g.min.y},
               {g.atlasMin.x / atlas.x, g.atlasMax.y / atlas.y},
               {g.atlasMax.x / atlas.x, g.atlasMin.y / atlas.y},
               color,
               color};
-    textured(element, quad, texture, UiProgram::Text);
+    auto v = corners(element, quad);
+    for (UiVertex& corner : v) {
+      corner.softness = reach;
+      corner.outlineR = halo.r;
+      corner.outlineG = halo.g;
+      corner.outlineB = halo.b;
+      corner.outlineA = halo.a;
+    }
+    batch_.add(UiProgram::Text, texture, v);
   }
+}
+
+float UiRenderer::haloReach(const engine::TextLabel& label) const {
+  if (label.haloWidth <= 0 || label.haloColor.a <= 0) return 0;
+  // The atlas holds distances only a few pixels past the outline; a wider halo would show the
+  // glyph's box.
+  const float bakePixels = std::min(label.haloWidth * font_->bakeSize() / label.fontSize,
+                                    static_cast<float>(FontAtlas::kPadding - 1));
+  return bakePixels * FontAtlas::kDistancePerPixel;
 }
 
 std::array<UiVertex, 4> UiRenderer::corners(const UiElement& element, const Quad& quad) const {

@@ -62,6 +62,8 @@ class UiRenderer {
   void drawRawImage(const engine::UiElement& element, const engine::RawImage& raw);
   void drawSlider(const engine::UiElement& element, const engine::Slider& slider);
   void drawLabel(const engine::UiElement& element, const engine::TextLabel& label);
+  // How far the label's halo reaches past the glyphs' outline, in the atlas's distance units.
+  float haloReach(const engine::TextLabel& label) const;
   void flat(const engine::UiElement& element, const Quad& quad);
   void textured(const engine::UiElement& element, const Quad& quad, GLuint texture,
                 UiProgram program);

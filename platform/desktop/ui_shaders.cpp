@@ -53,16 +53,23 @@ void main() {
 }
 )";
 
+// vShape.y is how far the halo reaches past the outline in distance units and vOutline its
+// colour; the glyph is laid over its halo.
 const char* const kTextFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
+flat in vec3 vShape;
+flat in vec4 vOutline;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
   float distance = texture(uTexture, vUv).r;
   float width = max(fwidth(distance) * 0.75, 0.01);
-  float alpha = smoothstep(0.5 - width, 0.5 + width, distance);
-  fragColor = vec4(vColor.rgb, vColor.a * alpha);
+  float glyph = vColor.a * smoothstep(0.5 - width, 0.5 + width, distance);
+  float reach = max(vShape.y, 0.02);
+  float halo = vOutline.a * smoothstep(0.5 - reach, 0.5 - reach * 0.4, distance) * (1.0 - glyph);
+  float alpha = glyph + halo;
+  fragColor = vec4((vColor.rgb * glyph + vOutline.rgb * halo) / max(alpha, 1e-4), alpha);
 }
 )";
 

@@ -2,6 +2,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/physics/physics_world.h"
 
@@ -69,7 +70,7 @@ bool cellHit(const ColliderState& field, int x, int z, const btVector3& from, co
   return found;
 }
 
-// Rays that cross cells go through Bullet's own walk over the grid.
+// Rays that cross more cells go through Bullet's own walk over the grid.
 struct FieldWalk : btTriangleRaycastCallback {
   FieldWalk(const btVector3& from, const btVector3& to, FieldHit& result)
       : btTriangleRaycastCallback(from, to), hit(result) {
@@ -104,10 +105,17 @@ bool rayHitsField(const ColliderState& field, const btVector3& from, const btVec
   end += gridOrigin;
   const int beginX = static_cast<int>(std::floor(begin.x()));
   const int beginZ = static_cast<int>(std::floor(begin.z()));
+  const int endX = static_cast<int>(std::floor(end.x()));
+  const int endZ = static_cast<int>(std::floor(end.z()));
+  const int cellsCrossed = std::abs(endX - beginX) + std::abs(endZ - beginZ);
   bool found;
-  if (beginX == static_cast<int>(std::floor(end.x())) &&
-      beginZ == static_cast<int>(std::floor(end.z()))) {
+  if (cellsCrossed == 0) {
     found = cellHit(field, beginX, beginZ, fromLocal, toLocal, hit);
+  } else if (cellsCrossed == 1) {
+    // Into the next cell along a row or column, as a tilted wheel's cast often goes: the cells
+    // in the order Bullet's walk takes them, so a tie goes the same way.
+    found = cellHit(field, beginX, beginZ, fromLocal, toLocal, hit);
+    found = cellHit(field, endX, endZ, fromLocal, toLocal, hit) || found;
   } else {
     FieldWalk walk(fromLocal, toLocal, hit);
     static_cast<const btHeightfieldTerrainShape&>(*field.shape)

@@ -68,6 +68,17 @@ void mark(SceneObject& parent, Vec2 position) {
   text(chip.object(), "Text", "Ad", {0, 0}, {56, 32}, 20, {0.1f, 0.1f, 0.1f, 1});
 }
 
+// A gold coin: a deeper rim and a struck inner ring, so the payout reads as money at a glance.
+void coin(SceneObject& parent, Vec2 position) {
+  constexpr Color kRim{0.8f, 0.52f, 0.08f, 1};
+  Image& face = plate(parent, "Coin", position, {30, 30}, kMark, 15);
+  face.style.outlineWidth = 2.5f;
+  face.style.outlineColor = kRim;
+  Image& ring = plate(face.object(), "Ring", {0, 0}, {18, 18}, Color::clear(), 9);
+  ring.style.outlineWidth = 2;
+  ring.style.outlineColor = kRim;
+}
+
 // A cross of two turned bars: the close button's face.
 void cross(SceneObject& button) {
   for (float angle : {45.0f, -45.0f}) {
@@ -102,7 +113,7 @@ void AdCover::buildCover(SceneObject& root, std::function<void()> close) {
   title_ = text(cover, "Title", "", {0, -282}, {960, 28}, 16, kSecondary);
   Image& reward = plate(cover, "Reward", {0, -326}, {560, 48}, kPlate, 24);
   reward_ = reward.object();
-  plate(reward.object(), "Coin", {-248, 0}, {30, 30}, kMark, 15);
+  coin(reward.object(), {-248, 0});
   pays_ = text(reward.object(), "Pays", "", {16, 0}, {500, 40}, 22);
   SceneObject& corner = cover.createChild("Corner");
   place(corner, {1, 1}, {-132, -48}, {248, 56});

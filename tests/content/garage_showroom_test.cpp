@@ -5,6 +5,7 @@
 #include "content/menu_sprites.h"
 #include "content/showroom_yard.h"
 #include "content/vehicles/vehicle_catalog.h"
+#include "core/vehicle_paint.h"
 #include "engine/audio.h"
 #include "engine/physics.h"
 #include "engine/scenes.h"
@@ -91,4 +92,48 @@ TEST(GarageShowroom, ShowsTheRealVehiclesStillAndTunable) {
   game->runFrames(5);
   EXPECT_FLOAT_EQ(rig.Wheels[0].wheelCollider->radius(), kWheelRadiusPerScale * 1.4f);
   EXPECT_NEAR(rig.Wheels[0].Wheel->transform().localScale().x, 1.4f, 1e-4f);
+}
+
+// The garage rings what is chosen: the button of the open strip, whichever button opened or
+// closed it, and the body's swatch, the unpainted one keeping its mark meanwhile.
+TEST(GarageShowroom, RingsTheOpenStripAndTheChosenSwatch) {
+  auto game = bootRealGame();
+  game->runSeconds(3.5);
+  press("//AcceptButton");
+  press("//DoneButton");
+  ASSERT_TRUE(press("//GarageButton"));
+  auto marked = [&] {
+    game->runFrames(1);
+    game->prepareDrawing();
+    std::string shown;
+    for (const char* button : {"PaintButton", "TuneButton"})
+      if (engine::findByPath(std::string("Canvas/Garage/") + button + "/Open")->activeSelf())
+        shown += button;
+    return shown;
+  };
+  EXPECT_EQ(marked(), "");
+  const std::pair<const char*, const char*> steps[] = {{"PaintButton", "PaintButton"},
+                                                       {"TuneButton", "TuneButton"},
+                                                       {"PaintButton", "PaintButton"},
+                                                       {"PaintButton", ""}};
+  for (const auto& [pressed, expected] : steps) {
+    ASSERT_TRUE(press(std::string("Canvas/Garage/") + pressed));
+    EXPECT_EQ(marked(), expected) << "after " << pressed;
+  }
+
+  ASSERT_TRUE(press("Canvas/Garage/PaintButton"));
+  game->runFrames(1);
+  auto active = [](const std::string& path) {
+    engine::SceneObject* object = engine::findByPath("//BodyPaint/" + path);
+    return object && object->activeSelf();
+  };
+  EXPECT_TRUE(active("Swatch0/Marker"));
+  ASSERT_TRUE(press("//BodyPaint/Swatch5"));
+  EXPECT_TRUE(active("Swatch5/Marker"));
+  EXPECT_FALSE(active("Swatch0/Marker"));
+  EXPECT_TRUE(active("Swatch0/Original"));
+  ASSERT_TRUE(press("//BodyPaint/Swatch0"));
+  EXPECT_TRUE(active("Swatch0/Marker"));
+  EXPECT_FALSE(active("Swatch5/Marker"));
+  VehiclePaint::forgetAll();
 }

@@ -10,6 +10,7 @@
 #include "content/paint_slots.h"
 #include "content/vehicles/vehicle_catalog.h"
 #include "content/vehicles/vehicle_look.h"
+#include "engine/camera.h"
 #include "engine/mesh.h"
 #include "engine/template.h"
 #include "tests/support/test_world.h"
@@ -62,6 +63,22 @@ TEST(VehicleLooks, DriversSitBehindTheWindscreenUnderTheRoof) {
     if (c == BodyClass::OpenTop || c == BodyClass::Buggy) continue;
     const float helmetTop = l.hips.y + 0.9f;
     EXPECT_LT(helmetTop, l.roof) << sheet.name;
+  }
+}
+
+// The hood view looks over the vehicle's own front: its top edge (the bonnet's, or the roof's
+// on a cab over the front axle) lies in the lower half of the picture, not under it.
+TEST(VehicleLooks, HoodViewsSeeTheRoadOverTheirOwnFront) {
+  const float halfView = engine::Camera{}.fieldOfView / 2;
+  for (const content::VehicleSpec& sheet : content::vehicleSpecs()) {
+    const content::art::BodyLayout l = content::bodyLayoutOf(sheet);
+    const content::CameraMount& hood = sheet.hoodCamera;
+    ASSERT_GT(hood.at.y, l.belt) << sheet.name;
+    const Vec3 edge{0, hood.at.y > l.roof ? l.roof : l.belt, l.front};
+    const float lookPitch = glm::degrees(std::atan2(hood.look.y, hood.look.z));
+    const float edgePitch = glm::degrees(std::atan2(edge.y - hood.at.y, edge.z - hood.at.z));
+    EXPECT_LT(edgePitch, lookPitch) << sheet.name;
+    EXPECT_LT(lookPitch - edgePitch, halfView) << sheet.name;
   }
 }
 

@@ -13,9 +13,8 @@ TEST_P(MenuScenarios, PassesThroughTheExecutable) {
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Flows, MenuScenarios,
-                         ::testing::Values("menu_first_start.scenario",
-                                           "menu_mission_level_one.scenario",
-                                           "garage_buy_vehicle_one.scenario",
-                                           "garage_short_of_money.scenario",
-                                           "back_key_menu.scenario"));
+INSTANTIATE_TEST_SUITE_P(
+    Flows, MenuScenarios,
+    ::testing::Values("menu_first_start.scenario", "menu_mission_level_one.scenario",
+                      "garage_buy_vehicle_one.scenario", "garage_short_of_money.scenario",
+                      "back_key_menu.scenario", "mode_panel_marks_what_next_plays.scenario"));

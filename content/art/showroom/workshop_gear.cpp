@@ -38,7 +38,7 @@ MeshData flatTyre() {
   shape.radius = 0.42f;
   shape.width = 0.3f;
   shape.rimRadius = 0.27f;
-  shape.segments = 14;
+  shape.segments = 10;
   MeshData tyre;
   // Worn smooth, which also keeps a stack's triangles few.
   tyre.append(art::spinningTyre(shape),
