@@ -1,21 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "content/art/scenery/scenery_kit.h"
+#include "tests/support/model_checks.h"
 
 using namespace content::art;
 using engine::Vec3;
 
 namespace {
-
-struct Model {
-  const char* name;
-  std::function<MeshData()> make;
-  Vec3 smallest;  // least size of its bounds
-  Vec3 largest;   // most
-  std::size_t mostTriangles;
-};
 
 // Volume enclosed by the faces, counted positive where they are wound outwards: a model turned
 // inside out has a negative one.
@@ -44,7 +35,7 @@ int lightFacesAlongZ(const MeshData& mesh, float sign) {
   return facing;
 }
 
-const Model kModels[] = {
+const ModelCase kModels[] = {
     {"conifer", [] { return conifer(1); }, {4, 9, 4}, {7, 12, 7}, 400},
     {"broadleaf", [] { return broadleafTree(1); }, {4, 6, 4}, {8, 9, 8}, 600},
     {"bush", [] { return bush(1); }, {1, 0.8f, 1}, {2.5f, 1.8f, 2.5f}, 300},
@@ -57,22 +48,13 @@ const Model kModels[] = {
 }  // namespace
 
 TEST(SceneryKit, ModelsAreSolidSizedColouredAndCheap) {
-  for (const Model& model : kModels) {
+  for (const ModelCase& model : kModels) {
     const MeshData mesh = model.make();
-    ASSERT_FALSE(mesh.empty()) << model.name;
+    expectSizedCheapAndPainted(model, mesh);
     const Bounds box = boundsOf(mesh);
-    for (int axis = 0; axis < 3; ++axis) {
-      EXPECT_GE(box.size()[axis], model.smallest[axis]) << model.name << " axis " << axis;
-      EXPECT_LE(box.size()[axis], model.largest[axis]) << model.name << " axis " << axis;
-    }
     EXPECT_LT(box.min.y, 0.05f) << model.name << " stands on the ground";
-    EXPECT_LE(mesh.triangleCount(), model.mostTriangles) << model.name;
     EXPECT_GT(signedVolume(mesh, box.centre()), 0.1f * box.size().x * box.size().y * box.size().z)
         << model.name;
-    ASSERT_EQ(mesh.colors.size(), mesh.positions.size()) << model.name;
-    float darkest = 1;
-    for (const engine::Vec4& c : mesh.colors) darkest = std::min(darkest, c.r + c.g + c.b);
-    EXPECT_LT(darkest, 2.0f) << model.name << " is painted, not left white";
   }
 }
 

@@ -1,23 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "content/art/showroom/showroom_kit.h"
+#include "tests/support/model_checks.h"
 
 using namespace content::art;
 using engine::Vec3;
 
 namespace {
 
-struct Model {
-  const char* name;
-  std::function<MeshData()> make;
-  Vec3 smallest;  // least size of its bounds
-  Vec3 largest;   // most
-  std::size_t mostTriangles;
-};
-
-const Model kModels[] = {
+const ModelCase kModels[] = {
     {"tyre stack", [] { return tyreStack(4, 1); }, {0.8f, 1.1f, 0.8f}, {1.0f, 1.3f, 1.0f}, 2000},
     {"tool chest", [] { return toolChest(); }, {0.7f, 1.1f, 0.44f}, {0.9f, 1.3f, 0.6f}, 900},
     {"workbench", [] { return workbench(); }, {1.95f, 0.95f, 0.68f}, {2.1f, 1.1f, 0.8f}, 600},
@@ -43,20 +34,10 @@ const Model kModels[] = {
 // Each piece of the yard's gear is its stated size, stands on the pad, is painted and stays
 // cheap enough to draw beside a vehicle in the software renderer.
 TEST(ShowroomKit, GearIsSizedStandsOnThePadAndIsCheap) {
-  for (const Model& model : kModels) {
+  for (const ModelCase& model : kModels) {
     const MeshData mesh = model.make();
-    ASSERT_FALSE(mesh.empty()) << model.name;
-    const Bounds box = boundsOf(mesh);
-    for (int axis = 0; axis < 3; ++axis) {
-      EXPECT_GE(box.size()[axis], model.smallest[axis]) << model.name << " axis " << axis;
-      EXPECT_LE(box.size()[axis], model.largest[axis]) << model.name << " axis " << axis;
-    }
-    EXPECT_NEAR(box.min.y, 0, 0.02f) << model.name << " stands on the pad";
-    EXPECT_LE(mesh.triangleCount(), model.mostTriangles) << model.name;
-    ASSERT_EQ(mesh.colors.size(), mesh.positions.size()) << model.name;
-    float darkest = 3;
-    for (const engine::Vec4& c : mesh.colors) darkest = std::min(darkest, c.r + c.g + c.b);
-    EXPECT_LT(darkest, 2.0f) << model.name << " is painted, not left white";
+    expectSizedCheapAndPainted(model, mesh);
+    EXPECT_NEAR(boundsOf(mesh).min.y, 0, 0.02f) << model.name << " stands on the pad";
   }
 }
 
