@@ -77,6 +77,11 @@ void MeshData::tint(const Vec4& color) {
   for (Vec4& c : colors) c *= color;
 }
 
+MeshData tinted(MeshData part, const Vec4& color) {
+  part.tint(color);
+  return part;
+}
+
 std::shared_ptr<engine::Mesh> MeshData::toMesh(const std::string& name) const {
   auto mesh = std::make_shared<engine::Mesh>();
   mesh->name = name;

@@ -58,6 +58,8 @@ struct Bounds {
   engine::Vec3 size() const { return max - min; }
   engine::Vec3 centre() const { return (min + max) * 0.5f; }
 };
+// `part` with its colours multiplied by `color`, for building a model from painted pieces.
+MeshData tinted(MeshData part, const engine::Vec4& color);
 Bounds boundsOf(const MeshData& mesh);
 
 }  // namespace content::art

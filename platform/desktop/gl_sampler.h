@@ -4,8 +4,10 @@
 
 namespace desktop {
 
-// A sampler that repeats textures both ways and magnifies them smoothly, minifying with
-// `minFilter`. The caller deletes it.
+// A sampler that magnifies smoothly, minifies with `minFilter` and wraps both ways with `wrap`.
+// The caller deletes it.
+GLuint makeSampler(GLint minFilter, GLint wrap);
+// The same, repeating textures both ways.
 GLuint repeatingSampler(GLint minFilter);
 
 }  // namespace desktop

@@ -1,5 +1,6 @@
 #include "platform/desktop/ui_batch.h"
 
+#include "platform/desktop/gl_sampler.h"
 #include "platform/desktop/ui_shaders.h"
 #include "platform/desktop/vertex_layout.h"
 
@@ -23,15 +24,6 @@ std::unique_ptr<GlProgram> compile(UiProgram program) {
   return std::make_unique<GlProgram>(shaders::kWidgetVertex, shaders::kShapeFragment,
                                      "widget shape");
 }
-GLuint makeSampler(GLint minFilter) {
-  GLuint sampler = 0;
-  glGenSamplers(1, &sampler);
-  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
-  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return sampler;
-}
 }  // namespace
 
 UiBatch::UiBatch() {
@@ -44,8 +36,8 @@ UiBatch::UiBatch() {
   static_assert(sizeof(UiVertex) == 23 * sizeof(float));
   describeFloatAttributes({2, 2, 4, 2, 2, 3, 4, 4});
   glBindVertexArray(0);
-  sampler_ = makeSampler(GL_LINEAR);
-  mipSampler_ = makeSampler(GL_LINEAR_MIPMAP_LINEAR);
+  sampler_ = makeSampler(GL_LINEAR, GL_CLAMP_TO_EDGE);
+  mipSampler_ = makeSampler(GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE);
 }
 
 UiBatch::~UiBatch() {

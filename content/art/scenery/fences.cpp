@@ -20,11 +20,6 @@ constexpr float kRailPost = 0.12f;
 constexpr float kBeamLow = 0.5f;
 constexpr float kBeamHigh = 0.82f;
 
-MeshData painted(MeshData part, const Vec4& color) {
-  part.tint(color);
-  return part;
-}
-
 // Light and dark boards, so a fence does not read as one painted strip.
 Vec4 boardColour(std::size_t i, int row) {
   const float shade =
@@ -37,7 +32,7 @@ Vec4 boardColour(std::size_t i, int row) {
 MeshData woodFence(const std::vector<Vec3>& posts) {
   MeshData fence;
   for (std::size_t i = 0; i < posts.size(); ++i) {
-    MeshData post = painted(block({kFencePost, kFenceHeight + 0.3f, kFencePost}), palette::kBark);
+    MeshData post = tinted(block({kFencePost, kFenceHeight + 0.3f, kFencePost}), palette::kBark);
     fence.append(post, place(posts[i] + Vec3{0, (kFenceHeight - 0.3f) * 0.5f, 0},
                              engine::angleAxis(static_cast<float>(i % 3) * 7.0f, engine::kUp)));
     if (i == 0) continue;
@@ -60,7 +55,7 @@ MeshData guardRail(const std::vector<Vec3>& posts, const std::vector<Vec3>& towa
                               {0.0f, kBeamHigh}};
   std::vector<Ring> front;
   for (std::size_t i = 0; i < posts.size(); ++i) {
-    MeshData post = painted(block({kRailPost, kBeamHigh + 0.35f, kRailPost}), palette::kSteelDark);
+    MeshData post = tinted(block({kRailPost, kBeamHigh + 0.35f, kRailPost}), palette::kSteelDark);
     rail.append(post, place(posts[i] + Vec3{0, (kBeamHigh - 0.35f) * 0.5f, 0}));
     const Vec3 out = glm::normalize(Vec3{towards[i].x, 0, towards[i].z});
     Ring ring;
@@ -77,7 +72,7 @@ MeshData guardRail(const std::vector<Vec3>& posts, const std::vector<Vec3>& towa
   for (Ring& r : back)
     for (Vec3& n : r.normals) n = -n;
   beam.append(loft(back, false, false));
-  rail.append(painted(std::move(beam), palette::kSteel));
+  rail.append(tinted(std::move(beam), palette::kSteel));
   return rail;
 }
 
@@ -86,7 +81,7 @@ MeshData beamBetween(const Vec3& a, const Vec3& b, engine::Vec2 size, const Vec4
   const float length = glm::length(along);
   const engine::Quat turn = engine::lookRotation(along / std::max(length, 1e-4f));
   MeshData beam;
-  beam.append(painted(block({size.x, size.y, length}), color), place((a + b) * 0.5f, turn));
+  beam.append(tinted(block({size.x, size.y, length}), color), place((a + b) * 0.5f, turn));
   return beam;
 }
 

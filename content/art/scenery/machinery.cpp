@@ -18,11 +18,6 @@ constexpr float kDeckThickness = 0.4f;
 constexpr float kStripe = 0.35f;
 constexpr float kBand = 0.7f;
 
-MeshData painted(MeshData part, const Vec4& color) {
-  part.tint(color);
-  return part;
-}
-
 Vec4 plate() {
   return glm::mix(palette::kSteelDark, palette::kSteel, 0.55f);
 }
@@ -54,7 +49,7 @@ void hazardBand(MeshData& mesh, float width, float z) {
 
 MeshData platformDeck(float width, float length, float chamfer, float drop) {
   const float flat = length - 2 * chamfer;
-  MeshData deck = painted(bevelledBox({width, kDeckThickness, flat}, 0.03f), plate());
+  MeshData deck = tinted(bevelledBox({width, kDeckThickness, flat}, 0.03f), plate());
   for (Vec3& p : deck.positions) p.y -= kDeckThickness * 0.5f;
   for (float end : {-1.0f, 1.0f}) {
     if (chamfer > 0) {
@@ -67,8 +62,8 @@ MeshData platformDeck(float width, float length, float chamfer, float drop) {
     // Side rails: dark posts and a yellow bar along each side.
     const float x = end * (width * 0.5f - 0.15f);
     for (float z = -flat * 0.5f + 0.2f; z <= flat * 0.5f - 0.15f; z += 1.5f)
-      deck.append(painted(block({0.1f, 0.6f, 0.1f}), palette::kSteelDark), place({x, 0.3f, z}));
-    deck.append(painted(bevelledBox({0.14f, 0.12f, flat}, 0.02f), palette::kWarningYellow),
+      deck.append(tinted(block({0.1f, 0.6f, 0.1f}), palette::kSteelDark), place({x, 0.3f, z}));
+    deck.append(tinted(bevelledBox({0.14f, 0.12f, flat}, 0.02f), palette::kWarningYellow),
                 place({x, 0.6f, 0}));
   }
   return deck;
@@ -78,7 +73,7 @@ MeshData liftTower(float height, float length) {
   MeshData tower;
   const float half = length * 0.5f - 0.2f;
   for (float z : {-half, half})
-    tower.append(painted(bevelledBox({0.28f, height, 0.28f}, 0.02f), palette::kSteelDark),
+    tower.append(tinted(bevelledBox({0.28f, height, 0.28f}, 0.02f), palette::kSteelDark),
                  place({0, height * 0.5f, z}));
   // Rungs and crossed braces between the two columns.
   for (float y = 1.0f; y + 1.4f <= height; y += 1.5f) {
@@ -86,17 +81,17 @@ MeshData liftTower(float height, float length) {
     tower.append(
         beamBetween({0, y, -half}, {0, y + 1.5f, half}, {0.06f, 0.06f}, palette::kSteelDark));
   }
-  tower.append(painted(bevelledBox({0.4f, 0.25f, length}, 0.03f), palette::kWarningYellow),
+  tower.append(tinted(bevelledBox({0.4f, 0.25f, length}, 0.03f), palette::kWarningYellow),
                place({0, height, 0}));
   return tower;
 }
 
 MeshData ramBarrel(float length) {
-  return painted(tube({{0, 0, 0}, {0, length, 0}}, 0.22f, 10), palette::kSteelDark);
+  return tinted(tube({{0, 0, 0}, {0, length, 0}}, 0.22f, 10), palette::kSteelDark);
 }
 
 MeshData ramRod(float length) {
-  return painted(tube({{0, 0, 0}, {0, -length, 0}}, 0.11f, 8), palette::kSteel);
+  return tinted(tube({{0, 0, 0}, {0, -length, 0}}, 0.11f, 8), palette::kSteel);
 }
 
 }  // namespace content::art
