@@ -62,8 +62,8 @@ out vec4 vColor;
 out vec4 vWeights;
 out vec3 vAmbient;
 out vec3 vLight;  // diffuse, highlight, fog: per vertex when asked
-out vec3 vSeenLight;
-out vec3 vSeenSpecular;
+out vec4 vSeenLight;     // times the vertex colour; its alpha the vertex colour's
+out vec4 vSeenSpecular;  // and the fog in alpha
 
 float fogAt(vec3 world) {
   float d = max(length(uCameraPosition - world) - uFog.x, 0.0) * uFog.y;
@@ -95,9 +95,11 @@ void main() {
   vLight.y = pow(max(dot(vNormal, h), 0.0), shininess) * min(vLight.x * 16.0, 1.0);
 #endif
 #ifdef SEEN_TERMS
-  vSeenLight = sqrt(filmic(vAmbient + uLightColor * vLight.x));
+  // The vertex colour only ever multiplies the albedo: folded in here, a pixel interpolates
+  // two fewer vectors.
+  vSeenLight = vec4(sqrt(filmic(vAmbient + uLightColor * vLight.x)) * aColor.rgb, aColor.a);
   float gloss = (1.0 - uRoughness) * (1.0 - uRoughness) * 0.8;
-  vSeenSpecular = filmic(uLightColor * vLight.y * gloss);
+  vSeenSpecular = vec4(filmic(uLightColor * vLight.y * gloss), vLight.z);
 #endif
   gl_Position = uViewProjection * world;
 }
@@ -114,8 +116,8 @@ in vec4 vColor;
 in vec4 vWeights;
 in vec3 vAmbient;
 in vec3 vLight;
-in vec3 vSeenLight;
-in vec3 vSeenSpecular;
+in vec4 vSeenLight;
+in vec4 vSeenSpecular;
 uniform vec4 uColor;  // as seen
 uniform vec3 uEmission;
 uniform float uRoughness;
@@ -263,8 +265,13 @@ void waterSurface(inout Surface s) {
 
 Surface surface() {
   Surface s;
+#ifdef SEEN_TERMS
+  s.albedo = uColor.rgb;
+  s.alpha = uColor.a * vSeenLight.a;
+#else
   s.albedo = LINEAR(uColor.rgb) * vColor.rgb;
   s.alpha = uColor.a * vColor.a;
+#endif
   s.normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
   s.roughness = uRoughness;
 #if defined(TERRAIN)
@@ -294,14 +301,14 @@ Surface surface() {
 #ifdef SEEN_TERMS
 void main() {
   Surface s = surface();
-  vec3 colour = s.albedo * vSeenLight + vSeenSpecular;
+  vec3 colour = s.albedo * vSeenLight.rgb + vSeenSpecular.rgb;
 #ifdef EMISSION_TEXTURE
   colour += uEmission * sampleSlot(uEmissionTexture, uEmissionTransform).rgb;
 #else
   colour += uEmission;
 #endif
 #ifdef FOG
-  colour = mix(uFogColor, colour, vLight.z);
+  colour = mix(uFogColor, colour, vSeenSpecular.a);
 #endif
   fragColor = vec4(colour, s.alpha);
 }
