@@ -1,6 +1,7 @@
 #include "platform/desktop/particle_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/desktop/shaders.h"
 #include "platform/desktop/vertex_layout.h"
@@ -24,6 +25,22 @@ ParticleRenderer::~ParticleRenderer() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
+namespace {
+
+// Fog is the same over a puff's few metres: each particle's colour takes it whole, and pixels
+// only shape the puff.
+engine::Color fogged(const engine::Color& colour, float distance, const engine::Camera& camera,
+                     bool fog) {
+  if (!fog) return colour;
+  const float d = std::max(distance - camera.fogStart, 0.0f) * camera.fogDensity;
+  const float kept = std::exp(-d * d);
+  const engine::Color& f = camera.fogColor;
+  return {f.r + (colour.r - f.r) * kept, f.g + (colour.g - f.g) * kept,
+          f.b + (colour.b - f.b) * kept, colour.a};
+}
+
+}  // namespace
+
 void ParticleRenderer::draw(const std::vector<const engine::ParticleSystem*>& systems,
                             const engine::Mat4& viewProjection, const engine::Mat4& cameraPose,
                             const engine::Camera& camera, bool fog) {
@@ -42,7 +59,7 @@ void ParticleRenderer::draw(const std::vector<const engine::ParticleSystem*>& sy
   vertices_.clear();
   for (const auto* p : order) {
     const float half = p->size * 0.5f;
-    const engine::Color& c = p->color;
+    const engine::Color c = fogged(p->color, glm::length(p->position - eye), camera, fog);
     const auto corner = [&](float u, float v) {
       const Vec3 at = p->position + (right * u + up * v) * half;
       return Vertex{at.x, at.y, at.z, u, v, c.r, c.g, c.b, c.a};
@@ -52,9 +69,6 @@ void ParticleRenderer::draw(const std::vector<const engine::ParticleSystem*>& sy
   }
   program_.use();
   program_.set("uViewProjection", viewProjection);
-  program_.set("uCameraPosition", eye);
-  program_.set("uFogColor", engine::Vec3(camera.fogColor.r, camera.fogColor.g, camera.fogColor.b));
-  program_.set("uFog", engine::Vec2(camera.fogStart, fog ? camera.fogDensity : 0.0f));
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);

@@ -144,7 +144,8 @@ void main() {
 }
 )";
 
-// Camera-facing particle quads, built on the CPU in world space; each is a soft round puff.
+// Camera-facing particle quads, built on the CPU in world space with the fog in their colour;
+// each is a soft round puff.
 const char* const kParticleVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
@@ -152,11 +153,9 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec2 vCorner;
 out vec4 vColor;
-out vec3 vWorld;
 void main() {
   vCorner = aCorner;
   vColor = aColor;
-  vWorld = aPosition;
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -164,17 +163,11 @@ void main() {
 const char* const kParticleFragment = R"(#version 330 core
 in vec2 vCorner;
 in vec4 vColor;
-in vec3 vWorld;
-uniform vec3 uCameraPosition;
-uniform vec3 uFogColor;
-uniform vec2 uFog;  // start, density
 out vec4 fragColor;
 void main() {
   float puff = 1.0 - smoothstep(0.3, 1.0, length(vCorner));
   if (puff <= 0.0) discard;
-  float d = max(length(uCameraPosition - vWorld) - uFog.x, 0.0) * uFog.y;
-  vec3 colour = mix(uFogColor, vColor.rgb, exp(-d * d));
-  fragColor = vec4(colour, vColor.a * puff);
+  fragColor = vec4(vColor.rgb, vColor.a * puff);
 }
 )";
 

@@ -11,13 +11,13 @@ namespace desktop::shaders {
 // Light is added up in linear terms (colours squared, a close and cheap stand-in for the sRGB
 // curve), passed through a filmic tone curve and square-rooted back for the screen; fog mixes
 // in last, in screen terms, so far ground meets the sky's horizon colour exactly.
-// Where nothing changes the light within a triangle (light per vertex, no normal map, no
-// shadow map, nothing mirrored), the light is worked out per vertex already in screen terms
-// and a pixel only multiplies it with its colour as seen: SEEN_TERMS. Elsewhere colours are
-// squared into linear terms per pixel (LINEAR).
+// Where the light within a triangle only changes by the shadow (light per vertex, no normal
+// map, nothing mirrored), it is worked out per vertex already in screen terms, lit and in
+// shadow, with the vertex colour and the fog folded in: a pixel multiplies it with its colour
+// as seen and adds the rest (SEEN_TERMS). Elsewhere colours are squared into linear terms per
+// pixel (LINEAR).
 const char* const kSurfacePrelude = R"(
-#if defined(VERTEX_LIGHTING) && !defined(NORMAL_TEXTURE) && !defined(WATER) && \
-    !defined(REFLECT) && !defined(SHADOWS)
+#if defined(VERTEX_LIGHTING) && !defined(NORMAL_TEXTURE) && !defined(WATER) && !defined(REFLECT)
 #define SEEN_TERMS
 #define LINEAR(c) (c)
 #else
@@ -62,13 +62,44 @@ out vec4 vColor;
 out vec4 vWeights;
 out vec3 vAmbient;
 out vec3 vLight;  // diffuse, highlight, fog: per vertex when asked
-out vec3 vSeenLight;
-out vec3 vSeenSpecular;
+#ifdef SEEN_TERMS
+uniform vec3 uFogColor;
+// rgb: the sun's and the sky's light as seen, times the vertex colour and what the fog leaves
+// of it; a: what the fog leaves.
+out vec4 vSeenLight;
+// rgb: what the fog adds (and the highlight when nothing shadows it); a: the vertex's alpha.
+out vec4 vSeenAdd;
+#ifdef SHADOWS
+out vec3 vSeenShade;     // the sky's light alone, as vSeenLight
+out vec3 vSeenSpecular;  // the highlight, to be shadowed
+#endif
+#endif
 
 float fogAt(vec3 world) {
   float d = max(length(uCameraPosition - world) - uFog.x, 0.0) * uFog.y;
   return exp(-d * d);
 }
+
+#ifdef SEEN_TERMS
+void seenTerms(vec4 vertexColour) {
+#ifdef FOG
+  float fog = vLight.z;
+#else
+  float fog = 1.0;
+#endif
+  vec3 kept = vertexColour.rgb * fog;
+  float gloss = (1.0 - uRoughness) * (1.0 - uRoughness) * 0.8;
+  vec3 specular = filmic(uLightColor * vLight.y * gloss) * fog;
+  vSeenLight = vec4(sqrt(filmic(vAmbient + uLightColor * vLight.x)) * kept, fog);
+  vSeenAdd = vec4(uFogColor * (1.0 - fog), vertexColour.a);
+#ifdef SHADOWS
+  vSeenShade = sqrt(filmic(vAmbient)) * kept;
+  vSeenSpecular = specular;
+#else
+  vSeenAdd.rgb += specular;
+#endif
+}
+#endif
 
 void main() {
 #ifdef INSTANCED
@@ -95,9 +126,7 @@ void main() {
   vLight.y = pow(max(dot(vNormal, h), 0.0), shininess) * min(vLight.x * 16.0, 1.0);
 #endif
 #ifdef SEEN_TERMS
-  vSeenLight = sqrt(filmic(vAmbient + uLightColor * vLight.x));
-  float gloss = (1.0 - uRoughness) * (1.0 - uRoughness) * 0.8;
-  vSeenSpecular = filmic(uLightColor * vLight.y * gloss);
+  seenTerms(aColor);
 #endif
   gl_Position = uViewProjection * world;
 }
@@ -114,8 +143,14 @@ in vec4 vColor;
 in vec4 vWeights;
 in vec3 vAmbient;
 in vec3 vLight;
-in vec3 vSeenLight;
+#ifdef SEEN_TERMS
+in vec4 vSeenLight;
+in vec4 vSeenAdd;
+#ifdef SHADOWS
+in vec3 vSeenShade;
 in vec3 vSeenSpecular;
+#endif
+#endif
 uniform vec4 uColor;  // as seen
 uniform vec3 uEmission;
 uniform float uRoughness;
@@ -263,8 +298,14 @@ void waterSurface(inout Surface s) {
 
 Surface surface() {
   Surface s;
+#ifdef SEEN_TERMS
+  // The vertex colour is in the light already.
+  s.albedo = uColor.rgb;
+  s.alpha = uColor.a * vSeenAdd.a;
+#else
   s.albedo = LINEAR(uColor.rgb) * vColor.rgb;
   s.alpha = uColor.a * vColor.a;
+#endif
   s.normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
   s.roughness = uRoughness;
 #if defined(TERRAIN)
@@ -294,16 +335,19 @@ Surface surface() {
 #ifdef SEEN_TERMS
 void main() {
   Surface s = surface();
-  vec3 colour = s.albedo * vSeenLight + vSeenSpecular;
-#ifdef EMISSION_TEXTURE
-  colour += uEmission * sampleSlot(uEmissionTexture, uEmissionTransform).rgb;
+#ifdef SHADOWS
+  // Lit and shadowed light blend by the shadow: exact in and out of it, close on its edges.
+  float shadow = lit();
+  vec3 colour = s.albedo * mix(vSeenShade, vSeenLight.rgb, shadow) + vSeenSpecular * shadow;
 #else
-  colour += uEmission;
+  vec3 colour = s.albedo * vSeenLight.rgb;
 #endif
-#ifdef FOG
-  colour = mix(uFogColor, colour, vLight.z);
+#ifdef EMISSION_TEXTURE
+  vec3 emission = uEmission * sampleSlot(uEmissionTexture, uEmissionTransform).rgb;
+#else
+  vec3 emission = uEmission;
 #endif
-  fragColor = vec4(colour, s.alpha);
+  fragColor = vec4(colour + emission * vSeenLight.a + vSeenAdd.rgb, s.alpha);
 }
 #else
 void main() {

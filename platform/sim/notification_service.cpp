@@ -32,7 +32,10 @@ void writeRecord(const nlohmann::json& record) {
 
 bool available() {
   if (Device::platform() == Platform::Android) return true;
-  Log::info("Local notifications are only available on a phone");
+  // Said once a run: every channel and notification asks, and a start asks a dozen times.
+  static bool said = false;
+  if (!said) Log::info("Local notifications are only available on a phone");
+  said = true;
   return false;
 }
 
