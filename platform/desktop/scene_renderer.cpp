@@ -29,6 +29,10 @@ const engine::Material& defaultMaterial() {
 }
 
 constexpr float kSmallestPixels = 0.75f;
+// The opaque surfaces are flushed in this many parts: the raster threads of Mesa's software
+// renderer start on the nearer ones while the farther are still being set up. The sky or the
+// transparent surfaces in a part of their own measured slower, so they go with the last.
+constexpr std::ptrdiff_t kOpaqueParts = 3;
 // How dark a vehicle's soft shadow is right under it, without and with shadow maps.
 constexpr float kBlobStrength = 0.7f;
 constexpr float kBlobStrengthWithMaps = 0.4f;
@@ -215,7 +219,7 @@ void SceneRenderer::drawCamera(const SceneFrame& frame, const CameraView& camera
             [](const Surface& a, const Surface& b) { return a.distance < b.distance; });
   std::sort(split, surfaces.end(),
             [](const Surface& a, const Surface& b) { return a.distance > b.distance; });
-  for (auto it = surfaces.begin(); it != split; ++it) drawSurface(*it, view);
+  drawOpaque(surfaces.begin(), split, view);
   // After the solid surfaces, the sky shades only the pixels they left free.
   if (first) {
     sky_.draw(view.viewProjection, lighting_.sky, quality.clouds, cache_);
@@ -232,6 +236,20 @@ void SceneRenderer::drawCamera(const SceneFrame& frame, const CameraView& camera
   particles_.draw(frame.particles, view.viewProjection, camera.pose, c, quality.fog && c.fog);
   glBindVertexArray(0);
   for (int unit = 0; unit < kSurfaceUnits; ++unit) glBindSampler(static_cast<GLuint>(unit), 0);
+}
+
+void SceneRenderer::drawOpaque(std::vector<Surface>::const_iterator first,
+                               std::vector<Surface>::const_iterator last, const View& view) {
+  const std::ptrdiff_t count = last - first;
+  std::ptrdiff_t part = 1;
+  for (auto it = first; it != last; ++it) {
+    drawSurface(*it, view);
+    const std::ptrdiff_t drawn = it - first + 1;
+    if (part < kOpaqueParts && drawn < count && drawn * kOpaqueParts >= count * part) {
+      glFlush();
+      ++part;
+    }
+  }
 }
 
 void SceneRenderer::useProgram(const Surface& surface, const View& view) {

@@ -70,6 +70,8 @@ class SceneRenderer {
   std::vector<Surface> visibleSurfaces(const SceneFrame& frame, const View& view,
                                        const RenderQuality& quality) const;
   GlProgram& program(int features);
+  void drawOpaque(std::vector<Surface>::const_iterator first,
+                  std::vector<Surface>::const_iterator last, const View& view);
   void useProgram(const Surface& surface, const View& view);
   void drawSurface(const Surface& surface, const View& view);
 
