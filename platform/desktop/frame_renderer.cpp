@@ -23,21 +23,37 @@ FrameRenderer::FrameRenderer(engine::Runtime& runtime)
 FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::render(engine::Vec2 pixels, const engine::SceneObject* hovered) {
+  drawWorld(pixels);
+  drawPicture(hovered);
+}
+
+void FrameRenderer::drawWorld(engine::Vec2 pixels) {
   runtime_.prepareDrawing();
-  const SceneFrame frame = collectScene(&history_);
-  const RenderQuality quality = renderQuality(runtime_.device().qualityLevel, software_);
+  frame_ = collectScene(&history_);
+  quality_ = renderQuality(runtime_.device().qualityLevel, software_);
+  pixels_ = pixels;
   const engine::SceneObject* shade = engine::topmostShade();
   // A picture holding another dialog's backdrop shows no more what lies under this one.
   if (ui_->shadeInPicture() && ui_->shadeInPicture() != shade) {
     still_->forget();
     ui_->forgetPicture();
   }
-  const bool held = still_->drawInstead(frame, pixels, quality, *scene_, runtime_.activeScene(),
-                                        shade != nullptr);
-  if (!held) scene_->draw(frame, pixels, quality);
-  const auto viewport = engine::UiViewport::fit(pixels);
+  held_ =
+      still_->holds(frame_, pixels, quality_, *scene_, runtime_.activeScene(), shade != nullptr);
+  reduced_ = !held_ && scene_->reduces(frame_, pixels, quality_);
+  if (reduced_) scene_->drawReducedView(frame_, pixels, quality_);
+}
+
+void FrameRenderer::drawPicture(const engine::SceneObject* hovered) {
+  if (held_)
+    still_->show(pixels_);
+  else if (reduced_)
+    scene_->showReducedView(pixels_);
+  else
+    scene_->draw(frame_, pixels_, quality_);
+  const auto viewport = engine::UiViewport::fit(pixels_);
   ui_->draw(viewport, hovered,
-            held ? HeldView{still_->picture(), still_->picturesTaken()} : HeldView{});
+            held_ ? HeldView{still_->picture(), still_->picturesTaken()} : HeldView{});
   overlay_->draw(engine::Gui::recorded(), viewport, engine::Time::unscaledFrameDuration());
   if (++frames_ % 120 == 0) {
     cache_->collect();

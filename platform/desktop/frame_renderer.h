@@ -20,7 +20,14 @@ class FrameRenderer {
   explicit FrameRenderer(engine::Runtime& runtime);
   ~FrameRenderer();
 
+  // A whole frame: drawWorld() and drawPicture() at once.
   void render(engine::Vec2 pixels, const engine::SceneObject* hovered = nullptr);
+  // The part of a frame that goes into targets of the renderer's own, leaving the bound
+  // framebuffer as it is: the window may still be showing the last frame meanwhile.
+  void drawWorld(engine::Vec2 pixels);
+  // The rest, into the bound framebuffer: the 3D view, the widgets and the developer panels.
+  // The game must not change between the two.
+  void drawPicture(const engine::SceneObject* hovered = nullptr);
   GuiOverlay& overlay() { return *overlay_; }
   const SceneRenderer& scene() const { return *scene_; }
   bool hasFont() const { return ui_->hasFont(); }
@@ -33,6 +40,11 @@ class FrameRenderer {
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<GuiOverlay> overlay_;
   std::unique_ptr<PausedStill> still_;
+  SceneFrame frame_;
+  RenderQuality quality_;
+  engine::Vec2 pixels_{};
+  bool held_ = false;     // the paused still stands in for the 3D view
+  bool reduced_ = false;  // the 3D view is drawn, at its reduced size, waiting to be scaled up
   long long frames_ = 0;
   bool software_ = false;  // Mesa's software renderer: see renderQuality
 };

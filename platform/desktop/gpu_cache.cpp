@@ -67,18 +67,18 @@ void addCoarserDetails(const engine::Mesh& mesh, const SurfaceVertices& source, 
                     static_cast<std::uint32_t>(mesh.positions.size())};
   gpu.detailCount = 1;
   if (indices.size() < kWorthIt) return;
-  // A copy that barely sheds triangles would cost memory and save nothing: the finer one
-  // stands in for it (and keeps where each detail starts showing).
-  std::size_t finer = indices.size();
+  // A copy that barely sheds triangles or vertices would cost memory and save nothing: the
+  // finer one stands in for it (and keeps where each detail starts showing).
+  MeshLodSize finer{indices.size(), mesh.positions.size()};
   for (const int cells : {10, 4}) {
     const MeshLod lod = clusterMesh(mesh, cells);
     if (lod.indices.empty()) break;
-    if (lod.indices.size() * 4 > finer * 3) {
+    if (!worthKeeping(lod, finer)) {
       gpu.details[gpu.detailCount] = gpu.details[gpu.detailCount - 1];
       ++gpu.detailCount;
       continue;
     }
-    finer = lod.indices.size();
+    finer = {lod.indices.size(), lod.positions.size()};
     GpuMesh::Detail& detail = gpu.details[gpu.detailCount++];
     detail = {static_cast<std::uint32_t>(indices.size()),
               static_cast<std::uint32_t>(lod.indices.size()),

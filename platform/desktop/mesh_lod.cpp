@@ -78,4 +78,9 @@ MeshLod clusterMesh(const engine::Mesh& mesh, int cellsAcross) {
   return out;
 }
 
+bool worthKeeping(const MeshLod& lod, MeshLodSize finer) {
+  return lod.indices.size() * 4 <= finer.indices * 3 ||
+         lod.positions.size() * 4 <= finer.vertices * 3;
+}
+
 }  // namespace desktop

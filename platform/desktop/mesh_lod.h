@@ -21,4 +21,14 @@ struct MeshLod {
 // `cellsAcross` cells along the bounds' longest side.
 MeshLod clusterMesh(const engine::Mesh& mesh, int cellsAcross);
 
+struct MeshLodSize {
+  std::size_t indices = 0;
+  std::size_t vertices = 0;
+};
+// Whether a coarser copy sheds enough to be worth its memory: a quarter of the finer one's
+// triangles, or a quarter of its vertices. A software renderer shades every vertex of every
+// copy drawn, and a mesh with a vertex of its own at every triangle's corner (a rock's flat
+// faces) merges its corners into a third of them while keeping most of its triangles.
+bool worthKeeping(const MeshLod& lod, MeshLodSize finer);
+
 }  // namespace desktop

@@ -66,9 +66,8 @@ bool PausedStill::capture(const SceneFrame& frame, engine::Vec2 window,
   return true;
 }
 
-bool PausedStill::drawInstead(const SceneFrame& frame, engine::Vec2 window,
-                              const RenderQuality& quality, SceneRenderer& scene,
-                              const engine::Scene* activeScene, bool dialogShown) {
+bool PausedStill::holds(const SceneFrame& frame, engine::Vec2 window, const RenderQuality& quality,
+                        SceneRenderer& scene, const engine::Scene* activeScene, bool dialogShown) {
   if (activeScene != scene_) {
     picture_.reset();
     cameras_.clear();
@@ -84,7 +83,10 @@ bool PausedStill::drawInstead(const SceneFrame& frame, engine::Vec2 window,
   if (live && !picture_) remember(frame, activeScene);
   const bool sized = picture_ && picture_->width() == static_cast<int>(window.x) &&
                      picture_->height() == static_cast<int>(window.y);
-  if (!sized && !capture(frame, window, quality, scene)) return false;
+  return sized || capture(frame, window, quality, scene);
+}
+
+void PausedStill::show(engine::Vec2 window) {
   // A textured triangle: Mesa's software framebuffer blit is far slower than drawing.
   glViewport(0, 0, static_cast<GLsizei>(window.x), static_cast<GLsizei>(window.y));
   glDisable(GL_DEPTH_TEST);
@@ -98,7 +100,6 @@ bool PausedStill::drawInstead(const SceneFrame& frame, engine::Vec2 window,
   glBindVertexArray(emptyArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
-  return true;
 }
 
 }  // namespace desktop

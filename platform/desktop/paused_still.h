@@ -31,9 +31,11 @@ class PausedStill {
   PausedStill(const PausedStill&) = delete;
   PausedStill& operator=(const PausedStill&) = delete;
 
-  // True when the still stood in for the 3D view of `frame` in the bound framebuffer.
-  bool drawInstead(const SceneFrame& frame, engine::Vec2 window, const RenderQuality& quality,
-                   SceneRenderer& scene, const engine::Scene* activeScene, bool dialogShown);
+  // True when the still stands in for the 3D view of `frame`, taking the picture if it has
+  // none of the window's size; show() then draws it into the bound framebuffer.
+  bool holds(const SceneFrame& frame, engine::Vec2 window, const RenderQuality& quality,
+             SceneRenderer& scene, const engine::Scene* activeScene, bool dialogShown);
+  void show(engine::Vec2 window);
   // The picture last drawn, which others may draw into (null when there is none), and a count
   // of the pictures taken, telling a new one from the old.
   RenderTarget* picture() const { return picture_.get(); }

@@ -1,6 +1,7 @@
 #include "platform/desktop/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/time.h"
@@ -47,24 +48,48 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::draw(const SceneFrame& frame, engine::Vec2 window,
                          const RenderQuality& quality) {
-  triangles_ = 0;
-  const float budget = 1280.0f * 720.0f * quality.pixelBudget;
-  const float scale = std::min(1.0f, std::sqrt(budget / std::max(window.x * window.y, 1.0f)));
-  if (frame.cameras.empty() || scale > 0.97f) {
+  if (!reduces(frame, window, quality)) {
+    triangles_ = 0;
     drawViews(frame, window, quality);
     return;
   }
-  const int w = std::max(1, static_cast<int>(window.x * scale));
-  const int h = std::max(1, static_cast<int>(window.y * scale));
+  drawReducedView(frame, window, quality);
+  showReducedView(window);
+}
+
+engine::Vec2 SceneRenderer::reducedSize(engine::Vec2 window, const RenderQuality& quality) const {
+  const float budget = 1280.0f * 720.0f * quality.pixelBudget;
+  const float scale = std::min(1.0f, std::sqrt(budget / std::max(window.x * window.y, 1.0f)));
+  if (scale > 0.97f) return window;
+  return {std::max(1.0f, std::floor(window.x * scale)),
+          std::max(1.0f, std::floor(window.y * scale))};
+}
+
+bool SceneRenderer::reduces(const SceneFrame& frame, engine::Vec2 window,
+                            const RenderQuality& quality) const {
+  return !frame.cameras.empty() && reducedSize(window, quality) != window;
+}
+
+void SceneRenderer::drawReducedView(const SceneFrame& frame, engine::Vec2 window,
+                                    const RenderQuality& quality) {
+  triangles_ = 0;
+  const engine::Vec2 size = reducedSize(window, quality);
+  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   if (!scaled_ || scaled_->width() != w || scaled_->height() != h)
     scaled_ = std::make_unique<RenderTarget>(w, h, true);
   scaled_->bind();
-  drawViews(frame, {static_cast<float>(w), static_cast<float>(h)}, quality);
+  drawViews(frame, size, quality);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  // The raster threads of Mesa's software renderer start on the view now, while the caller
+  // goes on with other work; they only start on what has been flushed.
+  glFlush();
+}
+
+void SceneRenderer::showReducedView(engine::Vec2 window) {
   // A textured triangle, not a framebuffer blit: Mesa's software blit with filtering is
   // many times slower than drawing.
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, static_cast<GLsizei>(window.x), static_cast<GLsizei>(window.y));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -77,6 +102,8 @@ void SceneRenderer::draw(const SceneFrame& frame, engine::Vec2 window,
   glBindVertexArray(emptyArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
+  // The software renderer's raster threads scale the picture while the interface is drawn.
+  glFlush();
 }
 
 void SceneRenderer::drawViews(const SceneFrame& frame, engine::Vec2 viewport,

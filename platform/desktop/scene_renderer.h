@@ -29,6 +29,13 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   void draw(const SceneFrame& frame, engine::Vec2 viewport, const RenderQuality& quality);
+  // Whether the view is drawn at a reduced size into a target of its own and then scaled up to
+  // the window, rather than into the window straight away.
+  bool reduces(const SceneFrame& frame, engine::Vec2 window, const RenderQuality& quality) const;
+  // The reduced view alone, leaving the bound framebuffer untouched; showReducedView() then
+  // scales it into the bound framebuffer. The two may have other drawing in between.
+  void drawReducedView(const SceneFrame& frame, engine::Vec2 window, const RenderQuality& quality);
+  void showReducedView(engine::Vec2 window);
   // Triangles drawn in the last frame, for benchmarks and tests.
   long long trianglesDrawn() const { return triangles_; }
   // Frees what only gone renderers used.
@@ -55,6 +62,7 @@ class SceneRenderer {
     int features;
     float distance;  // of its centre from the eye
   };
+  engine::Vec2 reducedSize(engine::Vec2 window, const RenderQuality& quality) const;
   void drawViews(const SceneFrame& frame, engine::Vec2 viewport, const RenderQuality& quality);
   void drawCamera(const SceneFrame& frame, const CameraView& camera, engine::Vec2 viewport,
                   const RenderQuality& quality, bool first);

@@ -77,8 +77,11 @@ void UiBatch::flush() {
     glBindSampler(0, mipmapped_ ? mipSampler_ : sampler_);
     glBindTexture(GL_TEXTURE_2D, texture_);
   }
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),
-               vertices_.data(), GL_STREAM_DRAW);
+  // Fresh storage, then the vertices: Mesa's software renderer would otherwise wait for the
+  // batches already drawn from this buffer to be rasterized before overwriting it.
+  const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex));
+  glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
   vertices_.clear();
 }

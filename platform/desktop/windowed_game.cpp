@@ -1,6 +1,7 @@
 #include "platform/desktop/windowed_game.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -75,20 +76,30 @@ int runWindowed(engine::Runtime& runtime, const WindowOptions& options,
       },
       options.showFps);
   double seconds = 1.0 / 60.0;
-  while (!runtime.quitRequested()) {
+  const auto update = [&] {
     if (!input.poll(static_cast<float>(seconds))) runtime.quitApplication();
     runtime.frame(static_cast<float>(seconds));
+  };
+  update();
+  renderer.drawWorld(window.drawableSize());
+  while (!runtime.quitRequested()) {
     int x = 0, y = 0;
     const bool held = (SDL_GetMouseState(&x, &y) & SDL_BUTTON_LMASK) != 0;
     renderer.overlay().setPointer(window.toPixels({static_cast<float>(x), static_cast<float>(y)}),
                                   held);
-    renderer.render(window.drawableSize(), input.hovered());
+    renderer.drawPicture(input.hovered());
     if (input.screenshotWanted()) saveWindowPicture(runtime, window);
     if (input.fpsToggled()) fps.toggle();
-    window.swap();
+    // Mesa's software renderer rasterizes what has been flushed on threads of its own: they
+    // finish this picture while the game makes its next update and 3D view. The picture
+    // reaches the window after that update, less than a frame later than it would otherwise.
+    glFlush();
     if (betweenFrames) betweenFrames();
     seconds = clock.tick();
     fps.frame(seconds);
+    if (!runtime.quitRequested()) update();
+    if (!runtime.quitRequested()) renderer.drawWorld(window.drawableSize());
+    window.swap();
   }
   return 0;
 }

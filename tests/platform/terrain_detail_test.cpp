@@ -81,4 +81,24 @@ TEST(MeshLod, ClusteringKeepsTheShapeWithFewerValidTriangles) {
   for (const Vec3& p : coarse.positions) ASSERT_LE(glm::length(p), 0.5f + 1e-4f);
 }
 
+// A coarser copy is kept when it sheds a quarter of the triangles or of the vertices: a box's
+// faces have corners of their own, which merge while all its triangles stay.
+TEST(MeshLod, CopyIsKeptForTheTrianglesOrTheVerticesItSheds) {
+  const struct {
+    const char* name;
+    std::shared_ptr<engine::Mesh> mesh;
+    int cells;
+    bool kept;
+  } cases[] = {
+      {"sphere, coarse grid", engine::Mesh::sphere(48), 4, true},
+      {"box", engine::Mesh::box(), 10, true},
+      {"sphere, grid finer than its vertices", engine::Mesh::sphere(48), 1000, false},
+  };
+  for (const auto& c : cases) {
+    const desktop::MeshLod lod = desktop::clusterMesh(*c.mesh, c.cells);
+    const desktop::MeshLodSize finer{c.mesh->indices.size(), c.mesh->positions.size()};
+    EXPECT_EQ(desktop::worthKeeping(lod, finer), c.kept) << c.name;
+  }
+}
+
 }  // namespace
