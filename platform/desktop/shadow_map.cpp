@@ -70,7 +70,10 @@ void ShadowMap::render(const SceneFrame& frame, const CameraView& view, GpuCache
   glViewport(0, 0, size, size);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  // The faces turned to the sun are the nearest to it: the ones turned away change nothing in
+  // the map and would cost as much to set up and bin as the rest.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
   for (GlProgram* p : {&program_, &instanced_}) {
@@ -90,6 +93,8 @@ void ShadowMap::render(const SceneFrame& frame, const CameraView& view, GpuCache
     GlProgram& p = item.instances ? instanced_ : program_;
     p.use();
     p.set("uModel", item.model);
+    // A mirrored object turns its triangles' winding around.
+    glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
     if (item.instances)
       instances.draw(*item.instances, *mesh, item.model, {lightMatrix_, eye, kDetailScale, 0.5f});
     else
