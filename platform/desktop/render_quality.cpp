@@ -42,6 +42,7 @@ RenderQuality renderQuality(int level, bool softwareRenderer) {
   q.packedTerrain = read.flag("packedTerrain", slow);
   q.pixelBudget = read.number("pixelBudget", softwareRenderer && clamped == 0 ? 0.25f : 1.0f);
   q.vertexLighting = read.flag("vertexLighting", clamped == 0 || slow);
+  q.smoothScaling = read.flag("smoothScaling", !slow);
   return q;
 }
 

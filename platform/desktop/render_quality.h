@@ -23,6 +23,9 @@ struct RenderQuality {
   // Pixels of the 3D view as a share of 1280 by 720, whatever the window's size; the view is
   // scaled up to the window (widgets are always drawn at the window's own resolution).
   float pixelBudget = 1;
+  // The reduced view reaches the window blended between its four nearest pixels; without, each
+  // window pixel takes the nearest one (a third of the scaling's cost on the software renderer).
+  bool smoothScaling = true;
   // Ambient light, highlights and fog worked out per vertex instead of per pixel.
   bool vertexLighting = false;
 };

@@ -40,7 +40,9 @@ constexpr float kBlobStrengthWithMaps = 0.4f;
 }  // namespace
 
 SceneRenderer::SceneRenderer(GpuCache& cache)
-    : cache_(cache), scale_(shaders::kScaleVertex, shaders::kScaleFragment, "scale") {
+    : cache_(cache),
+      scale_(shaders::kScaleVertex, shaders::kScaleFragment, "scale"),
+      scaleNearest_(shaders::kScaleVertex, shaders::kScaleNearestFragment, "scale nearest") {
   glGenVertexArrays(1, &emptyArray_);
   sampler_ = repeatingSampler(GL_LINEAR_MIPMAP_LINEAR);
 }
@@ -84,6 +86,7 @@ void SceneRenderer::drawReducedView(const SceneFrame& frame, engine::Vec2 window
   if (!scaled_ || scaled_->width() != w || scaled_->height() != h)
     scaled_ = std::make_unique<RenderTarget>(w, h, true);
   scaled_->bind();
+  smoothScaling_ = quality.smoothScaling;
   drawViews(frame, size, quality);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   // The raster threads of Mesa's software renderer start on the view now, while the caller
@@ -98,8 +101,12 @@ void SceneRenderer::showReducedView(engine::Vec2 window) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  scale_.use();
-  scale_.set("uPicture", 0);
+  GlProgram& scale = smoothScaling_ ? scale_ : scaleNearest_;
+  scale.use();
+  scale.set("uPicture", 0);
+  if (!smoothScaling_)
+    scale.set("uStep", engine::Vec2{static_cast<float>(scaled_->width()) / window.x,
+                                    static_cast<float>(scaled_->height()) / window.y});
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, 0);
   glBindTexture(GL_TEXTURE_2D, scaled_->colourTexture());

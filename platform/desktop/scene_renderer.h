@@ -82,6 +82,8 @@ class SceneRenderer {
   Lighting lighting_{};
   long long viewNumber_ = 0;
   GlProgram scale_;
+  GlProgram scaleNearest_;
+  bool smoothScaling_ = true;  // how the reduced view drawn last is scaled up
   SkyRenderer sky_;
   ShadowMap shadows_;
   BlobShadows blobs_;

@@ -41,6 +41,15 @@ out vec4 fragColor;
 void main() { fragColor = vec4(texture(uPicture, vUv).rgb, 1.0); }
 )";
 
+// The nearest pixel of the picture, read without the sampler: no filtering, no coordinates to
+// interpolate.
+const char* const kScaleNearestFragment = R"(#version 330 core
+uniform sampler2D uPicture;
+uniform vec2 uStep;  // the picture's pixels per window pixel
+out vec4 fragColor;
+void main() { fragColor = vec4(texelFetch(uPicture, ivec2(gl_FragCoord.xy * uStep), 0).rgb, 1.0); }
+)";
+
 // The clear sky along a direction, in screen terms: the zenith-to-horizon gradient and the
 // sun's wide glow. Shared by the sky and by surfaces that mirror it.
 const char* const kSkyColourSource = R"(

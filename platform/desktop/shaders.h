@@ -31,6 +31,7 @@ std::string depthVertexSource(bool instanced);
 extern const char* const kDepthFragment;
 extern const char* const kScaleVertex;
 extern const char* const kScaleFragment;
+extern const char* const kScaleNearestFragment;
 extern const char* const kSkyColourSource;
 extern const char* const kSkyVertex;
 // The sky's fragment source, with or without clouds.

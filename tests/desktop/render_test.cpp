@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/camera.h"
 #include "engine/device.h"
 #include "engine/mesh.h"
@@ -249,6 +251,27 @@ std::shared_ptr<engine::Texture> quadrants() {
                                  0,   0, 255, 255, 255, 255, 255, 255};
   std::copy(std::begin(rgba), std::end(rgba), texture->pixels().begin());
   return texture;
+}
+
+// The low level draws a quarter of a large window's pixels in 3D and scales them up by the
+// nearest pixel: the view must still fill the window, upright and unmirrored.
+TEST_F(RenderFixture, AReducedViewScaledUpFillsTheWindowUpright) {
+  const Rgb green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255};
+  SceneObject& ground = solid("Ground", engine::Mesh::plane(), {1, 1, 1, 1}, {0, 0, 0});
+  ground.component<engine::MeshRenderer>()->material->setTexture("main", quadrants());
+  camera_->transform().setPosition({0, 10, 0});
+  camera_->transform().lookAt({0, 0, 0}, {0, 0, 1});
+  engine::Device::setQualityLevel(0);
+  auto& renderer = world_.runtime().service<desktop::OffscreenRenderer>();
+  const Picture picture{1280, 720, renderer.render(1280, 720)};
+  engine::Device::setQualityLevel(1);
+  EXPECT_LT(picture.at(484, 204).distance(kRed), 40) << picture.at(484, 204).text();
+  EXPECT_LT(picture.at(796, 204).distance(green), 40) << picture.at(796, 204).text();
+  EXPECT_LT(picture.at(484, 516).distance(blue), 40) << picture.at(484, 516).text();
+  EXPECT_LT(picture.at(796, 516).distance(white), 40) << picture.at(796, 516).text();
+  // The sky reaches every corner: nothing of the window is left unscaled.
+  for (const auto& [x, y] : {std::pair{0, 0}, {1279, 0}, {0, 719}, {1279, 719}})
+    EXPECT_GT(picture.at(x, y).distance({0, 0, 0}), 100) << x << "," << y;
 }
 
 TEST_F(RenderFixture, TexturesReadUprightAndUnmirroredOnGroundAndBoxFaces) {
