@@ -253,27 +253,6 @@ std::shared_ptr<engine::Texture> quadrants() {
   return texture;
 }
 
-// The low level draws a quarter of a large window's pixels in 3D and scales them up by the
-// nearest pixel: the view must still fill the window, upright and unmirrored.
-TEST_F(RenderFixture, AReducedViewScaledUpFillsTheWindowUpright) {
-  const Rgb green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255};
-  SceneObject& ground = solid("Ground", engine::Mesh::plane(), {1, 1, 1, 1}, {0, 0, 0});
-  ground.component<engine::MeshRenderer>()->material->setTexture("main", quadrants());
-  camera_->transform().setPosition({0, 10, 0});
-  camera_->transform().lookAt({0, 0, 0}, {0, 0, 1});
-  engine::Device::setQualityLevel(0);
-  auto& renderer = world_.runtime().service<desktop::OffscreenRenderer>();
-  const Picture picture{1280, 720, renderer.render(1280, 720)};
-  engine::Device::setQualityLevel(1);
-  EXPECT_LT(picture.at(484, 204).distance(kRed), 40) << picture.at(484, 204).text();
-  EXPECT_LT(picture.at(796, 204).distance(green), 40) << picture.at(796, 204).text();
-  EXPECT_LT(picture.at(484, 516).distance(blue), 40) << picture.at(484, 516).text();
-  EXPECT_LT(picture.at(796, 516).distance(white), 40) << picture.at(796, 516).text();
-  // The sky reaches every corner: nothing of the window is left unscaled.
-  for (const auto& [x, y] : {std::pair{0, 0}, {1279, 0}, {0, 719}, {1279, 719}})
-    EXPECT_GT(picture.at(x, y).distance({0, 0, 0}), 100) << x << "," << y;
-}
-
 TEST_F(RenderFixture, TexturesReadUprightAndUnmirroredOnGroundAndBoxFaces) {
   const Rgb green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255};
   // The ground from straight above, north (+z) up the picture.
@@ -281,11 +260,26 @@ TEST_F(RenderFixture, TexturesReadUprightAndUnmirroredOnGroundAndBoxFaces) {
   ground.component<engine::MeshRenderer>()->material->setTexture("main", quadrants());
   camera_->transform().setPosition({0, 10, 0});
   camera_->transform().lookAt({0, 0, 0}, {0, 0, 1});
-  Picture picture = render();
-  EXPECT_LT(picture.at(121, 51).distance(kRed), 40) << picture.at(121, 51).text();
-  EXPECT_LT(picture.at(199, 51).distance(green), 40) << picture.at(199, 51).text();
-  EXPECT_LT(picture.at(121, 129).distance(blue), 40) << picture.at(121, 129).text();
-  EXPECT_LT(picture.at(199, 129).distance(white), 40) << picture.at(199, 129).text();
+  // At the low level a large window gets a quarter of its pixels in 3D, scaled up by the
+  // nearest pixel: the view must still fill the window, upright and unmirrored.
+  auto& renderer = world_.runtime().service<desktop::OffscreenRenderer>();
+  for (const auto& [width, level] : {std::pair{kWidth, 1}, {1280, 0}}) {
+    engine::Device::setQualityLevel(level);
+    const int height = width * 9 / 16;
+    const Picture picture{width, height, renderer.render(width, height)};
+    const auto at = [&](int x, int y) {
+      return picture.at(x * width / kWidth, y * width / kWidth);
+    };
+    EXPECT_LT(at(121, 51).distance(kRed), 40) << width << ": " << at(121, 51).text();
+    EXPECT_LT(at(199, 51).distance(green), 40) << width << ": " << at(199, 51).text();
+    EXPECT_LT(at(121, 129).distance(blue), 40) << width << ": " << at(121, 129).text();
+    EXPECT_LT(at(199, 129).distance(white), 40) << width << ": " << at(199, 129).text();
+    // The sky reaches every corner: nothing of the window is left unscaled.
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1}})
+      EXPECT_GT(picture.at(x, y).distance({0, 0, 0}), 100) << width << ": " << x << "," << y;
+  }
+  engine::Device::setQualityLevel(1);
   engine::destroy(ground);
   world_.runFrames(1);
   // A box's near face, seen from the front.
@@ -294,7 +288,7 @@ TEST_F(RenderFixture, TexturesReadUprightAndUnmirroredOnGroundAndBoxFaces) {
   box.component<engine::MeshRenderer>()->material->setTexture("main", quadrants());
   camera_->transform().setPosition({0, 0, -8});
   camera_->transform().setRotation(engine::kIdentity);
-  picture = render();
+  const Picture picture = render();
   EXPECT_LT(picture.at(134, 64).distance(kRed), 40) << picture.at(134, 64).text();
   EXPECT_LT(picture.at(186, 116).distance(white), 45) << picture.at(186, 116).text();
 }
