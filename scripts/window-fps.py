@@ -99,11 +99,16 @@ class Game:
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--game", default="build/release/app/offroad")
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser.add_argument("--game", default=os.path.join(here, "..", "build/release/app/offroad"))
     parser.add_argument("--quality", type=int, default=1)
     parser.add_argument("--seconds", type=float, default=10)
     parser.add_argument("--settle", type=float, default=4)
+    parser.add_argument("--scene", action="append", choices=[name for name, _ in SCENES],
+                        help="time only this scene (repeatable); the others are still passed through")
     args = parser.parse_args()
+    if not os.access(args.game, os.X_OK):
+        sys.exit(f"no game at {args.game}: build it with cmake --preset release")
     server = start_display()
     data_dir = tempfile.mkdtemp(prefix="window-fps-")
     game = Game(args.game, data_dir)
@@ -115,6 +120,8 @@ def main():
             # A scene may take the level the settings hold: the one measured is set after it.
             for command in commands + [f"quality {args.quality}"]:
                 game.send(command)
+            if args.scene and name not in args.scene:
+                continue
             time.sleep(args.settle)
             rates = game.rates_for(args.seconds)
             if not rates:
